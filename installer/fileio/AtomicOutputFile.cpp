@@ -1,0 +1,131 @@
+#include "AtomicOutputFile.h"
+
+#include <atomic>
+#include <cerrno>
+#include <utility>
+
+#include <unistd.h>
+
+#include "FaultInjection.h"
+#include "FileError.h"
+
+namespace gh {
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+std::atomic<unsigned> temporaryCounter{0};
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+    std::string leaf = target.filename().string();
+    leaf += ".~gh" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+    return target.parent_path() / leaf;
+}
+}  // namespace
+
+AtomicOutputFile::AtomicOutputFile(std::filesystem::path target, std::string name)
+    : target_(std::move(target)), name_(std::move(name)) {
+    for (int attempt = 0;; ++attempt) {
+        temporary_ = TemporaryBeside(target_);
+        int rc = faults::Check(faults::Op::Create);
+        if (rc == 0) {
+            rc = -sys::CreateExclusive(temporary_, handle_);
+        }
+        if (rc == 0) {
+            break;
+        }
+        handle_ = sys::kNoHandle;
+        if (rc != EEXIST || attempt > 100) {
+            finished_ = true;
+            throw FileError::FromSystem(rc, name_, "create");
+        }
+    }
+    sys::CopyPermissions(target_, handle_);
+    buffer_.reserve(kBufferSize);
+}
+
+AtomicOutputFile::~AtomicOutputFile() {
+    Abandon();
+}
+
+void AtomicOutputFile::Abandon() noexcept {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    if (handle_ != sys::kNoHandle) {
+        sys::Close(handle_);
+        handle_ = sys::kNoHandle;
+    }
+    sys::Remove(temporary_);
+}
+
+void AtomicOutputFile::Fail(int systemError, std::string_view action) {
+    Abandon();
+    throw FileError::FromSystem(systemError, name_, action);
+}
+
+void AtomicOutputFile::Flush() {
+    if (buffer_.empty()) {
+        return;
+    }
+    int rc = faults::Check(faults::Op::Write);
+    if (rc == 0) {
+        rc = -sys::WriteAll(handle_, buffer_.data(), buffer_.size());
+    }
+    buffer_.clear();
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+}
+
+void AtomicOutputFile::Write(const void* data, std::size_t size) {
+    if (finished_) {
+        throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    if (buffer_.size() + size <= kBufferSize) {
+        buffer_.append(static_cast<const char*>(data), size);
+        return;
+    }
+    Flush();
+    if (size < kBufferSize) {
+        buffer_.append(static_cast<const char*>(data), size);
+        return;
+    }
+    int rc = faults::Check(faults::Op::Write);
+    if (rc == 0) {
+        rc = -sys::WriteAll(handle_, data, size);
+    }
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+}
+
+void AtomicOutputFile::Commit(Durability durability) {
+    if (finished_) {
+        throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    Flush();
+    if (durability == Durability::Synced) {
+        if (int rc = -sys::Sync(handle_); rc != 0) {
+            Fail(rc, "write");
+        }
+    }
+    int rc = faults::Check(faults::Op::Close);
+    int closeRc = -sys::Close(handle_);
+    handle_ = sys::kNoHandle;
+    if (rc == 0) {
+        rc = closeRc;
+    }
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+    rc = faults::Check(faults::Op::Rename);
+    if (rc == 0) {
+        rc = -sys::Rename(temporary_, target_);
+    }
+    if (rc != 0) {
+        Fail(rc, "replace");
+    }
+    finished_ = true;
+}
+
+}  // namespace gh

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "AtomicOutputFile.h"
+#include "InputFile.h"
+
+namespace gh {
+
+// The game folder, and the one place where a game path ("data\opponent.txt": backslashes,
+// letter case not significant, as on Windows) becomes a path of this file system.
+//
+// Resolution walks the path component by component: a component that exists with that exact
+// spelling is taken; otherwise an existing entry equal to it ignoring ASCII case is (the first in
+// byte order when several are); otherwise the component keeps its spelling, so a new file takes
+// the name as the game spells it while a file that exists in another case is reused. Paths that
+// would leave the folder ("..") are refused.
+class GameFolder {
+  public:
+    explicit GameFolder(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Native path of a game path; throws FileError (BadPath) for ".." components.
+    std::filesystem::path Resolve(std::string_view gamePath) const;
+
+    // Whether the game path names a file that can be opened for reading.
+    bool CanOpen(std::string_view gamePath) const;
+    bool IsDirectory(std::string_view gamePath) const;
+    InputFile Open(std::string_view gamePath) const;
+    // A file that replaces (or creates) the game path when committed.
+    AtomicOutputFile Replace(std::string_view gamePath) const;
+    void Remove(std::string_view gamePath) const;
+    void Rename(std::string_view fromGamePath, std::string_view toGamePath) const;
+    // Creates the directory (and missing parents) unless it exists in some letter case.
+    void MakeDirectories(std::string_view gameDirectory) const;
+
+    // Names of the regular files in a directory (game path, "" for the folder itself) whose names
+    // end with `suffix` ignoring case, ordered ignoring case and then bytewise.
+    std::vector<std::string> FindFiles(std::string_view gameDirectory,
+                                       std::string_view suffix) const;
+
+  private:
+    std::filesystem::path root_;
+};
+
+// Joins game path pieces with a backslash ("data" + "opponent.txt").
+std::string JoinGamePath(std::string_view directory, std::string_view name);
+
+}  // namespace gh

@@ -1,0 +1,106 @@
+#include "SystemCalls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace gh::sys {
+
+int OpenForReading(const std::filesystem::path& path, Handle& handle) {
+    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) {
+        return -errno;
+    }
+    struct stat st {};
+    if (::fstat(handle, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(handle);
+        handle = kNoHandle;
+        return -EISDIR;
+    }
+    return 0;
+}
+
+int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
+    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return handle < 0 ? -errno : 0;
+}
+
+long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
+    for (;;) {
+        ssize_t n = ::pread(handle, buffer, size, static_cast<off_t>(offset));
+        if (n >= 0) {
+            return n;
+        }
+        if (errno != EINTR) {
+            return -errno;
+        }
+    }
+}
+
+int WriteAll(Handle handle, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(handle, p, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return -errno;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int Sync(Handle handle) {
+    return ::fsync(handle) == 0 ? 0 : -errno;
+}
+
+int Close(Handle handle) {
+    return ::close(handle) == 0 ? 0 : -errno;
+}
+
+long long SizeOf(Handle handle) {
+    struct stat st {};
+    return ::fstat(handle, &st) == 0 ? static_cast<long long>(st.st_size) : -errno;
+}
+
+void CopyPermissions(const std::filesystem::path& from, Handle to) {
+    struct stat st {};
+    if (::stat(from.c_str(), &st) == 0) {
+        (void)::fchmod(to, st.st_mode & 07777);
+    }
+}
+
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
+}
+
+int Remove(const std::filesystem::path& path) {
+    return ::unlink(path.c_str()) == 0 ? 0 : -errno;
+}
+
+int MakeDirectory(const std::filesystem::path& path) {
+    return ::mkdir(path.c_str(), 0777) == 0 ? 0 : -errno;
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace gh::sys

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+// The handful of operating-system calls the file layer needs, in one place so that a port
+// changes only this file. Each returns 0 (or a count) on success and a negative errno-style
+// code on failure; none throws.
+namespace gh::sys {
+
+using Handle = int;
+constexpr Handle kNoHandle = -1;
+
+// Opens an existing file for reading.
+int OpenForReading(const std::filesystem::path& path, Handle& handle);
+// Creates a new file that must not exist yet, for writing.
+int CreateExclusive(const std::filesystem::path& path, Handle& handle);
+// Reads up to `size` bytes at `offset`; returns the count (0 at the end) or -errno.
+long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset);
+// Writes all bytes (retrying short writes); 0 or -errno.
+int WriteAll(Handle handle, const void* data, std::size_t size);
+int Sync(Handle handle);
+int Close(Handle handle);
+// Size of an open file; -errno on failure.
+long long SizeOf(Handle handle);
+// Gives `to` the permission bits of `from` when `from` exists (for a file that replaces another).
+void CopyPermissions(const std::filesystem::path& from, Handle to);
+// Renames over an existing file atomically.
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+int Remove(const std::filesystem::path& path);
+int MakeDirectory(const std::filesystem::path& path);
+// Whether the path names a regular file (following links).
+bool IsRegularFile(const std::filesystem::path& path);
+bool IsDirectory(const std::filesystem::path& path);
+bool Exists(const std::filesystem::path& path);
+
+}  // namespace gh::sys

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "fileio/FileError.h"
+#include "fileio/GameFolder.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+struct ResolveCase {
+    std::vector<std::string> existing;  // native relative paths of files present
+    std::string gamePath;
+    std::string expected;  // native relative path it must resolve to
+};
+
+class ResolveTest : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveTest, MatchesComponentsIgnoringCase) {
+    const ResolveCase& c = GetParam();
+    testing::TempFolder folder;
+    for (const std::string& path : c.existing) {
+        folder.Write(path, "x");
+    }
+    GameFolder game(folder.Path());
+    EXPECT_EQ(game.Resolve(c.gamePath), folder.Path() / c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResolveTest,
+    ::testing::Values(
+        ResolveCase{{"data/opponent.txt"}, "data\\opponent.txt", "data/opponent.txt"},
+        ResolveCase{{"DATA/OPPONENT.TXT"}, "data\\opponent.txt", "DATA/OPPONENT.TXT"},
+        ResolveCase{{"Data/Opponent.Txt"}, "DATA\\OPPONENT.TXT", "Data/Opponent.Txt"},
+        // Several spellings: the exact one wins, else the first in byte order.
+        ResolveCase{
+            {"data/opponent.txt", "data/OPPONENT.TXT"}, "data\\opponent.txt", "data/opponent.txt"},
+        ResolveCase{
+            {"data/Opponent.txt", "data/OPPONENT.TXT"}, "data\\opponent.TXT", "data/OPPONENT.TXT"},
+        // New files take the game's spelling, inside the folder's existing spelling.
+        ResolveCase{{"DATA/x"}, "data\\OPPONENT.OLD", "DATA/OPPONENT.OLD"},
+        ResolveCase{{}, "data\\intrface\\carimage\\A.TWT", "data/intrface/carimage/A.TWT"},
+        ResolveCase{{"DATA/INTRFACE/CARIMAGE/FALCONCI.TWT"},
+                    "data\\intrface\\carimage\\falconCI.TWT",
+                    "DATA/INTRFACE/CARIMAGE/FALCONCI.TWT"},
+        ResolveCase{{"data/a.txt"}, ".\\data\\\\a.txt", "data/a.txt"}));
+
+TEST(GameFolder, UpperCaseFolderWorksLikeLowerCase) {
+    testing::TempFolder folder;
+    folder.Write("DATA/OPPONENT.TXT", "roster");
+    GameFolder game(folder.Path());
+    EXPECT_TRUE(game.CanOpen("data\\opponent.txt"));
+    InputFile file = game.Open("data\\opponent.txt");
+    EXPECT_EQ(file.Size(), 6u);
+    EXPECT_EQ(file.Name(), "data\\opponent.txt");
+
+    // Replacing keeps the one existing spelling instead of adding a second file.
+    AtomicOutputFile out = game.Replace("data\\opponent.txt");
+    out.Write("new");
+    out.Commit();
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"DATA/OPPONENT.TXT"});
+    EXPECT_EQ(folder.Read("DATA/OPPONENT.TXT"), "new");
+}
+
+TEST(GameFolder, PathsLeavingTheFolderAreRefused) {
+    testing::TempFolder folder;
+    GameFolder game(folder.Path());
+    EXPECT_THROW(game.Resolve("..\\..\\etc\\passwd"), FileError);
+    EXPECT_THROW(game.Resolve("data\\..\\..\\x"), FileError);
+    EXPECT_FALSE(game.CanOpen("..\\x"));
+    // A leading separator stays inside the folder.
+    EXPECT_EQ(game.Resolve("\\etc\\passwd"), folder.Path() / "etc/passwd");
+}
+
+TEST(GameFolder, FindFilesIsCaseInsensitiveAndOrdered) {
+    testing::TempFolder folder;
+    for (const char* name :
+         {"zeta.c2c", "Alpha.C2C", "beta.c2c", "alpha.c2c", "notes.txt", "x.c2c.bak", "b.C2c"}) {
+        folder.Write(name, "x");
+    }
+    std::filesystem::create_directory(folder.Path() / "dir.c2c");
+    GameFolder game(folder.Path());
+    EXPECT_EQ(
+        game.FindFiles("", ".c2c"),
+        (std::vector<std::string>{"Alpha.C2C", "alpha.c2c", "b.C2c", "beta.c2c", "zeta.c2c"}));
+}
+
+TEST(GameFolder, RemoveRenameAndMakeDirectoriesUseExistingSpelling) {
+    testing::TempFolder folder;
+    folder.Write("DATA.TWT", "archive");
+    folder.Write("Data/keep", "k");
+    GameFolder game(folder.Path());
+    game.Rename("data.twt", "data.twat");
+    EXPECT_EQ(folder.Read("data.twat"), "archive");
+    game.Remove("DATA.TWAT");
+    game.MakeDirectories("data\\sound");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "Data/sound"));
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"Data/keep"});
+    EXPECT_THROW(game.Remove("data.twt"), FileError);
+}
+
+}  // namespace
+}  // namespace gh
