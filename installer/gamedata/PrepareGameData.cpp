@@ -1,0 +1,62 @@
+#include "PrepareGameData.h"
+
+#include "CopyBytes.h"
+#include "TwtArchive.h"
+
+namespace gh {
+namespace {
+constexpr const char* kArchive = "data.twt";
+constexpr const char* kRetiredArchive = "data.twat";
+constexpr const char* kDataDirectory = "data";
+constexpr const char* kRoster = "data\\opponent.txt";
+constexpr const char* kBackupProbe = "data\\opponent.old";
+constexpr const char* kBackup = "data\\OPPONENT.OLD";
+
+void UnpackMainArchive(const GameFolder& folder, PrepareReport& report) {
+    if (!folder.CanOpen(kArchive)) {
+        report.archive = PrepareReport::Archive::Absent;
+        return;
+    }
+    report.archive = PrepareReport::Archive::Left;
+    try {
+        TwtArchive archive;
+        archive.Open(folder, kArchive);
+        folder.MakeDirectories(kDataDirectory);
+        archive.UnpackAll(folder, kDataDirectory,
+                          [&](const TwtArchive::Member&) { ++report.filesUnpacked; });
+        archive.Close();
+        if (folder.CanOpen(kRetiredArchive)) {
+            folder.Remove(kArchive);
+            report.archive = PrepareReport::Archive::Deleted;
+        } else {
+            folder.Rename(kArchive, kRetiredArchive);
+            report.archive = PrepareReport::Archive::Retired;
+        }
+    } catch (const FileError& error) {
+        // The archive stays, so the next run unpacks it again.
+        report.unpackError = error.Message();
+    }
+}
+
+void BackUpRoster(const GameFolder& folder, PrepareReport& report) {
+    if (folder.CanOpen(kBackupProbe)) {
+        report.backup = PrepareReport::Backup::AlreadyPresent;
+        return;
+    }
+    InputFile roster = folder.Open(kRoster);
+    AtomicOutputFile backup = folder.Replace(kBackup);
+    CopyBytes(roster, roster.Size(), backup);
+    backup.Commit();
+    report.backup = PrepareReport::Backup::Written;
+}
+
+}  // namespace
+
+PrepareReport PrepareGameData(const GameFolder& folder) {
+    PrepareReport report;
+    UnpackMainArchive(folder, report);
+    BackUpRoster(folder, report);
+    return report;
+}
+
+}  // namespace gh

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "fileio/GameFolder.h"
+
+namespace gh {
+
+// What PrepareGameData did, for callers that tell the user.
+struct PrepareReport {
+    enum class Archive {
+        Absent,   // no "data.twt": nothing to unpack
+        Retired,  // unpacked, then renamed to "data.twat"
+        Deleted,  // unpacked, then deleted as "data.twat" already existed
+        Left,     // unpacking or retiring failed: "data.twt" stays to be unpacked next time
+    };
+    enum class Backup { Written, AlreadyPresent };
+
+    Archive archive = Archive::Absent;
+    std::size_t filesUnpacked = 0;
+    std::string unpackError;  // why the archive was left, when it was
+    Backup backup = Backup::AlreadyPresent;
+};
+
+// Readies the game folder for editing the roster: unpacks "data.twt" into "data\" and retires it,
+// then backs up "data\opponent.txt" once as "data\OPPONENT.OLD". A failure while unpacking only
+// leaves the archive for the next run; a failed backup throws FileError.
+PrepareReport PrepareGameData(const GameFolder& folder);
+
+}  // namespace gh

@@ -1,0 +1,190 @@
+#include "TwtArchive.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CopyBytes.h"
+
+namespace gh {
+namespace {
+constexpr std::uint64_t kCountOffset = 4;
+constexpr std::uint64_t kHeadSize = 8;
+constexpr std::uint64_t kEntrySize = 56;
+// Sizes are signed 32-bit numbers to the game.
+constexpr std::uint32_t kMaxMemberSize = 0x7FFFFFFF;
+
+std::uint64_t PaddedSize(std::uint32_t size) {
+    return (static_cast<std::uint64_t>(size) + 3) / 4 * 4;
+}
+
+// A member name as an error message shows it: control bytes escaped, so a hostile name cannot
+// rewrite the terminal line it is printed on.
+std::string Quoted(std::string_view name) {
+    std::string text = "\"";
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+            text += escape;
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
+
+std::string MemberLabel(std::size_t index) {
+    return "member " + std::to_string(index);
+}
+
+}  // namespace
+
+bool IsSafeMemberName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") {
+        return false;
+    }
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+    });
+}
+
+void TwtArchive::Open(const GameFolder& folder, std::string_view gamePath) {
+    Close();
+    file_.emplace(folder.Open(gamePath));
+    name_ = gamePath;
+}
+
+void TwtArchive::Open(const std::filesystem::path& nativePath, std::string name) {
+    Close();
+    file_.emplace(nativePath, name);
+    name_ = std::move(name);
+}
+
+void TwtArchive::Close() {
+    file_.reset();
+    name_.clear();
+}
+
+InputFile& TwtArchive::File() {
+    if (!file_) {
+        throw FileError(FileCause::Generic, 0, name_, "read", "archive is not open");
+    }
+    return *file_;
+}
+
+FileError TwtArchive::Damaged(std::string_view action, std::string reason) const {
+    return FileError(FileCause::Damaged, 0, name_, action, "damaged archive: " + reason);
+}
+
+std::optional<FileError> TwtArchive::Walk(const std::function<bool(const Member&)>& visit) {
+    InputFile& file = File();
+    file.Seek(kCountOffset);
+    const int count = file.ReadByte();
+    if (count < 0) {
+        return Damaged("read", "it ends inside its member count");
+    }
+    std::uint64_t data = kHeadSize + kEntrySize * static_cast<std::uint64_t>(count);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t index = static_cast<std::size_t>(i);
+        file.Seek(kHeadSize + kEntrySize * index);
+        unsigned char sizeBytes[4];
+        if (file.Read(sizeBytes, sizeof sizeBytes) < sizeof sizeBytes) {
+            return Damaged("read", "its directory ends inside the size of " + MemberLabel(index));
+        }
+        const std::uint32_t size = sizeBytes[0] | sizeBytes[1] << 8 | sizeBytes[2] << 16 |
+                                   static_cast<std::uint32_t>(sizeBytes[3]) << 24;
+        if (size > kMaxMemberSize) {
+            return Damaged("read", MemberLabel(index) + " claims " + std::to_string(size) +
+                                       " bytes, 2 GiB or more");
+        }
+        Member member;
+        member.offset = data;
+        member.size = size;
+        // The name runs to its NUL wherever that lies; the next entry is read from its own offset.
+        for (int c = file.ReadByte(); c != 0; c = file.ReadByte()) {
+            if (c < 0) {
+                return Damaged("read",
+                               "its directory ends inside the name of " + MemberLabel(index));
+            }
+            if (member.name.size() == kMaxNameLength) {
+                return Damaged("read", "the name of " + MemberLabel(index) + " runs on past " +
+                                           std::to_string(kMaxNameLength) + " bytes");
+            }
+            member.name += static_cast<char>(c);
+        }
+        if (visit(member)) {
+            break;
+        }
+        data += PaddedSize(size);
+    }
+    return std::nullopt;
+}
+
+std::optional<TwtArchive::Member> TwtArchive::Find(std::string_view name) {
+    std::optional<Member> found;
+    Walk([&](const Member& member) {
+        if (member.name == name) {
+            found = member;
+            return true;
+        }
+        return false;
+    });
+    return found;
+}
+
+TwtArchive::Directory TwtArchive::ReadDirectory() {
+    Directory directory;
+    directory.damage = Walk([&](const Member& member) {
+        directory.members.push_back(member);
+        return false;
+    });
+    return directory;
+}
+
+void TwtArchive::WriteMember(const GameFolder& folder, std::string_view gameDirectory,
+                             const Member& member, std::size_t index) {
+    if (!IsSafeMemberName(member.name)) {
+        throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " + Quoted(member.name));
+    }
+    InputFile& file = File();
+    const std::string endsEarly =
+        "it ends inside the data of " + MemberLabel(index) + " " + Quoted(member.name);
+    if (member.offset + member.size > file.Size()) {
+        throw Damaged("unpack", endsEarly);
+    }
+    AtomicOutputFile out = folder.Replace(JoinGamePath(gameDirectory, member.name));
+    file.Seek(member.offset);
+    if (CopyBytes(file, member.size, out) < member.size) {
+        out.Abandon();
+        throw Damaged("unpack", endsEarly);
+    }
+    // Members can be unpacked again from the archive, so they need not wait for the disk.
+    out.Commit(AtomicOutputFile::Durability::Flushed);
+}
+
+std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
+                                  const std::function<void(const Member&)>& written) {
+    const Directory directory = ReadDirectory();
+    for (std::size_t i = 0; i < directory.members.size(); ++i) {
+        WriteMember(folder, gameDirectory, directory.members[i], i);
+        if (written) {
+            written(directory.members[i]);
+        }
+    }
+    if (directory.damage) {
+        throw *directory.damage;
+    }
+    return directory.members.size();
+}
+
+std::string TwtArchive::ReadAt(std::uint64_t offset, std::size_t size) {
+    InputFile& file = File();
+    const std::uint64_t fileSize = file.Size();
+    const std::uint64_t available = offset < fileSize ? fileSize - offset : 0;
+    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, available)), '\0');
+    file.Seek(offset);
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+}  // namespace gh
