@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "CodePage.h"
+
 namespace gh {
 
 FileError::FileError(FileCause cause, int systemError, std::string fileName,
@@ -14,7 +16,8 @@ FileError::FileError(FileCause cause, int systemError, std::string fileName,
     message_ = "cannot ";
     message_.append(action);
     message_ += ' ';
-    message_ += fileName_;
+    // Names are the game's windows-1252 bytes; messages are read on a UTF-8 terminal or window.
+    message_ += Windows1252ToUtf8(fileName_);
     message_ += ": ";
     message_ += reason;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "CaseFold.h"
+#include "CodePage.h"
 #include "FaultInjection.h"
 #include "FileError.h"
 
@@ -26,14 +27,20 @@ std::vector<std::string_view> SplitGamePath(std::string_view gamePath) {
     return parts;
 }
 
-// The existing entry of `directory` equal to `name` ignoring case, the first in byte order.
-std::string FindIgnoringCase(const std::filesystem::path& directory, std::string_view name) {
+// The existing entry of `directory` equal to one of `spellings` ignoring case, the first in byte
+// order.
+std::string FindIgnoringCase(const std::filesystem::path& directory,
+                             std::initializer_list<std::string_view> spellings) {
     std::string best;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string entry = it->path().filename().string();
-        if (EqualsIgnoringCase(entry, name) && (best.empty() || entry < best)) {
+        bool matches = false;
+        for (std::string_view spelling : spellings) {
+            matches = matches || EqualsIgnoringCase(entry, spelling);
+        }
+        if (matches && (best.empty() || entry < best)) {
             best = std::move(entry);
         }
     }
@@ -52,16 +59,26 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
             throw FileError(FileCause::BadPath, 0, std::string(gamePath), "open",
                             "path leaves the game folder");
         }
-        std::filesystem::path exact = path / std::string(part);
-        if (parentExists && !sys::Exists(exact)) {
-            std::string existing = FindIgnoringCase(path, part);
+        // Names on this system are UTF-8; a folder unpacked byte for byte may hold the game's
+        // own bytes instead, so both spellings are looked for.
+        std::string native = Windows1252ToUtf8(part);
+        if (parentExists) {
+            if (sys::Exists(path / native)) {
+                path /= native;
+                continue;
+            }
+            if (native != part && sys::Exists(path / std::string(part))) {
+                path /= std::string(part);
+                continue;
+            }
+            std::string existing = FindIgnoringCase(path, {native, part});
             if (!existing.empty()) {
                 path /= existing;
                 continue;
             }
             parentExists = false;
         }
-        path = std::move(exact);
+        path /= native;
     }
     return path;
 }
@@ -138,9 +155,9 @@ std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
          it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (EndsWithIgnoringCase(name, suffix) && it->is_regular_file(ec)) {
-            names.push_back(std::move(name));
+        std::string native = it->path().filename().string();
+        if (EndsWithIgnoringCase(native, suffix) && it->is_regular_file(ec)) {
+            names.push_back(Utf8ToWindows1252(native).value_or(native));
         }
         ec.clear();
     }

@@ -100,3 +100,23 @@ TEST(GameFolder, RemoveRenameAndMakeDirectoriesUseExistingSpelling) {
 
 }  // namespace
 }  // namespace gh
+
+namespace gh {
+namespace {
+
+TEST(GameFolder, GameBytesAreUtf8NamesOnDisk) {
+    testing::TempFolder folder;
+    folder.Write("M\xC3\xBCller.c2c", "utf8 name");
+    folder.Write("raw\xFC.c2c", "raw name");
+    GameFolder game(folder.Path());
+    std::vector<std::string> names = game.FindFiles("", ".C2C");
+    ASSERT_EQ(names, (std::vector<std::string>{"M\xFCller.c2c", "raw\xFC.c2c"}));
+    EXPECT_EQ(game.Resolve(names[0]), folder.Path() / "M\xC3\xBCller.c2c");
+    EXPECT_EQ(game.Resolve("m\xFCLLER.C2C"), folder.Path() / "M\xC3\xBCller.c2c");
+    EXPECT_EQ(game.Resolve(names[1]), folder.Path() / "raw\xFC.c2c");
+    // A new file gets the UTF-8 spelling.
+    EXPECT_EQ(game.Resolve("\x80uro.C2C"), folder.Path() / "\xE2\x82\xACuro.C2C");
+}
+
+}  // namespace
+}  // namespace gh

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gh {
+
+// The game's text is 8-bit windows-1252. These convert it to and from UTF-8 (for file names on
+// this system, JSON and the user interface) without loss: the five bytes the code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same number.
+std::string Windows1252ToUtf8(std::string_view bytes);
+// nullopt when the text is not valid UTF-8 or holds a character the code page lacks.
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+
+}  // namespace gh
