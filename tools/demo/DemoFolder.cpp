@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "CarPainter.h"
 #include "DemoCatalogue.h"
 #include "DemoSounds.h"
+#include "fileio/GameFolder.h"
 #include "fixtures/CarArtwork.h"
-#include "fixtures/FileWriter.h"
 #include "fixtures/TwtBuilder.h"
 #include "fixtures/Wav.h"
 
@@ -29,104 +29,118 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// Names compare as the game's file system compares them: without regard to letter case.
-void RemoveFilesWhere(const fs::path& folder,
-                      const std::function<bool(const std::string&)>& match) {
-    if (!fs::is_directory(folder)) {
-        return;
+std::string ToGamePath(const fs::path& relative) {
+    std::string path = relative.generic_string();
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+void Write(const GameFolder& folder, const std::string& gamePath, std::string_view bytes) {
+    const std::size_t slash = gamePath.rfind('\\');
+    if (slash != std::string::npos) {
+        folder.MakeDirectories(gamePath.substr(0, slash));
     }
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && match(Lower(entry.path().filename().string()))) {
-            fs::remove(entry.path());
-        }
+    AtomicOutputFile out = folder.Replace(gamePath);
+    out.Write(bytes);
+    out.Commit(AtomicOutputFile::Durability::Flushed);
+}
+
+void RemoveIfPresent(const GameFolder& folder, const std::string& gamePath) {
+    // Several spellings of one name may lie side by side on a case-sensitive file system.
+    while (folder.CanOpen(gamePath)) {
+        folder.Remove(gamePath);
     }
 }
 
 // Undoes what running the programs leaves behind: the unpacked and retired main archive, the
 // roster backup, exported car packages and the stand-ins' call log.
-void RemoveProgramLeftovers(const fs::path& folder, const DemoCatalogue& catalogue) {
+void RemoveProgramLeftovers(const GameFolder& folder, const DemoCatalogue& catalogue) {
     std::set<std::string> unpacked = {"opponent.txt", "opponent.old"};
     for (const NamedBytes& member : catalogue.otherData) {
         unpacked.insert(Lower(member.name));
     }
-    RemoveFilesWhere(folder / "data",
-                     [&](const std::string& name) { return unpacked.count(name); });
-    RemoveFilesWhere(folder, [](const std::string& name) {
-        return name == "data.twat" || name == "standin-calls.txt" ||
-               (name.size() > 4 && name.ends_with(".c2c"));
-    });
+    if (folder.IsDirectory("data")) {
+        for (const std::string& name : folder.FindFiles("data", "")) {
+            if (unpacked.count(Lower(name))) {
+                RemoveIfPresent(folder, JoinGamePath("data", name));
+            }
+        }
+    }
+    for (const std::string& name : folder.FindFiles("", ".c2c")) {
+        RemoveIfPresent(folder, name);
+    }
+    RemoveIfPresent(folder, "data.twat");
+    RemoveIfPresent(folder, "standin-calls.txt");
 }
 
-void CheckFolderIsOurs(const fs::path& folder) {
-    if (fs::exists(folder) && !fs::is_directory(folder)) {
-        throw std::runtime_error(folder.string() + " is not a folder");
+void CheckFolderIsOurs(const fs::path& root) {
+    if (fs::exists(root) && !fs::is_directory(root)) {
+        throw std::runtime_error(root.string() + " is not a folder");
     }
-    if (fs::is_directory(folder) && !fs::is_empty(folder) && !fs::exists(folder / kMarkerName)) {
-        throw std::runtime_error(folder.string() +
+    if (fs::is_directory(root) && !fs::is_empty(root) && !fs::exists(root / kMarkerName)) {
+        throw std::runtime_error(root.string() +
                                  " is not empty and was not made by make-demo-folder; "
                                  "give a new or empty folder");
     }
 }
 
-void WriteMainArchive(const fs::path& folder, const DemoCatalogue& catalogue) {
+void WriteMainArchive(const GameFolder& folder, const DemoCatalogue& catalogue) {
     fixtures::TwtBuilder archive;
     archive.add("opponent.txt", fixtures::RosterText(catalogue.roster));
     for (const NamedBytes& member : catalogue.otherData) {
         archive.add(member.name, member.bytes);
     }
-    fixtures::WriteFile(folder / "data.twt", archive.build());
+    Write(folder, "data.twt", archive.build());
 }
 
-void WriteArtwork(const fs::path& folder, const CarArt& art) {
+void WriteArtwork(const GameFolder& folder, const CarArt& art) {
     const fixtures::Picture picture = PaintCar(art);
     if (art.source == ArtworkSource::LooseTiles) {
         const auto tiles = fixtures::SplitIntoTiles(picture);
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            fixtures::WriteFile(
-                folder / fixtures::LooseTilePath(art.base, fixtures::kTileLetters[i]),
-                fixtures::BuildLoosePix(tiles[i]));
+            Write(folder, ToGamePath(fixtures::LooseTilePath(art.base, fixtures::kTileLetters[i])),
+                  fixtures::BuildLoosePix(tiles[i]));
         }
         return;
     }
     const fs::path path = art.archiveFileName.empty()
                               ? fixtures::CarImageArchivePath(art.base)
                               : fixtures::CarImageFolder() / art.archiveFileName;
-    fixtures::WriteFile(folder / path, fixtures::BuildCarImageArchive(art.base, picture));
+    Write(folder, ToGamePath(path), fixtures::BuildCarImageArchive(art.base, picture));
 }
 
-void WriteStandIn(const fs::path& folder, const std::string& name) {
+void WriteStandIn(const GameFolder& folder, const std::string& name) {
     // A shell script needs LF line ends to run at all.
     const std::string script = "#!/bin/sh\n# Stand-in for " + name +
                                ": notes how it was started, then ends.\n"
                                "printf '%s\\t%s\\t%s\\n' \"" +
                                name + "\" \"$PWD\" \"$*\" >> standin-calls.txt\n";
-    const fs::path path = folder / name;
-    fixtures::WriteFile(path, script);
-    fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+    Write(folder, name, script);
+    fs::permissions(folder.Resolve(name),
+                    fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                     fs::perm_options::add);
 }
 
 }  // namespace
 
-void MakeDemoFolder(const fs::path& folder) {
-    CheckFolderIsOurs(folder);
+void MakeDemoFolder(const fs::path& root) {
+    CheckFolderIsOurs(root);
+    fs::create_directories(root);
+    const GameFolder folder(root);
     const DemoCatalogue catalogue = BuildDemoCatalogue();
     RemoveProgramLeftovers(folder, catalogue);
 
-    fs::create_directories(folder / "data");
-    fixtures::WriteFile(folder / kMarkerName,
-                        "Written by make-demo-folder; run it again to restore this folder.\r\n");
+    Write(folder, kMarkerName,
+          "Written by make-demo-folder; run it again to restore this folder.\r\n");
     WriteMainArchive(folder, catalogue);
     for (const NamedBytes& package : catalogue.carPackages) {
-        fixtures::WriteFile(folder / package.name, package.bytes);
+        Write(folder, package.name, package.bytes);
     }
     for (const CarArt& art : catalogue.artwork) {
         WriteArtwork(folder, art);
     }
-    fixtures::WriteFile(folder / "data" / "SOUND" / "Swingout.wav",
-                        fixtures::BuildWav(SwingoutSound(), kSoundRate));
-    fixtures::WriteFile(folder / "data" / "SOUND" / "Done.wav",
-                        fixtures::BuildWav(DoneSound(), kSoundRate));
+    Write(folder, "data\\SOUND\\Swingout.wav", fixtures::BuildWav(SwingoutSound(), kSoundRate));
+    Write(folder, "data\\SOUND\\Done.wav", fixtures::BuildWav(DoneSound(), kSoundRate));
     WriteStandIn(folder, "Gorvath.exe");
     WriteStandIn(folder, "Trackhoard.exe");
 }
