@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "fileio/GameFolder.h"
+#include "previews/ImageList.h"
+#include "previews/Picture.h"
+#include "previews/TileDecoding.h"
+
+namespace gh {
+
+// Builds each car's preview picture once per image base name, from its picture archive or else
+// its loose tiles (see CarImagePaths.h), and keeps it for the table's life. Preview index i names
+// both stored name i and picture i.
+class CPreviewTable {
+  public:
+    enum class TileSource { Archive, LooseTiles };
+
+    explicit CPreviewTable(const GameFolder& folder);
+
+    // The base name's picture, built when first asked for; -1 when the car has no artwork (looked
+    // for again next time) or the name could reach outside the car-image folder. Never throws.
+    std::int32_t GetPreviewIndex(const std::string& baseName) noexcept;
+
+    // One tile (letter A-F) from one source; none when the source cannot be read or holds no
+    // such tile. Pictures are built by one walk of the archive for all six tiles instead.
+    std::optional<Tile> LoadTile(const std::string& baseName, char letter, TileSource source) const;
+
+    const ImageList& Images() const { return images_; }
+    int Count() const { return images_.Count(); }
+    const std::string& Name(int index) const { return names_.at(static_cast<std::size_t>(index)); }
+
+  private:
+    std::optional<TileSource> ChooseSource(const std::string& baseName) const;
+    Picture BuildFromArchive(const std::string& baseName) const;
+    Picture BuildFromLooseTiles(const std::string& baseName) const;
+    std::int32_t Store(const std::string& baseName, Picture picture);
+
+    GameFolder folder_;
+    std::vector<std::string> names_;
+    std::unordered_map<std::string, std::int32_t> indexes_;
+    ImageList images_;
+};
+
+}  // namespace gh
