@@ -1,0 +1,18 @@
+#include <QByteArray>
+
+#include "BM2launcher.h"
+#include "formkit/TApplication.h"
+
+int main(int argc, char** argv) {
+    // Prefer X11 where the desktop offers it (Wayland desktops do through XWayland): only
+    // there may a program place its window in the middle of the desktop.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+
+    formkit::TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Brakmoor 2 Launcher"));
+    application.setDesktopFileName(QStringLiteral("brakmoor2"));
+    application.CreateForm(Launcher);
+    return application.Run();
+}
