@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 
 namespace gh {

@@ -1,0 +1,258 @@
+#include "gamedata/PrepareGameData.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fileio/FaultInjection.h"
+#include "fixtures/TwtBuilder.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+using fixtures::TwtBuilder;
+using Archive = PrepareReport::Archive;
+using Backup = PrepareReport::Backup;
+
+const std::string kRoster = "[ROSTER]\r\nnew roster from the archive\r\n";
+const std::string kOldRoster = "[ROSTER]\r\nthe player's roster\r\n";
+
+// Larger than the file layer's buffers, so its bytes go straight through them.
+std::string BigMember() {
+    std::string bytes(70 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(i % 253);
+    }
+    return bytes;
+}
+
+const std::string& MainArchive() {
+    static const std::string bytes = TwtBuilder()
+                                         .add("opponent.txt", kRoster)
+                                         .add("BIG.BIN", BigMember())
+                                         .add("CAR.PIX", "tile")
+                                         .build();
+    return bytes;
+}
+
+// Every file with its contents and inode: a file rewritten with the same bytes still shows.
+using Snapshot = std::map<std::string, std::pair<std::string, ino_t>>;
+
+Snapshot Take(const testing::TempFolder& folder) {
+    Snapshot snapshot;
+    for (const std::string& file : folder.Files()) {
+        struct stat info {};
+        ::stat((folder.Path() / file).c_str(), &info);
+        snapshot[file] = {folder.Read(file), info.st_ino};
+    }
+    return snapshot;
+}
+
+PrepareReport Prepare(const testing::TempFolder& folder) {
+    return PrepareGameData(GameFolder(folder.Path()));
+}
+
+TEST(PrepareGameDataTest, FirstRunUnpacksRetiresAndBacksUpThenSecondRunChangesNothing) {
+    testing::TempFolder folder;
+    folder.Write("data.twt", MainArchive());  // no "data" folder yet
+
+    PrepareReport first = Prepare(folder);
+    EXPECT_EQ(first.archive, Archive::Retired);
+    EXPECT_EQ(first.filesUnpacked, 3u);
+    EXPECT_EQ(first.unpackError, "");
+    EXPECT_EQ(first.backup, Backup::Written);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"data.twat", "data/BIG.BIN", "data/CAR.PIX",
+                                                        "data/OPPONENT.OLD", "data/opponent.txt"}));
+    EXPECT_EQ(folder.Read("data.twat"), MainArchive());
+    EXPECT_EQ(folder.Read("data/opponent.txt"), kRoster);
+    EXPECT_EQ(folder.Read("data/OPPONENT.OLD"), kRoster);
+    EXPECT_TRUE(folder.Read("data/BIG.BIN") == BigMember());
+
+    const Snapshot before = Take(folder);
+    PrepareReport second = Prepare(folder);
+    EXPECT_EQ(second.archive, Archive::Absent);
+    EXPECT_EQ(second.filesUnpacked, 0u);
+    EXPECT_EQ(second.backup, Backup::AlreadyPresent);
+    EXPECT_EQ(Take(folder), before);
+}
+
+TEST(PrepareGameDataTest, ArchiveIsUnpackedThenRenamedOrDeleted) {
+    struct Case {
+        const char* what;
+        bool archive;
+        bool retired;
+        Archive expected;
+    };
+    for (const Case& c : {Case{"no archive", false, false, Archive::Absent},
+                          Case{"archive only", true, false, Archive::Retired},
+                          Case{"archive and retired archive", true, true, Archive::Deleted},
+                          Case{"retired archive only", false, true, Archive::Absent}}) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder folder;
+        folder.Write("data/opponent.txt", kOldRoster);
+        folder.Write("data/opponent.old", kOldRoster);
+        if (c.archive) {
+            folder.Write("DATA.TWT", MainArchive());  // letter case does not matter
+        }
+        if (c.retired) {
+            folder.Write("data.twat", "kept as it was");
+        }
+
+        PrepareReport report = Prepare(folder);
+        EXPECT_EQ(report.archive, c.expected);
+        EXPECT_EQ(report.filesUnpacked, c.archive ? 3u : 0u);
+        EXPECT_FALSE(folder.Exists("DATA.TWT"));
+        EXPECT_EQ(folder.Read("data/opponent.txt"), c.archive ? kRoster : kOldRoster);
+        EXPECT_EQ(folder.Read("data.twat"), c.retired   ? "kept as it was"
+                                            : c.archive ? MainArchive()
+                                                        : "");
+        EXPECT_EQ(folder.Exists("data.twat"), c.archive || c.retired);
+    }
+}
+
+TEST(PrepareGameDataTest, BackupIsMadeOnceWhateverItsLetterCase) {
+    testing::TempFolder folder;
+    folder.Write("data/opponent.txt", kOldRoster);
+    folder.Write("data/Opponent.Old", "an earlier backup");
+    EXPECT_EQ(Prepare(folder).backup, Backup::AlreadyPresent);
+    EXPECT_EQ(folder.Files(), (std::vector<std::string>{"data/Opponent.Old", "data/opponent.txt"}));
+    EXPECT_EQ(folder.Read("data/Opponent.Old"), "an earlier backup");
+
+    std::filesystem::remove(folder.Path() / "data/Opponent.Old");
+    EXPECT_EQ(Prepare(folder).backup, Backup::Written);
+    EXPECT_EQ(folder.Read("data/OPPONENT.OLD"), kOldRoster);
+}
+
+TEST(PrepareGameDataTest, MissingRosterIsAnErrorAndWritesNoBackup) {
+    testing::TempFolder folder;
+    folder.Write("data/other.txt", "");
+    try {
+        Prepare(folder);
+        FAIL() << "backed up a missing roster";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Cause(), FileCause::NotFound);
+        EXPECT_EQ(error.FileName(), "data\\opponent.txt");
+    }
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"data/other.txt"});
+}
+
+TEST(PrepareGameDataTest, DamagedArchiveIsLeftToBeUnpackedAgain) {
+    testing::TempFolder folder;
+    const std::string damaged =
+        TwtBuilder().add("opponent.txt", kRoster).add("..", "x").add("LATER", "y").build();
+    folder.Write("data.twt", damaged);
+
+    PrepareReport report = Prepare(folder);
+    EXPECT_EQ(report.archive, Archive::Left);
+    EXPECT_EQ(report.filesUnpacked, 1u);
+    EXPECT_NE(report.unpackError.find("data.twt"), std::string::npos) << report.unpackError;
+    EXPECT_EQ(report.backup, Backup::Written);
+    EXPECT_EQ(folder.Files(),
+              (std::vector<std::string>{"data.twt", "data/OPPONENT.OLD", "data/opponent.txt"}));
+    EXPECT_EQ(folder.Read("data.twt"), damaged);
+}
+
+// Fails the n-th file operation for every n the run reaches: whatever fails, every file is
+// either as it was or whole and new, the archive is retired only once everything is unpacked,
+// a backup is whole when present, and the next run finishes the job.
+TEST(PrepareGameDataTest, AFailedFileOperationLosesNothing) {
+    struct Scenario {
+        const char* what;
+        bool oldData;     // a "data" folder with the player's roster and an older tile
+        bool oldRetired;  // a "data.twat" left from before
+    };
+    const std::vector<std::string> members = {"data/opponent.txt", "data/BIG.BIN", "data/CAR.PIX"};
+    const std::map<std::string, std::string> fresh = {
+        {"data/opponent.txt", kRoster}, {"data/BIG.BIN", BigMember()}, {"data/CAR.PIX", "tile"}};
+    for (const Scenario& s :
+         {Scenario{"first install", false, false}, Scenario{"played before", true, false},
+          Scenario{"retired archive present", true, true}}) {
+        long n = 1;
+        for (;; ++n) {
+            SCOPED_TRACE(std::string(s.what) + ", failing operation " + std::to_string(n));
+            testing::TempFolder folder;
+            folder.Write("data.twt", MainArchive());
+            std::map<std::string, std::string> old;
+            if (s.oldData) {
+                old = {{"data/opponent.txt", kOldRoster}, {"data/CAR.PIX", "old tile"}};
+                for (const auto& [file, bytes] : old) {
+                    folder.Write(file, bytes);
+                }
+            }
+            if (s.oldRetired) {
+                folder.Write("data.twat", "old archive");
+            }
+
+            std::optional<PrepareReport> report;
+            faults::Arm(n, ENOSPC);
+            try {
+                report = Prepare(folder);
+            } catch (const FileError& error) {
+                // Or no roster to back up, when the failure came before it was unpacked.
+                EXPECT_TRUE(
+                    error.Cause() == FileCause::DiskFull ||
+                    (error.Cause() == FileCause::NotFound && !folder.Exists("data/opponent.txt")))
+                    << error.Message();
+            }
+            const long seen = faults::Count();
+            faults::Disarm();
+
+            std::vector<std::string> allowed = members;
+            allowed.insert(allowed.end(), {"data.twat", "data.twt", "data/OPPONENT.OLD"});
+            for (const std::string& file : folder.Files()) {
+                EXPECT_NE(std::find(allowed.begin(), allowed.end(), file), allowed.end()) << file;
+            }
+            for (const std::string& file : members) {
+                const std::string bytes = folder.Read(file);
+                const bool isOld = old.count(file) ? bytes == old.at(file) : !folder.Exists(file);
+                EXPECT_TRUE(isOld || bytes == fresh.at(file)) << file;
+            }
+            const bool retired = !folder.Exists("data.twt");
+            if (retired) {
+                for (const std::string& file : members) {
+                    EXPECT_TRUE(folder.Read(file) == fresh.at(file)) << file;
+                }
+                EXPECT_EQ(folder.Read("data.twat"), s.oldRetired ? "old archive" : MainArchive());
+            } else {
+                EXPECT_EQ(folder.Read("data.twt"), MainArchive());
+                if (report) {
+                    EXPECT_EQ(report->archive, Archive::Left);
+                    EXPECT_NE(report->unpackError, "");
+                }
+            }
+            const bool backedUp = folder.Exists("data/OPPONENT.OLD");
+            EXPECT_EQ(backedUp, report.has_value());
+            const std::string backup = folder.Read("data/OPPONENT.OLD");
+            if (backedUp) {
+                EXPECT_EQ(backup, folder.Read("data/opponent.txt"));
+            }
+
+            if (seen < n) {  // nothing failed: the run was complete
+                ASSERT_TRUE(report);
+                EXPECT_EQ(report->archive, s.oldRetired ? Archive::Deleted : Archive::Retired);
+                break;
+            }
+
+            PrepareReport next = Prepare(folder);
+            EXPECT_FALSE(folder.Exists("data.twt"));
+            for (const std::string& file : members) {
+                EXPECT_TRUE(folder.Read(file) == fresh.at(file)) << file;
+            }
+            EXPECT_EQ(folder.Read("data/OPPONENT.OLD"), backedUp ? backup : kRoster);
+            EXPECT_EQ(next.backup, backedUp ? Backup::AlreadyPresent : Backup::Written);
+        }
+        // Directory, three members of create + writes + close + rename, retirement, backup.
+        EXPECT_GT(n, 15) << s.what;
+    }
+}
+
+}  // namespace
+}  // namespace gh
