@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RosterTestSupport.h"
+
+namespace gh {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::Cars;
+using testing::EntryText;
+using testing::Game;
+using testing::RosterOf;
+
+TEST(RosterEdit, InstallAppendsACopyOfTheSelectedCarAndShowsIt) {
+    Game game;
+    game.WriteRoster({"Falcon"});
+    game.WritePackage("a.c2c", "Alpha");
+    game.WritePackage("v.c2c", "Viper");
+    game.Load();
+
+    game.roster.Install();  // nothing selected
+    EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
+    EXPECT_EQ(game.installedView.ShowCount(), 0);
+
+    game.availableView.SelectRow(1);
+    game.roster.Install();
+    game.roster.Install();  // the same car twice is allowed
+    EXPECT_EQ(Cars(game.roster.Installed()), (Strings{"Falcon", "Viper", "Viper"}));
+    EXPECT_EQ(Cars(game.roster.Available()), (Strings{"Alpha", "Viper"}));
+    EXPECT_EQ(game.installedView.SelectedRow(), 2);
+    EXPECT_EQ(game.installedView.ShownRow(), 2);
+    game.ExpectViewsMirrorLists();
+
+    const COpponent& source = *game.roster.Available()[1];
+    const COpponent& copy = *game.roster.Installed()[2];
+    EXPECT_NE(&source, &copy);
+    EXPECT_EQ(copy.m_strText, source.m_strText);
+    EXPECT_EQ(copy.m_strSummary, source.m_strSummary);
+    EXPECT_EQ(copy.m_nImage, source.m_nImage);
+    EXPECT_EQ(copy.m_strImageName, "");
+
+    game.roster.Save();
+    EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"Falcon", "Viper", "Viper"}));
+}
+
+TEST(RosterEdit, UninstallOfACarStillAvailableOnlyRemovesIt) {
+    Game game;
+    game.WriteRoster({"Falcon", "Viper"});
+    game.WritePackage("v.c2c", "Viper");
+    game.Load();
+    game.installedView.SelectRow(1);
+
+    EXPECT_EQ(game.roster.Uninstall(), "");
+    EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
+    EXPECT_EQ(Cars(game.roster.Available()), Strings{"Viper"});
+    EXPECT_EQ(game.installedView.SelectedRow(), -1);
+    EXPECT_EQ(game.availableView.ShowCount(), 0);
+    EXPECT_EQ(game.temp.Files(), (Strings{"data/opponent.txt", "v.c2c"}));
+    game.ExpectViewsMirrorLists();
+
+    game.roster.Uninstall();  // nothing selected any more
+    EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
+}
+
+TEST(RosterEdit, UninstallExportsACarNotAvailableAsAPackage) {
+    Game game;
+    fixtures::OpponentEntry entry = testing::MakeEntry("Mamba");
+    entry.comments = {{12, "// the last line"}};
+    game.temp.Write("data/opponent.txt",
+                    fixtures::RosterText({fixtures::EntryText(testing::MakeEntry("Falcon")),
+                                          fixtures::EntryText(entry)}));
+    game.Load();
+    game.installedView.SelectRow(1);
+
+    EXPECT_EQ(game.roster.Uninstall(), "Mamba.C2C");
+    EXPECT_EQ(game.temp.Read("Mamba.C2C"), fixtures::EntryText(entry));  // nothing else
+    EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
+    EXPECT_EQ(Cars(game.roster.Available()), Strings{"Mamba"});
+    EXPECT_EQ(game.availableView.SelectedRow(), 0);
+    EXPECT_EQ(game.availableView.ShownRow(), 0);
+    EXPECT_EQ(game.installedView.SelectedRow(), -1);
+    game.ExpectViewsMirrorLists();
+
+    // The package is an ordinary one: loaded again, it gives back the same entry.
+    game.roster.Save();
+    game.roster.Clear();
+    game.Load();
+    EXPECT_EQ(game.roster.Available()[0]->m_strText, fixtures::EntryText(entry));
+    EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
+}
+
+TEST(RosterEdit, ExportNeverReplacesAnotherPackageNorLeavesTheFolder) {
+    Game game;
+    // Names match only ignoring case, so they are different cars.
+    game.WriteRoster({"VIPER", "../../escape", "CON"});
+    game.WritePackage("Viper.c2c", "Viper");
+    game.Load();
+
+    for (int i = 0; i < 3; ++i) {
+        game.installedView.SelectRow(0);
+        game.roster.Uninstall();
+    }
+    EXPECT_EQ(Cars(game.roster.Available()), (Strings{"Viper", "VIPER", "../../escape", "CON"}));
+    EXPECT_EQ(game.temp.Files(), (Strings{".._.._escape.C2C", "VIPER (2).C2C", "Viper.c2c",
+                                          "_CON.C2C", "data/opponent.txt"}));
+    EXPECT_EQ(game.temp.Read("Viper.c2c"), EntryText("Viper"));
+    EXPECT_EQ(game.temp.Read("VIPER (2).C2C"), EntryText("VIPER"));
+}
+
+TEST(RosterEdit, MovesSwapNeighboursAndFollowTheMovedEntry) {
+    struct Case {
+        const char* name;
+        int selected;
+        bool up;
+        Strings cars;
+        int selectedAfter;  // -1: nothing moved and nothing shown
+    };
+    for (const Case& c : std::vector<Case>{
+             {"up from the middle", 1, true, {"B", "A", "C"}, 0},
+             {"up from the end", 2, true, {"A", "C", "B"}, 1},
+             {"up from the top", 0, true, {"A", "B", "C"}, -1},
+             {"down from the top", 0, false, {"B", "A", "C"}, 1},
+             {"down from the middle", 1, false, {"A", "C", "B"}, 2},
+             {"down from the end", 2, false, {"A", "B", "C"}, -1},
+             {"up without selection", -1, true, {"A", "B", "C"}, -1},
+             {"down without selection", -1, false, {"A", "B", "C"}, -1},
+         }) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        game.WriteRoster({"A", "B", "C"});
+        game.Load();
+        if (c.selected >= 0) {
+            game.installedView.SelectRow(c.selected);
+        }
+        c.up ? game.roster.MoveUp() : game.roster.MoveDown();
+        EXPECT_EQ(Cars(game.roster.Installed()), c.cars);
+        game.ExpectViewsMirrorLists();
+        if (c.selectedAfter >= 0) {
+            EXPECT_EQ(game.installedView.SelectedRow(), c.selectedAfter);
+            EXPECT_EQ(game.installedView.ShownRow(), c.selectedAfter);
+        } else {
+            EXPECT_EQ(game.installedView.SelectedRow(), c.selected);
+            EXPECT_EQ(game.installedView.ShowCount(), 0);
+        }
+        game.roster.Save();
+        EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf(c.cars));
+    }
+}
+
+TEST(RosterEdit, CommentsMoveWithTheirEntry) {
+    Game game;
+    fixtures::OpponentEntry first = testing::MakeEntry("First");
+    first.comments = {{12, "// after First"}};
+    std::string second = EntryText("Second");
+    game.temp.Write("data/opponent.txt",
+                    fixtures::RosterText({fixtures::EntryText(first), second}));
+    game.Load();
+    game.installedView.SelectRow(0);
+    game.roster.MoveDown();
+    game.roster.Save();
+    EXPECT_EQ(game.temp.Read("data/opponent.txt"),
+              fixtures::RosterText({second, fixtures::EntryText(first)}));
+}
+
+TEST(RosterEdit, ListsHoldAnyNumberOfEntries) {
+    Game game;
+    Strings cars;
+    for (int i = 0; i < 2500; ++i) {
+        cars.push_back("Car " + std::to_string(i));
+    }
+    game.WriteRoster(cars);
+    game.WritePackage("a.c2c", "Extra");
+    game.Load();
+    game.availableView.SelectRow(0);
+    game.roster.Install();
+    cars.push_back("Extra");
+    EXPECT_EQ(Cars(game.roster.Installed()), cars);
+    game.roster.Save();
+    EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf(cars));
+}
+
+}  // namespace
+}  // namespace gh

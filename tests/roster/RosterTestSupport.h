@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fileio/FileError.h"
+#include "fileio/GameFolder.h"
+#include "fileio/InputFile.h"
+#include "fixtures/OpponentText.h"
+#include "roster/CRoster.h"
+#include "roster/MemoryListView.h"
+#include "support/TempFolder.h"
+
+namespace gh::testing {
+
+// An entry whose value lines all tell which car they belong to.
+inline fixtures::OpponentEntry MakeEntry(const std::string& car) {
+    fixtures::OpponentEntry entry;
+    entry.values = {"Driver of " + car,
+                    "D" + car.substr(0, 3),
+                    car,
+                    "3",
+                    "25000",
+                    "Y",
+                    "IMG" + car.substr(0, 3) + ".PIX",
+                    "Top speed 200",
+                    "Weight 900",
+                    "Engine V8",
+                    "The " + car + " car"};
+    return entry;
+}
+
+inline std::string EntryText(const std::string& car) {
+    return fixtures::EntryText(MakeEntry(car));
+}
+
+inline std::string RosterOf(const std::vector<std::string>& cars) {
+    std::vector<std::string> texts;
+    for (const std::string& car : cars) {
+        texts.push_back(EntryText(car));
+    }
+    return fixtures::RosterText(texts);
+}
+
+inline std::vector<std::string> Cars(const OpponentList& list) {
+    std::vector<std::string> cars;
+    for (const auto& entry : list) {
+        cars.push_back(entry->m_strCar);
+    }
+    return cars;
+}
+
+// Opens like any file, but reading it at offset 0 fails: stands in for a failing disk.
+inline constexpr const char* kUnreadableFile = "/proc/self/mem";
+
+inline bool HaveUnreadableFile() {
+    try {
+        InputFile file(kUnreadableFile, "test");
+        try {
+            file.ReadByte();
+        } catch (const FileError&) {
+            return true;
+        }
+    } catch (const FileError&) {
+    }
+    return false;
+}
+
+// A game folder in a temporary folder with a roster over two list views.
+struct Game {
+    TempFolder temp;
+    GameFolder folder{temp.Path()};
+    MemoryListView availableView;
+    MemoryListView installedView;
+    CRoster roster{folder, availableView, installedView};
+
+    void WritePackage(const std::string& fileName, const std::string& car) const {
+        temp.Write(fileName, EntryText(car));
+    }
+    void WriteRoster(const std::vector<std::string>& cars) const {
+        temp.Write("data/opponent.txt", RosterOf(cars));
+    }
+    void Load() {
+        roster.LoadAvailable();
+        roster.LoadInstalled();
+    }
+    // The lists and their views agree row for row.
+    void ExpectViewsMirrorLists() const {
+        EXPECT_EQ(availableView.Rows(), Cars(roster.Available()));
+        EXPECT_EQ(installedView.Rows(), Cars(roster.Installed()));
+    }
+};
+
+}  // namespace gh::testing
