@@ -50,7 +50,7 @@ Snapshot Take(const testing::TempFolder& folder) {
     Snapshot snapshot;
     for (const std::string& file : folder.Files()) {
         struct stat info {};
-        ::stat((folder.Path() / file).c_str(), &info);
+        ::stat((folder.Path() / file).string().c_str(), &info);
         snapshot[file] = {folder.Read(file), info.st_ino};
     }
     return snapshot;
