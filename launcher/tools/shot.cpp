@@ -5,10 +5,9 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24 -wr" brakmoor2-shot launcher.png [LABEL]
 //
 // "-wr" gives a white desktop, against which the see-through parts stand out. LABEL (1 to 5)
-// puts the pointer over that label first, to show its highlight.
+// highlights that label first, as the pointer entering it does.
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -42,20 +41,6 @@ int main(int argc, char** argv) {
         emit label->MouseEnter();
     }
     QTest::qWait(300);
-    if (qEnvironmentVariableIsSet("SHOT_DEBUG")) {
-        Launcher->RenderKeyed().save(QStringLiteral("/tmp/art/dbg-render.png"));
-        QPixmap m(Launcher->size());
-        m.fill(Qt::white);
-        QPainter pp(&m);
-        pp.setClipRegion(Launcher->mask());
-        pp.fillRect(m.rect(), Qt::black);
-        pp.end();
-        m.save(QStringLiteral("/tmp/art/dbg-mask.png"));
-        err << Launcher->geometry().x() << "," << Launcher->geometry().y() << " mask "
-            << Launcher->mask().boundingRect().x() << "," << Launcher->mask().boundingRect().y()
-            << " " << Launcher->mask().boundingRect().width() << "x"
-            << Launcher->mask().boundingRect().height() << "\n";
-    }
 
     const QRect around = Launcher->frameGeometry().adjusted(-20, -20, 20, 20);
     const QPixmap shot =
