@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CopyBytes.h"
+#include "fileio/CodePage.h"
 
 namespace gh {
 namespace {
@@ -17,11 +18,11 @@ std::uint64_t PaddedSize(std::uint32_t size) {
     return (static_cast<std::uint64_t>(size) + 3) / 4 * 4;
 }
 
-// A member name as an error message shows it: control bytes escaped, so a hostile name cannot
-// rewrite the terminal line it is printed on.
+// A member name as an error message shows it: in UTF-8 like the rest of the message, control
+// bytes escaped so that a hostile name cannot rewrite the terminal line it is printed on.
 std::string Quoted(std::string_view name) {
     std::string text = "\"";
-    for (char c : name) {
+    for (char c : Windows1252ToUtf8(name)) {
         if (static_cast<unsigned char>(c) < 0x20) {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));

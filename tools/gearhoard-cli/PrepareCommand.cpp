@@ -1,0 +1,53 @@
+#include <iostream>
+#include <string>
+
+#include "CommandError.h"
+#include "Commands.h"
+#include "GameSession.h"
+#include "gamedata/PrepareGameData.h"
+
+namespace gh::cli {
+namespace {
+
+void Prepare(const CommandContext& context) {
+    GameSession session(context.folder);
+    const PrepareReport report = PrepareGameData(session.Folder());
+    const std::string unpacked = "unpacked " + std::to_string(report.filesUnpacked) +
+                                 (report.filesUnpacked == 1 ? " file" : " files") +
+                                 " from data.twt into data\\";
+    switch (report.archive) {
+        case PrepareReport::Archive::Absent:
+            std::cout << "no data.twt to unpack\n";
+            break;
+        case PrepareReport::Archive::Retired:
+            std::cout << unpacked << ", then renamed it to data.twat\n";
+            break;
+        case PrepareReport::Archive::Deleted:
+            std::cout << unpacked << ", then deleted it (data.twat was already there)\n";
+            break;
+        case PrepareReport::Archive::Left:
+            std::cout << unpacked << ", then stopped: data.twt stays to be unpacked again\n";
+            break;
+    }
+    if (report.backup == PrepareReport::Backup::Written) {
+        std::cout << "backed up data\\opponent.txt as data\\OPPONENT.OLD\n";
+    } else {
+        std::cout << "the roster backup data\\OPPONENT.OLD was already there\n";
+    }
+    if (report.archive == PrepareReport::Archive::Left) {
+        std::cout.flush();
+        throw CommandError(report.unpackError);
+    }
+}
+
+}  // namespace
+
+void RegisterPrepareCommand(CLI::App& app, CommandContext& context) {
+    CLI::App* prepare = app.add_subcommand(
+        "prepare",
+        "Unpack data.twt into data\\ and retire it, and back up the roster once, as the dialog "
+        "does before its first use");
+    prepare->callback([&context] { context.run = [&context] { Prepare(context); }; });
+}
+
+}  // namespace gh::cli
