@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fixtures/OpponentText.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+using Json = nlohmann::json;
+using Strings = std::vector<std::string>;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// The output files live beside the game folder, so the program sees only what a test made.
+class Cli : public ::testing::Test {
+  protected:
+    testing::TempFolder outside;
+    std::filesystem::path game = outside.Path() / "game";
+
+    void SetUp() override { std::filesystem::create_directory(game); }
+
+    Outcome Gearhoard(const Strings& args) {
+        std::string command = ShellQuoted(GEARHOARD_CLI) + " -C " + ShellQuoted(game.string());
+        for (const std::string& arg : args) {
+            command += " " + ShellQuoted(arg);
+        }
+        command += " >" + ShellQuoted((outside.Path() / "out").string()) + " 2>" +
+                   ShellQuoted((outside.Path() / "err").string());
+        int status = std::system(command.c_str());
+        Outcome run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = outside.Read("out");
+        run.err = outside.Read("err");
+        return run;
+    }
+
+    void Write(const std::string& relative, const std::string& bytes) {
+        outside.Write(std::filesystem::path("game") / relative, bytes);
+    }
+    std::string Read(const std::string& relative) const {
+        return outside.Read(std::filesystem::path("game") / relative);
+    }
+    // Every file of the game folder with its contents.
+    std::vector<std::pair<std::string, std::string>> Snapshot() const {
+        std::vector<std::pair<std::string, std::string>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
+            if (entry.is_regular_file()) {
+                std::string name = std::filesystem::relative(entry.path(), game).string();
+                files.emplace_back(name, Read(name));
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
+
+fixtures::OpponentEntry Entry(const std::string& car) {
+    fixtures::OpponentEntry entry;
+    entry.values = {"Driver " + car, "DRV",   car,    "5",      "1000",        "Y",
+                    "IMAGE.PIX",     "Speed", "Mass", "Engine", "About " + car};
+    return entry;
+}
+
+std::string Text(const std::string& car) {
+    return fixtures::EntryText(Entry(car));
+}
+
+std::string Roster(const Strings& cars) {
+    Strings texts;
+    for (const std::string& car : cars) {
+        texts.push_back(Text(car));
+    }
+    return fixtures::RosterText(texts);
+}
+
+// A car name with the code page's e-acute and one of its undefined bytes.
+const std::string kCafeBytes = "Caf\xE9 \x81";
+const std::string kCafeUtf8 = "Caf\u00E9 \u0081";
+
+TEST_F(Cli, ListShowsBothListsAndTouchesNothing) {
+    Write("DATA/OPPONENT.TXT", Roster({"Falcon", kCafeBytes}));
+    Write("b.c2c", Text("Viper"));
+    Write("A.C2C", Text(kCafeBytes));
+    auto before = Snapshot();
+
+    Outcome text = Gearhoard({"list"});
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out, "Available cars (2):\n  0  " + kCafeUtf8 +
+                            "\n  1  Viper\n"
+                            "Installed opponents (2):\n  0  Falcon\n  1  " +
+                            kCafeUtf8 + "\n");
+
+    Outcome json = Gearhoard({"list", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    Json list = Json::parse(json.out);
+    ASSERT_EQ(list["available"].size(), 2u);
+    ASSERT_EQ(list["installed"].size(), 2u);
+    const Json& cafe = list["installed"][1];
+    EXPECT_EQ(cafe["car"], kCafeUtf8);
+    EXPECT_EQ(cafe["text"],
+              "Driver " + kCafeUtf8 + "\r\nDRV\r\n" + kCafeUtf8 +
+                  "\r\n5\r\n1000\r\nY\r\nIMAGE.PIX\r\nSpeed\r\nMass\r\nEngine\r\nAbout " +
+                  kCafeUtf8 + "\r\n");
+    std::string summary = cafe["summary"];
+    EXPECT_EQ(summary.rfind("Driver: Driver " + kCafeUtf8 + "\r\nCar: " + kCafeUtf8 + "\r\n", 0),
+              0u)
+        << summary;
+    EXPECT_EQ(cafe["picture"], false);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Cli, ParseReadsEntryAfterEntry) {
+    Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
+    Write("PACKS/One.C2C", Text("Viper") + Text("Ignored in a package, not here"));
+
+    Outcome roster = Gearhoard({"parse", "data\\OPPONENT.txt", "--roster", "--json"});
+    ASSERT_EQ(roster.exitCode, 0) << roster.err;
+    Json entries = Json::parse(roster.out);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1]["car"], "Mamba");
+    EXPECT_EQ(entries[1]["imageName"], "IMAGE");
+    EXPECT_EQ(entries[1]["text"], Text("Mamba"));
+
+    // Without --roster the count line is the first entry's first value.
+    Outcome plain = Gearhoard({"parse", "data/opponent.txt", "--json"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(Json::parse(plain.out)[0]["text"].get<std::string>().substr(0, 3), "2\r\n");
+
+    Outcome package = Gearhoard({"parse", "packs/one.c2c"});
+    ASSERT_EQ(package.exitCode, 0) << package.err;
+    EXPECT_NE(package.out.find("[0] Viper\n"), std::string::npos) << package.out;
+    EXPECT_NE(package.out.find("[1] Ignored in a package, not here\n"), std::string::npos);
+
+    Outcome missing = Gearhoard({"parse", "nothing.c2c"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err.rfind("gearhoard-cli: cannot open nothing.c2c", 0), 0u) << missing.err;
+}
+
+TEST_F(Cli, EditsAreSavedLikeTheDialogSavesThem) {
+    Write("data/opponent.txt", Roster({"Falcon", "Mamba", "Falcon"}));
+    Write("viper.c2c", Text("Viper"));
+    Write("cafe.c2c", Text(kCafeBytes));
+    Write("mamba.c2c", Text("mamba"));  // another car: names match only ignoring case
+
+    Outcome install = Gearhoard({"install", "Viper", kCafeUtf8, "Viper"});
+    ASSERT_EQ(install.exitCode, 0) << install.err;
+    EXPECT_EQ(Read("data/opponent.txt"),
+              Roster({"Falcon", "Mamba", "Falcon", "Viper", kCafeBytes, "Viper"}));
+
+    // 1 is Mamba; then 2 is Viper (the second Falcon moved up to 1).
+    Outcome uninstall = Gearhoard({"uninstall", "1", "2"});
+    ASSERT_EQ(uninstall.exitCode, 0) << uninstall.err;
+    EXPECT_NE(uninstall.out.find("\"Mamba (2).C2C\""), std::string::npos) << uninstall.out;
+    EXPECT_EQ(Read("Mamba (2).C2C"), Text("Mamba"));
+    EXPECT_EQ(Read("mamba.c2c"), Text("mamba"));
+    EXPECT_EQ(Read("data/opponent.txt"), Roster({"Falcon", "Falcon", kCafeBytes, "Viper"}));
+
+    ASSERT_EQ(Gearhoard({"move", "2", "up"}).exitCode, 0);
+    ASSERT_EQ(Gearhoard({"move", "2", "down"}).exitCode, 0);
+    EXPECT_EQ(Read("data/opponent.txt"), Roster({"Falcon", kCafeBytes, "Viper", "Falcon"}));
+
+    Outcome list = Gearhoard({"list"});
+    EXPECT_NE(list.out.find("Installed opponents (4):\n  0  Falcon\n  1  " + kCafeUtf8),
+              std::string::npos)
+        << list.out;
+}
+
+TEST_F(Cli, RefusedEditsChangeNothing) {
+    Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
+    Write("viper.c2c", Text("Viper"));
+    auto before = Snapshot();
+
+    for (const Strings& args : std::vector<Strings>{
+             {"install", "Viper", "Unknown"},
+             {"install", "viper"},             // case matters
+             {"install", "Caf\u00E9 \u4E00"},  // not even a code page name
+             {"uninstall", "0", "1"},          // after 0 goes, only 0 is left
+             {"uninstall", "7"},
+             {"move", "0", "up"},
+             {"move", "1", "down"},
+             {"move", "2", "up"},
+         }) {
+        Outcome run = Gearhoard(args);
+        EXPECT_EQ(run.exitCode, 1) << args[0] << " " << args[1];
+        EXPECT_EQ(run.err.rfind("gearhoard-cli: ", 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Snapshot(), before) << args[0] << " " << args[1];
+    }
+}
+
+TEST_F(Cli, NothingIsEditedAfterAnIncompleteLoad) {
+    Write("viper.c2c", Text("Viper"));  // and no roster at all
+    auto before = Snapshot();
+    for (const Strings& args : std::vector<Strings>{{"list"}, {"install", "Viper"}}) {
+        Outcome run = Gearhoard(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  "gearhoard-cli: cannot open data\\opponent.txt: No such file or directory\n");
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Cli, UsageErrorsExitWithTwo) {
+    Write("data/opponent.txt", Roster({"Falcon"}));
+    auto before = Snapshot();
+    for (const Strings& args : std::vector<Strings>{
+             {},
+             {"fly"},
+             {"install"},
+             {"uninstall", "first"},
+             {"move", "0", "sideways"},
+             {"move", "0"},
+             {"list", "--colour"},
+             {"parse"},
+         }) {
+        Outcome run = Gearhoard(args);
+        EXPECT_EQ(run.exitCode, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_EQ(run.err.rfind("gearhoard-cli: ", 0), 0u) << run.err;
+    }
+    EXPECT_EQ(Snapshot(), before);
+
+    Outcome help = Gearhoard({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("uninstall"), std::string::npos);
+    Outcome version = Gearhoard({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("gearhoard-cli ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace gh

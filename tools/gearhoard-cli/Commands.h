@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+namespace gh::cli {
+
+// What the commands share: the global options, and the work of the one command the command line
+// chose (set by its callback while the arguments are parsed, run after they all were).
+struct CommandContext {
+    std::filesystem::path folder = ".";
+    std::function<void()> run;
+};
+
+// One per command file; each adds its subcommands to the application.
+void RegisterListCommand(CLI::App& app, CommandContext& context);
+void RegisterParseCommand(CLI::App& app, CommandContext& context);
+void RegisterEditCommands(CLI::App& app, CommandContext& context);
+void RegisterPreviewCommand(CLI::App& app, CommandContext& context);
+void RegisterArchiveCommands(CLI::App& app, CommandContext& context);
+void RegisterPrepareCommand(CLI::App& app, CommandContext& context);
+
+}  // namespace gh::cli

@@ -1,0 +1,137 @@
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommandError.h"
+#include "Commands.h"
+#include "ConsoleText.h"
+#include "GameSession.h"
+
+namespace gh::cli {
+namespace {
+
+std::string Quoted(const std::string& gameText) {
+    return "\"" + ToUtf8(gameText) + "\"";
+}
+
+int AvailableRowOf(const CRoster& roster, const std::string& car) {
+    std::optional<std::string> name = ToGameText(car);
+    const OpponentList& available = roster.Available();
+    for (std::size_t i = 0; name && i < available.size(); ++i) {
+        if (available[i]->m_strCar == *name) {
+            return static_cast<int>(i);
+        }
+    }
+    throw CommandError("no available car is named \"" + car + "\"");
+}
+
+void CheckInstalledRow(int row, std::size_t count) {
+    if (row < 0 || static_cast<std::size_t>(row) >= count) {
+        throw CommandError("there is no installed opponent " + std::to_string(row) +
+                           " (there are " + std::to_string(count) + ")");
+    }
+}
+
+void Save(GameSession& session) {
+    session.Roster().Save();
+    std::cout << "saved " << CRoster::kRosterPath << " with " << session.Roster().Installed().size()
+              << " opponents\n";
+}
+
+void Install(const CommandContext& context, const std::vector<std::string>& cars) {
+    GameSession session(context.folder);
+    session.LoadForEditing();
+    CRoster& roster = session.Roster();
+    // Every name is checked before the first change.
+    std::vector<int> rows;
+    for (const std::string& car : cars) {
+        rows.push_back(AvailableRowOf(roster, car));
+    }
+    for (int row : rows) {
+        session.AvailableView().SelectRow(row);
+        roster.Install();
+        std::cout << "installed " << Quoted(roster.Available()[row]->m_strCar) << " as opponent "
+                  << roster.Installed().size() - 1 << '\n';
+    }
+    Save(session);
+}
+
+void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
+    GameSession session(context.folder);
+    session.LoadForEditing();
+    CRoster& roster = session.Roster();
+    // Numbers count after the earlier ones took effect; all are checked before a package is
+    // written.
+    std::size_t remaining = roster.Installed().size();
+    for (int number : numbers) {
+        CheckInstalledRow(number, remaining--);
+    }
+    for (int number : numbers) {
+        std::string car = roster.Installed()[number]->m_strCar;
+        session.InstalledView().SelectRow(number);
+        std::string package = roster.Uninstall();
+        std::cout << "removed opponent " << number << ' ' << Quoted(car);
+        if (package.empty()) {
+            std::cout << " (still available)\n";
+        } else {
+            std::cout << " and exported it to " << Quoted(package) << '\n';
+        }
+    }
+    Save(session);
+}
+
+void Move(const CommandContext& context, int number, const std::string& direction) {
+    GameSession session(context.folder);
+    session.LoadForEditing();
+    CRoster& roster = session.Roster();
+    std::size_t count = roster.Installed().size();
+    CheckInstalledRow(number, count);
+    bool up = direction == "up";
+    if (up ? number == 0 : static_cast<std::size_t>(number) + 1 == count) {
+        throw CommandError("opponent " + std::to_string(number) + " is already " +
+                           (up ? "first" : "last"));
+    }
+    session.InstalledView().SelectRow(number);
+    up ? roster.MoveUp() : roster.MoveDown();
+    int now = session.InstalledView().SelectedRow();
+    std::cout << "moved " << Quoted(roster.Installed()[now]->m_strCar) << " from opponent "
+              << number << " to " << now << '\n';
+    Save(session);
+}
+
+}  // namespace
+
+void RegisterEditCommands(CLI::App& app, CommandContext& context) {
+    CLI::App* install = app.add_subcommand(
+        "install", "Add the available cars of these names to the roster, last, and save it");
+    auto cars = std::make_shared<std::vector<std::string>>();
+    install->add_option("CAR", *cars, "Car names, as \"list\" shows them")->required();
+    install->callback(
+        [&context, cars] { context.run = [&context, cars] { Install(context, *cars); }; });
+
+    CLI::App* uninstall = app.add_subcommand(
+        "uninstall",
+        "Remove these installed opponents, exporting each car not available as a package, and "
+        "save the roster");
+    auto numbers = std::make_shared<std::vector<int>>();
+    uninstall->add_option("N", *numbers, "Opponent numbers, as \"list\" shows them, one by one")
+        ->required();
+    uninstall->callback([&context, numbers] {
+        context.run = [&context, numbers] { Uninstall(context, *numbers); };
+    });
+
+    CLI::App* move =
+        app.add_subcommand("move", "Move an installed opponent one place up or down and save");
+    auto number = std::make_shared<int>(0);
+    auto direction = std::make_shared<std::string>();
+    move->add_option("N", *number, "Opponent number, as \"list\" shows it")->required();
+    move->add_option("DIRECTION", *direction, "up or down")
+        ->required()
+        ->check(CLI::IsMember({"up", "down"}));
+    move->callback([&context, number, direction] {
+        context.run = [&context, number, direction] { Move(context, *number, *direction); };
+    });
+}
+
+}  // namespace gh::cli

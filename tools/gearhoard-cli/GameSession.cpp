@@ -1,0 +1,30 @@
+#include "GameSession.h"
+
+#include <cerrno>
+
+#include "ConsoleText.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
+
+namespace gh::cli {
+
+GameSession::GameSession(const std::filesystem::path& folder)
+    : folder_(folder),
+      previews_(folder_),
+      lookup_([this](const std::string& base) { return previews_.GetPreviewIndex(base); }),
+      roster_(folder_, availableView_, installedView_, lookup_) {
+    if (!sys::IsDirectory(folder)) {
+        throw FileError::FromSystem(ENOENT, "game folder " + GameNameOf(folder), "open");
+    }
+}
+
+void GameSession::Load() {
+    roster_.LoadAvailable();
+    roster_.LoadInstalled();
+}
+
+void GameSession::LoadForEditing() {
+    Load();
+}
+
+}  // namespace gh::cli
