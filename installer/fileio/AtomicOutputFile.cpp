@@ -15,9 +15,10 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 std::atomic<unsigned> temporaryCounter{0};
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    std::string leaf = target.filename().string();
-    leaf += ".~gh" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
-    return target.parent_path() / leaf;
+    // Appended to the native name: going through a narrow string would garble it on Windows.
+    std::filesystem::path temporary = target;
+    temporary += ".~gh" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+    return temporary;
 }
 }  // namespace
 

@@ -83,4 +83,26 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
     return out;
 }
 
+std::wstring Windows1252ToWide(std::string_view bytes) {
+    std::wstring out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        out += static_cast<wchar_t>(CodePointOf(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+std::optional<std::string> WideToWindows1252(std::wstring_view wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (wchar_t c : wide) {
+        std::optional<unsigned char> byte = ByteOf(static_cast<char32_t>(c));
+        if (!byte) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(*byte);
+    }
+    return out;
+}
+
 }  // namespace gh

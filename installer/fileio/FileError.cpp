@@ -48,7 +48,9 @@ FileCause CauseFromSystemError(int systemError) {
         case ENFILE:
             return FileCause::TooManyOpenFiles;
         case ENOSPC:
+#ifdef EDQUOT
         case EDQUOT:
+#endif
         case EFBIG:
             return FileCause::DiskFull;
         case EIO:

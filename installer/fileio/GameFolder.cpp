@@ -27,6 +27,12 @@ std::vector<std::string_view> SplitGamePath(std::string_view gamePath) {
     return parts;
 }
 
+[[noreturn]] void RefuseLeaving(std::string_view gamePath) {
+    throw FileError(FileCause::BadPath, 0, std::string(gamePath), "open",
+                    "path leaves the game folder");
+}
+
+#ifndef _WIN32
 // The existing entry of `directory` equal to one of `spellings` ignoring case, the first in byte
 // order.
 std::string FindIgnoringCase(const std::filesystem::path& directory,
@@ -46,18 +52,32 @@ std::string FindIgnoringCase(const std::filesystem::path& directory,
     }
     return best;
 }
+#endif
 
 }  // namespace
 
 GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
+#ifdef _WIN32
+// The file system ignores case itself, so components are joined as they are, in UTF-16 as the
+// game's code page shows them (a narrow path would go through the ANSI code page instead).
+std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
+    std::filesystem::path path = root_;
+    for (std::string_view part : SplitGamePath(gamePath)) {
+        if (part == "..") {
+            RefuseLeaving(gamePath);
+        }
+        path /= Windows1252ToWide(part);
+    }
+    return path;
+}
+#else
 std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     std::filesystem::path path = root_;
     bool parentExists = true;
     for (std::string_view part : SplitGamePath(gamePath)) {
         if (part == "..") {
-            throw FileError(FileCause::BadPath, 0, std::string(gamePath), "open",
-                            "path leaves the game folder");
+            RefuseLeaving(gamePath);
         }
         // Names on this system are UTF-8; a folder unpacked byte for byte may hold the game's
         // own bytes instead, so both spellings are looked for.
@@ -82,6 +102,7 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     }
     return path;
 }
+#endif
 
 bool GameFolder::CanOpen(std::string_view gamePath) const {
     try {
@@ -155,10 +176,18 @@ std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
          it.increment(ec)) {
+#ifdef _WIN32
+        // A name with a character the code page lacks cannot be asked for again by game bytes.
+        std::optional<std::string> name = WideToWindows1252(it->path().filename().wstring());
+        if (name && EndsWithIgnoringCase(*name, suffix) && it->is_regular_file(ec)) {
+            names.push_back(std::move(*name));
+        }
+#else
         std::string native = it->path().filename().string();
         if (EndsWithIgnoringCase(native, suffix) && it->is_regular_file(ec)) {
             names.push_back(Utf8ToWindows1252(native).value_or(native));
         }
+#endif
         ec.clear();
     }
     std::sort(names.begin(), names.end(), LessIgnoringCaseThenBytes);

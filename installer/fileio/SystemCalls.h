@@ -9,8 +9,13 @@
 // code on failure; none throws.
 namespace gh::sys {
 
+#ifdef _WIN32
+using Handle = void*;  // a Win32 HANDLE
+constexpr Handle kNoHandle = nullptr;
+#else
 using Handle = int;
 constexpr Handle kNoHandle = -1;
+#endif
 
 // Opens an existing file for reading.
 int OpenForReading(const std::filesystem::path& path, Handle& handle);

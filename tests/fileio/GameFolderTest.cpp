@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 #include "support/TempFolder.h"
@@ -22,7 +23,13 @@ TEST_P(ResolveTest, MatchesComponentsIgnoringCase) {
         folder.Write(path, "x");
     }
     GameFolder game(folder.Path());
+#ifdef _WIN32
+    // There the file system ignores case itself: the game's spelling names the same file.
+    EXPECT_TRUE(EqualsIgnoringCase(game.Resolve(c.gamePath).generic_string(),
+                                   (folder.Path() / c.expected).generic_string()));
+#else
     EXPECT_EQ(game.Resolve(c.gamePath), folder.Path() / c.expected);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,9 +56,12 @@ TEST(GameFolder, UpperCaseFolderWorksLikeLowerCase) {
     folder.Write("DATA/OPPONENT.TXT", "roster");
     GameFolder game(folder.Path());
     EXPECT_TRUE(game.CanOpen("data\\opponent.txt"));
-    InputFile file = game.Open("data\\opponent.txt");
-    EXPECT_EQ(file.Size(), 6u);
-    EXPECT_EQ(file.Name(), "data\\opponent.txt");
+    {
+        // Closed before the replace: Windows cannot replace a file that is open.
+        InputFile file = game.Open("data\\opponent.txt");
+        EXPECT_EQ(file.Size(), 6u);
+        EXPECT_EQ(file.Name(), "data\\opponent.txt");
+    }
 
     // Replacing keeps the one existing spelling instead of adding a second file.
     AtomicOutputFile out = game.Replace("data\\opponent.txt");
@@ -79,9 +89,15 @@ TEST(GameFolder, FindFilesIsCaseInsensitiveAndOrdered) {
     }
     std::filesystem::create_directory(folder.Path() / "dir.c2c");
     GameFolder game(folder.Path());
+#ifdef _WIN32
+    // One file there: names equal ignoring case are the same name.
+    EXPECT_EQ(game.FindFiles("", ".c2c"),
+              (std::vector<std::string>{"Alpha.C2C", "b.C2c", "beta.c2c", "zeta.c2c"}));
+#else
     EXPECT_EQ(
         game.FindFiles("", ".c2c"),
         (std::vector<std::string>{"Alpha.C2C", "alpha.c2c", "b.C2c", "beta.c2c", "zeta.c2c"}));
+#endif
 }
 
 TEST(GameFolder, RemoveRenameAndMakeDirectoriesUseExistingSpelling) {
@@ -105,6 +121,9 @@ namespace gh {
 namespace {
 
 TEST(GameFolder, GameBytesAreUtf8NamesOnDisk) {
+#ifdef _WIN32
+    GTEST_SKIP() << "names are UTF-16 there; tests/windows covers them";
+#endif
     testing::TempFolder folder;
     folder.Write("M\xC3\xBCller.c2c", "utf8 name");
     folder.Write("raw\xFC.c2c", "raw name");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,17 @@ namespace gh::testing {
 class TempFolder {
   public:
     TempFolder() {
+#ifdef _WIN32
+        // No mkdtemp here: try random names until one is new.
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() /
+                    ("gh-test-" + std::to_string(random()) + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "gh-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
+#endif
     }
     ~TempFolder() {
         std::error_code ec;
@@ -25,7 +35,9 @@ class TempFolder {
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& Path() const {
+        return path_;
+    }
 
     // Writes a file (native relative path), creating its folders.
     void Write(const std::filesystem::path& relative, const std::string& bytes) const {
@@ -45,7 +57,7 @@ class TempFolder {
         std::vector<std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
             if (entry.is_regular_file()) {
-                files.push_back(std::filesystem::relative(entry.path(), path_).string());
+                files.push_back(std::filesystem::relative(entry.path(), path_).generic_string());
             }
         }
         std::sort(files.begin(), files.end());

@@ -1,0 +1,180 @@
+// The file layer's system calls on Windows. Paths arrive as std::filesystem::path, whose native
+// form there is UTF-16, and go to the wide (...W) functions unchanged. Failures are reported as
+// negative errno-style codes, like on every other system, so the layer above stays the same.
+#include <windows.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "SystemCalls.h"
+
+namespace gh::sys {
+namespace {
+
+int ErrnoFrom(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_NET_NAME:
+            return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_CURRENT_DIRECTORY:
+            return EACCES;
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS:
+            return EEXIST;
+        case ERROR_DIRECTORY:
+            return ENOTDIR;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_INVALID_PARAMETER:
+            return EINVAL;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        case ERROR_DIR_NOT_EMPTY:
+            return ENOTEMPTY;
+        default:
+            return EIO;
+    }
+}
+
+int LastError() {
+    return -ErrnoFrom(::GetLastError());
+}
+
+HANDLE Native(Handle handle) {
+    return static_cast<HANDLE>(handle);
+}
+
+// One ReadFile/WriteFile moves at most a DWORD; stay well below it.
+constexpr std::size_t kMaxChunk = std::size_t{1} << 30;
+
+DWORD Attributes(const std::filesystem::path& path) {
+    return ::GetFileAttributesW(path.c_str());
+}
+
+}  // namespace
+
+int OpenForReading(const std::filesystem::path& path, Handle& handle) {
+    handle = kNoHandle;
+    DWORD attributes = Attributes(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return -EISDIR;
+    }
+    // Others may go on reading, writing, renaming or deleting it, as they could on POSIX.
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    handle = h;
+    return 0;
+}
+
+int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
+    handle = kNoHandle;
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    handle = h;
+    return 0;
+}
+
+long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD done = 0;
+    DWORD want = static_cast<DWORD>(std::min(size, kMaxChunk));
+    if (!::ReadFile(Native(handle), buffer, want, &done, &at)) {
+        // Reading at or past the end of a file is no error, just nothing.
+        return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : LastError();
+    }
+    return static_cast<long long>(done);
+}
+
+int WriteAll(Handle handle, const void* data, std::size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        DWORD done = 0;
+        DWORD want = static_cast<DWORD>(std::min(size, kMaxChunk));
+        if (!::WriteFile(Native(handle), p, want, &done, nullptr)) {
+            return LastError();
+        }
+        if (done == 0) {
+            return -EIO;
+        }
+        p += done;
+        size -= done;
+    }
+    return 0;
+}
+
+int Sync(Handle handle) {
+    return ::FlushFileBuffers(Native(handle)) ? 0 : LastError();
+}
+
+int Close(Handle handle) {
+    return ::CloseHandle(Native(handle)) ? 0 : LastError();
+}
+
+long long SizeOf(Handle handle) {
+    LARGE_INTEGER size{};
+    return ::GetFileSizeEx(Native(handle), &size) ? static_cast<long long>(size.QuadPart)
+                                                  : LastError();
+}
+
+void CopyPermissions(const std::filesystem::path&, Handle) {
+    // A new file inherits the folder's access rights, as the file it replaces did; the one
+    // permission bit Windows keeps per file (read-only) would make the replacement fail.
+}
+
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Replaces an existing target in one step, and is on the disk before it returns.
+    return ::MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : LastError();
+}
+
+int Remove(const std::filesystem::path& path) {
+    return ::DeleteFileW(path.c_str()) ? 0 : LastError();
+}
+
+int MakeDirectory(const std::filesystem::path& path) {
+    return ::CreateDirectoryW(path.c_str(), nullptr) ? 0 : LastError();
+}
+
+bool IsRegularFile(const std::filesystem::path& path) {
+    DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+bool IsDirectory(const std::filesystem::path& path) {
+    DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    return Attributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+}  // namespace gh::sys
