@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace gh {
+
+// Icon 128: the program's icon, in every size it is drawn at.
+QIcon MainIcon();
+
+}  // namespace gh

@@ -1,0 +1,34 @@
+#include "CCarCan.h"
+
+#include <QPainter>
+
+#include "PictureImage.h"
+
+namespace gh {
+
+CCarCan::CCarCan(QWidget* parent) : QFrame(parent) {}
+
+void CCarCan::ShowImage(const ImageList* imageList, int index) {
+    if (index == -1 || imageList == nullptr || index < 0 || index >= imageList->Count()) {
+        return;
+    }
+    m_pImageList = imageList;
+    m_nImage = index;
+    // Kept as an image of its own: the list may grow (and move its pictures) after this.
+    m_picture = ToQImage(imageList->At(index));
+    update();
+}
+
+void CCarCan::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+void CCarCan::OnDraw(QPainter& painter) {
+    if (!m_picture.isNull()) {
+        painter.drawImage(0, 0, m_picture);
+    }
+}
+
+}  // namespace gh

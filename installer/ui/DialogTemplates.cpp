@@ -1,0 +1,75 @@
+#include "DialogTemplates.h"
+
+#include "ResourceIds.h"
+
+namespace gh {
+
+using namespace dialogkit;
+
+namespace {
+
+constexpr unsigned kListStyle = kNotify | kNoIntegral | kVScroll | kBorder | kTabStop;
+constexpr unsigned kDescriptionStyle = kMultiLine | kReadOnly | kAutoHScroll | kBorder | kTabStop;
+
+}  // namespace
+
+const DialogTemplate& InstallerDialogTemplate() {
+    static const DialogTemplate dialog{
+        res::kInstallerDialog,
+        "Gearhoard",
+        377,
+        294,
+        "Tahoma",
+        8,
+        kCaption | kSysMenu | kMinimizeBox | kModalFrame | kAppWindow,
+        {
+            {res::kSaveButton, ControlKind::PushButton, "Ok", 180, 234, 19, 18,
+             kDefault | kTabStop},
+            {res::kAvailableList, ControlKind::ListBox, "", 13, 22, 154, 193, kListStyle},
+            {res::kInstalledList, ControlKind::ListBox, "", 209, 23, 126, 193, kListStyle},
+            {res::kInstallButton, ControlKind::PushButton, ">", 179, 46, 18, 18, kTabStop},
+            {res::kUninstallButton, ControlKind::PushButton, "<", 180, 86, 19, 18, kTabStop},
+            {res::kDownButton, ControlKind::PushButton, "Down", 339, 78, 24, 20, kTabStop},
+            {res::kAvailablePreview, ControlKind::BlackFrame, "", 54, 537, 127, 79, 0},
+            {res::kAvailableDescription, ControlKind::Edit, "", 13, 229, 154, 57,
+             kDescriptionStyle},
+            {res::kInstalledDescription, ControlKind::Edit, "", 209, 229, 154, 57,
+             kDescriptionStyle},
+            {kNoId, ControlKind::GroupBox, "Available Cars", 7, 7, 168, 283, 0},
+            {kNoId, ControlKind::GroupBox, "Installed Cars", 203, 7, 168, 283, 0},
+            {kNoId, ControlKind::StaticText, "Description", 13, 218, 110, 10, kGroup},
+            {kNoId, ControlKind::StaticText, "Description", 209, 218, 104, 10, kGroup},
+            {res::kUpButton, ControlKind::PushButton, "Up", 339, 47, 24, 20, kTabStop},
+            {res::kInstalledPreview, ControlKind::BlackFrame, "", 227, 536, 128, 79, 0},
+            {res::kCancelButton, ControlKind::PushButton, "Can", 180, 260, 19, 18, kTabStop},
+        },
+    };
+    return dialog;
+}
+
+const DialogTemplate& AboutBoxTemplate() {
+    static const DialogTemplate dialog{
+        res::kAboutBox,
+        "About Gearhoard",
+        217,
+        55,
+        "MS Sans Serif",
+        8,
+        kCaption | kSysMenu | kModalFrame,
+        {
+            {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, 0},
+            {kNoId, ControlKind::StaticText, "Gearhoard Version 1.1", 40, 10, 119, 8, kNoPrefix},
+            {kNoId, ControlKind::StaticText, "Copyright \u00a9 Brakmoor 2 project", 40, 25, 119, 8,
+             0},
+            {res::kOkCommand, ControlKind::PushButton, "OK", 178, 7, 32, 14,
+             kDefault | kTabStop | kGroup},
+        },
+    };
+    return dialog;
+}
+
+const char* AboutMenuText() {
+    return "&About Gearhoard...";
+}
+
+}  // namespace gh

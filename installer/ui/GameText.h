@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+namespace gh {
+
+// The game's text is windows-1252 bytes. The dialog shows it decoded and keeps the bytes as they
+// are; nothing shown is ever encoded back. The five bytes the code page leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) show as the control characters of the same number, as browsers do.
+QString FromGameText(std::string_view bytes);
+
+// A summary as a description box shows it: its CR LF line ends become line breaks.
+QString SummaryText(std::string_view bytes);
+
+}  // namespace gh

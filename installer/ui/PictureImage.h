@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+#include "previews/Picture.h"
+
+namespace gh {
+
+// A copy of a preview picture (24-bit, blue green red) as a QImage, every pixel unchanged.
+QImage ToQImage(const Picture& picture);
+
+}  // namespace gh

@@ -1,0 +1,29 @@
+#pragma once
+
+// Numbers of the installer's dialogs, strings, icon and controls. They are the ids the controls
+// carry, so tests and the dialog code find a control by the number the templates give it.
+namespace gh::res {
+
+inline constexpr int kAboutBox = 100;         // dialog template of the About box
+inline constexpr int kAboutMenuText = 101;    // string: the About item's text
+inline constexpr int kInstallerDialog = 102;  // dialog template of the main dialog
+inline constexpr int kMainIcon = 128;
+
+inline constexpr int kAboutCommand = 16;  // command of the About item
+
+inline constexpr int kOkCommand = 1;  // the About box's "OK"
+
+inline constexpr int kAvailableList = 1000;
+inline constexpr int kInstalledList = 1001;
+inline constexpr int kInstallButton = 1002;
+inline constexpr int kUninstallButton = 1003;
+inline constexpr int kDownButton = 1005;
+inline constexpr int kUpButton = 1006;
+inline constexpr int kAvailableDescription = 1008;
+inline constexpr int kInstalledDescription = 1009;
+inline constexpr int kInstalledPreview = 1017;
+inline constexpr int kAvailablePreview = 1018;
+inline constexpr int kCancelButton = 1026;
+inline constexpr int kSaveButton = 1027;
+
+}  // namespace gh::res

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QFont>
+#include <QWidget>
+
+#include "dialogkit/DialogTemplate.h"
+#include "dialogkit/DialogUnits.h"
+
+namespace gh::dialogkit {
+
+// Makes a widget for a control the default way does not suit (e.g. a frame that also draws), or
+// returns nullptr to leave it to the builder. The builder still gives the widget its place, id,
+// text and the style of its kind, so the widget should derive from the class that kind gets:
+// QPushButton, QListWidget, QPlainTextEdit, QGroupBox, QLabel or QFrame.
+using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QWidget* parent)>;
+
+// The template's font; where the face is not installed the system's substitute stands in, and
+// the layout follows whatever font that is.
+QFont DialogFont(const DialogTemplate& dialogTemplate);
+
+// Gives `dialog` the template's caption, window style, font and fixed client size, and creates
+// its controls as children, in tab order, each named by its id (objectName "1000" and property
+// "controlId"). The keyboard focus starts on the first control with a tab stop. Returns the base
+// units the layout was computed with.
+BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
+                      const ControlFactory& factory = {});
+
+// The control with that id, or nullptr.
+QWidget* FindControl(const QWidget& dialog, int id);
+
+template <class T>
+T* Control(const QWidget& dialog, int id) {
+    return qobject_cast<T*>(FindControl(dialog, id));
+}
+
+// The id a control was built with (kNoId for those without one, or for other widgets).
+int ControlId(const QWidget& control);
+
+}  // namespace gh::dialogkit

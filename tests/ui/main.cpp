@@ -1,0 +1,41 @@
+// Runs the dialog's Qt Test classes: `ui_tests CLASS [Qt Test options]` runs one, `ui_tests` all.
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+
+#include "TestRegistry.h"
+
+namespace gh::uitest {
+
+std::vector<TestClass>& TestClasses() {
+    static std::vector<TestClass> classes;
+    return classes;
+}
+
+}  // namespace gh::uitest
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QStringList arguments = QApplication::arguments();
+    QString only;
+    if (arguments.size() > 1 && !arguments[1].startsWith(u'-')) {
+        only = arguments.takeAt(1);
+    }
+    int failures = 0;
+    bool found = false;
+    for (const auto& testClass : gh::uitest::TestClasses()) {
+        if (!only.isEmpty() && only != QString::fromStdString(testClass.name)) {
+            continue;
+        }
+        found = true;
+        auto test = testClass.create();
+        failures += QTest::qExec(test.get(), arguments);
+    }
+    if (!found) {
+        qWarning("no test class named %s", qPrintable(only));
+        return 1;
+    }
+    return failures == 0 ? 0 : 1;
+}
