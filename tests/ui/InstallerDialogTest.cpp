@@ -208,6 +208,7 @@ class InstallerDialogTest : public QObject {
         QTest::addColumn<bool>("saves");
         QTest::newRow("Ok") << "ok" << true;
         QTest::newRow("Enter on a list") << "enter" << true;
+        QTest::newRow("Enter on a description") << "enter-box" << true;
         QTest::newRow("Can") << "can" << false;
         QTest::newRow("Escape") << "escape" << false;
         QTest::newRow("title bar close") << "close" << false;
@@ -224,6 +225,9 @@ class InstallerDialogTest : public QObject {
         } else if (how == "enter") {
             h.List(res::kInstalledList).setFocus();
             QTest::keyClick(&h.List(res::kInstalledList), Qt::Key_Return);
+        } else if (how == "enter-box") {
+            h.Box(res::kInstalledDescription).setFocus();
+            QTest::keyClick(&h.Box(res::kInstalledDescription), Qt::Key_Return);
         } else if (how == "can") {
             h.Click(res::kCancelButton);
         } else if (how == "escape") {

@@ -1,6 +1,7 @@
 // Opens the installer dialog on a game folder, selects a row on each side and writes a picture of
 // the window: gearhoard-shot DIR OUT.png. The two preview frames, which lie outside the visible
-// dialog, go beside it as OUT-available.png and OUT-installed.png.
+// dialog, go beside it as OUT-available.png and OUT-installed.png, and the About box as
+// OUT-about.png.
 #include <cstdio>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QTest>
 
+#include "CAboutDlg.h"
 #include "CCarCan.h"
 #include "CInstallerApp.h"
 #include "CInstallerDlg.h"
@@ -57,5 +59,8 @@ int main(int argc, char** argv) {
         Save(dialog.grab().toImage(), out) &&
         Save(dialog.AvailableCan().grab().toImage(), stem + QStringLiteral("-available.png")) &&
         Save(dialog.InstalledCan().grab().toImage(), stem + QStringLiteral("-installed.png"));
-    return saved ? 0 : 1;
+    gh::CAboutDlg about(&dialog);
+    about.show();
+    QTest::qWait(100);
+    return saved && Save(about.grab().toImage(), stem + QStringLiteral("-about.png")) ? 0 : 1;
 }
