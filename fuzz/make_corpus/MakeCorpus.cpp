@@ -1,0 +1,164 @@
+// Writes the fuzz targets' seed inputs, each a small valid file of its kind (or a classic way of
+// being invalid), built with the test fixtures: make_corpus FOLDER writes FOLDER/<target>/<name>.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fixtures/CarArtwork.h"
+#include "fixtures/FileWriter.h"
+#include "fixtures/OpponentText.h"
+#include "fixtures/Tiles.h"
+#include "fixtures/TwtBuilder.h"
+#include "harness/FuzzInputs.h"
+
+namespace {
+
+using namespace gh::fixtures;
+using gh::fuzz::JoinPixiesInput;
+using gh::fuzz::JoinPreviewInput;
+using gh::fuzz::PreviewInput;
+
+OpponentEntry Entry(const std::string& car, const std::string& image) {
+    OpponentEntry entry;
+    entry.values = {"Driver of " + car,
+                    "D1",
+                    car,
+                    "3",
+                    "25000",
+                    "Y",
+                    image + ".PIX",
+                    "Top speed 200",
+                    "Weight 900",
+                    "Engine V8",
+                    "The " + car + " car"};
+    return entry;
+}
+
+Picture Artwork() {
+    Picture picture(kPictureWidth, kPictureHeight);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.at(x, y) = {static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7),
+                                static_cast<std::uint8_t>((x ^ y) * 3)};
+        }
+    }
+    return picture;
+}
+
+class Corpus {
+  public:
+    explicit Corpus(std::filesystem::path root) : root_(std::move(root)) {}
+    void Add(const std::string& target, const std::string& name, const std::string& bytes) {
+        WriteFile(root_ / target / name, bytes);
+        ++count_;
+    }
+    int Count() const { return count_; }
+
+  private:
+    std::filesystem::path root_;
+    int count_ = 0;
+};
+
+void RosterText(Corpus& corpus) {
+    OpponentEntry commented = Entry("Viper", "VIPER");
+    commented.values[2] += "   // the car";
+    commented.comments = {{6, "// between 5 and 6"}, {12, "// after the last"}};
+    OpponentEntry glued = Entry("Mamba", "MB");
+    glued.values[3] = "4// glued comment";
+    glued.comments = {{1, "x// empty value"}};
+    corpus.Add("roster_text", "two-entries", gh::fixtures::RosterText({commented, glued}));
+    corpus.Add("roster_text", "empty-roster", gh::fixtures::RosterText(std::vector<std::string>{}));
+    corpus.Add("roster_text", "package", "// Opponent 7\r\n" + EntryText(commented));
+    std::string bare = EntryText(Entry("Falcon", "FAL"));
+    std::erase(bare, '\r');
+    corpus.Add("roster_text", "lf-only-no-count", bare);
+}
+
+void TwtArchive(Corpus& corpus) {
+    corpus.Add("twt_archive", "three-members",
+               TwtBuilder().add("a.txt", "12345").add("B.BIN", "12345678").add("c", "123").build());
+    corpus.Add("twt_archive", "empty", TwtBuilder().build());
+    corpus.Add("twt_archive", "lying-count", TwtBuilder().add("ONE", "1").setCount(200).build());
+    corpus.Add("twt_archive", "lying-size",
+               TwtBuilder()
+                   .add("FIRST", "1111")
+                   .add(TwtEntry{"SECOND", "22", 0x10000, std::nullopt})
+                   .build());
+    corpus.Add("twt_archive", "long-name",
+               TwtBuilder()
+                   .add(TwtEntry{"", "data", std::nullopt, std::string(52, 'N')})
+                   .add("next", "x")
+                   .build());
+    corpus.Add("twt_archive", "twins-and-case",
+               TwtBuilder()
+                   .add("PIXIES.P16", "one")
+                   .add("pixies.p16", "two")
+                   .add("PIXIES.P16", "3")
+                   .build());
+}
+
+std::vector<PixiesRecord> TwoRecords(const std::string& base) {
+    const std::array<std::string, 6> tiles = SplitIntoTiles(Artwork());
+    return {{base + "A", tiles[0]}, {base + "d", tiles[3]}};
+}
+
+void PixiesWalk(Corpus& corpus) {
+    corpus.Add("pixies_walk", "records-a-and-d",
+               JoinPixiesInput("car", BuildPixies(TwoRecords("CAR"))));
+    std::string cut = BuildPixies({{"carB", std::string(100, '\x5A')}});
+    corpus.Add("pixies_walk", "short-record", JoinPixiesInput("car", cut));
+    std::string noNul = BuildPixies({{"car", ""}});
+    noNul.resize(kPixiesHeadSize + kPixiesRecordHeadSize + 3);
+    corpus.Add("pixies_walk", "name-without-nul", JoinPixiesInput("car", noNul));
+}
+
+void PreviewBuild(Corpus& corpus) {
+    const std::string archive =
+        TwtBuilder().add(std::string(kPixiesMemberName), BuildPixies(TwoRecords("car"))).build();
+    const std::string tile = BuildLoosePix(SplitIntoTiles(Artwork())[1]);
+    corpus.Add("preview_build", "archive", JoinPreviewInput(PreviewInput::kArchive, archive, ""));
+    corpus.Add("preview_build", "loose-tiles",
+               JoinPreviewInput(PreviewInput::kLooseA | PreviewInput::kLooseOthers |
+                                    PreviewInput::kUpperCaseFiles,
+                                "", tile));
+    corpus.Add("preview_build", "archive-without-pixies",
+               JoinPreviewInput(PreviewInput::kArchive | PreviewInput::kLooseA,
+                                TwtBuilder().add("OTHER", "x").build(), tile.substr(0, 500)));
+}
+
+void GameNames(Corpus& corpus) {
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"climb", "..\\..\\x"},
+        {"slash", "../x/y"},
+        {"absolute", "/tmp/x"},
+        {"drive", "C:\\x"},
+        {"device", "CON"},
+        {"device-ext", "com\xB9 .txt"},
+        {"control", "a\x01\x1B[2Jb"},
+        {"dots", "..."},
+        {"trailing", "name. . "},
+        {"cp1252", "Caf\xE9 \xC3\xA9"},
+    };
+    for (const auto& [file, name] : names) {
+        corpus.Add("game_names", file, name);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s CORPUS-FOLDER\n", argv[0]);
+        return 2;
+    }
+    Corpus corpus(argv[1]);
+    RosterText(corpus);
+    TwtArchive(corpus);
+    PixiesWalk(corpus);
+    PreviewBuild(corpus);
+    GameNames(corpus);
+    std::printf("make_corpus: %d seed inputs in %s\n", corpus.Count(), argv[1]);
+    return 0;
+}
