@@ -50,17 +50,8 @@ std::string Roster() {
     std::vector<fixtures::OpponentEntry> entries(2);
     const char* cars[] = {"Alpha Car", "Beta Car"};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        entries[i].values = {"Driver " + std::to_string(i),
-                             "D" + std::to_string(i),
-                             cars[i],
-                             "1",
-                             "1000",
-                             "0",
-                             "CAR" + std::to_string(i) + ".PIX",
-                             "",
-                             "",
-                             "",
-                             "A car for testing"};
+        entries[i].values = {"Driver", "DRV",   cars[i], "5",      "1000",         "Y",
+                             "A.PIX",  "Speed", "Mass",  "Engine", "A car to test"};
     }
     return fixtures::RosterText(entries);
 }
@@ -138,6 +129,25 @@ TEST_F(CliCommandsTest, PrepareSaysWhatItDid) {
     EXPECT_TRUE(game_.Exists("data.twt"));
 
     EXPECT_EQ(Run("prepare").status, 1) << "the damaged archive is still there";
+}
+
+TEST_F(CliCommandsTest, EditingPreparesTheGameDataFirst) {
+    const std::string roster = Roster();
+    game_.Write("data.twt", TwtBuilder().add("opponent.txt", roster).build());
+    Result move = Run("move 0 down");
+    EXPECT_EQ(move.status, 0) << move.err;
+    EXPECT_EQ(game_.Files(),
+              (std::vector<std::string>{"data.twat", "data/OPPONENT.OLD", "data/opponent.txt"}));
+    EXPECT_EQ(game_.Read("data/OPPONENT.OLD"), roster) << "the roster before the first edit";
+    EXPECT_NE(game_.Read("data/opponent.txt"), roster);
+
+    // A damaged archive is only a warning: the edit goes on with the data already there.
+    game_.Write("data.twt", TwtBuilder().add("..", "x").build());
+    Result again = Run("move 0 down");
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.err.find("warning: cannot unpack data.twt"), std::string::npos) << again.err;
+    EXPECT_EQ(game_.Read("data/opponent.txt"), roster) << "moved back";
+    EXPECT_EQ(game_.Read("data/OPPONENT.OLD"), roster);
 }
 
 }  // namespace

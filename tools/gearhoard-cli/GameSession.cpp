@@ -1,10 +1,12 @@
 #include "GameSession.h"
 
 #include <cerrno>
+#include <iostream>
 
 #include "ConsoleText.h"
 #include "fileio/FileError.h"
 #include "fileio/SystemCalls.h"
+#include "gamedata/PrepareGameData.h"
 
 namespace gh::cli {
 
@@ -24,6 +26,11 @@ void GameSession::Load() {
 }
 
 void GameSession::LoadForEditing() {
+    // First the dialog's preparation, so the first edit always has its backup.
+    const PrepareReport prepared = PrepareGameData(folder_);
+    if (prepared.archive == PrepareReport::Archive::Left) {
+        std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
+    }
     Load();
 }
 

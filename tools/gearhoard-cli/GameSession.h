@@ -27,8 +27,8 @@ class GameSession {
 
     // Loads the available list, then the installed list, as the dialog does when it is shown.
     void Load();
-    // Load() for a command that goes on to change the folder: it stops at any file error, so
-    // nothing is changed after an incomplete load.
+    // Load() for a command that goes on to change the folder, after PrepareGameData as the dialog
+    // does: it stops at any file error, so nothing is changed after an incomplete load.
     void LoadForEditing();
 
   private:

@@ -189,6 +189,7 @@ TEST_F(Cli, EditsAreSavedLikeTheDialogSavesThem) {
 TEST_F(Cli, RefusedEditsChangeNothing) {
     Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
     Write("viper.c2c", Text("Viper"));
+    Gearhoard({"prepare"});  // what every edit command does first, refused or not
     auto before = Snapshot();
 
     for (const Strings& args : std::vector<Strings>{
