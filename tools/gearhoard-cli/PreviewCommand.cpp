@@ -1,10 +1,6 @@
-#include <png.h>
-
-#include <csetjmp>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -12,54 +8,14 @@
 #include "Commands.h"
 #include "ConsoleText.h"
 #include "GameSession.h"
+#include "PngWriter.h"
+#include "Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "previews/CPreviewTable.h"
 #include "previews/CarImagePaths.h"
 
 namespace gh::cli {
 namespace {
-
-struct PngSink {
-    std::string bytes;
-};
-
-void AppendToSink(png_structp png, png_bytep data, png_size_t size) {
-    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
-    try {
-        sink->bytes.append(reinterpret_cast<const char*>(data), size);
-    } catch (const std::bad_alloc&) {
-        png_error(png, "out of memory");
-    }
-}
-
-void FlushNothing(png_structp) {}
-
-// libpng reports errors by long-jumping back here, so nothing between setjmp and the end of this
-// function may need a destructor. Returns false (with libpng's message printed) on failure.
-bool EncodePng(const Picture& picture, PngSink& sink) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) {
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_bytep rows[Picture::kHeight];
-    for (int y = 0; y < Picture::kHeight; ++y) {
-        // libpng only reads the rows; its interface is not const-correct.
-        rows[y] = const_cast<png_bytep>(picture.bgr.data() + Picture::Offset(0, y));
-    }
-    png_set_write_fn(png, &sink, AppendToSink, FlushNothing);
-    png_set_IHDR(png, info, Picture::kWidth, Picture::kHeight, 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_rows(png, info, rows);
-    // The picture is stored blue, green, red; PNG wants red first.
-    png_write_png(png, info, PNG_TRANSFORM_BGR, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
 
 [[noreturn]] void FailNoPicture(const std::optional<std::string>& base,
                                 const std::string& baseArgument) {
@@ -86,12 +42,9 @@ void Preview(const CommandContext& context, const std::string& baseArgument,
         FailNoPicture(base, baseArgument);
     }
 
-    PngSink png;
-    if (!EncodePng(session.Previews().Images().At(index), png)) {
-        throw CommandError("cannot encode the picture as PNG");
-    }
+    const Picture& picture = session.Previews().Images().At(index);
     AtomicOutputFile file(output, GameNameOf(output));
-    file.Write(png.bytes);
+    file.Write(EncodePngFromBgr(Picture::kWidth, Picture::kHeight, picture.bgr.data()));
     file.Commit();
     std::cout << "wrote " << output.string() << ": picture of " << baseArgument << ", "
               << Picture::kWidth << " x " << Picture::kHeight << '\n';
@@ -106,7 +59,12 @@ void RegisterPreviewCommand(CLI::App& app, CommandContext& context) {
     auto output = std::make_shared<std::filesystem::path>();
     command->add_option("BASE", *base, "The car's image base name, as its entry names it")
         ->required();
-    command->add_option("-o", *output, "The PNG file to write")->required()->type_name("OUT.png");
+    command
+        ->add_option_function<std::string>(
+            "-o", [output](const std::string& file) { *output = PathFromArgument(file); },
+            "The PNG file to write")
+        ->required()
+        ->type_name("OUT.png");
     command->callback([&context, base, output] {
         context.run = [&context, base, output] { Preview(context, *base, *output); };
     });
