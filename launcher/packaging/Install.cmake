@@ -1,1 +1,9 @@
-# install rules follow
+# Installing into a game folder: `cmake --install <build> --prefix <game folder>` lays the
+# programs out flat in it, as the package is laid out on Windows, with a desktop entry that
+# starts the launcher in that folder and the launcher's icon.
+install(TARGETS brakmoor2 RUNTIME DESTINATION .)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/artwork/brakmoor2-256.png
+        DESTINATION . RENAME brakmoor2.png)
+# The game folder is only known when installing (--prefix), so the entry is written then.
+install(CODE "set(BM2_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/brakmoor2.desktop.in\")"
+        SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/packaging/WriteDesktopEntry.cmake)
