@@ -58,7 +58,10 @@ TEST_F(UnpackAllTest, WritesEveryMemberOverFilesOfAnyCase) {
               (std::vector<std::string>{"data/Caf\xC3\xA9 Bar", "data/OPPONENT.TXT",
                                         "data/keep.txt", "in.twt"}));
     EXPECT_EQ(folder_.Read("data/OPPONENT.TXT"), "new roster");
-    EXPECT_EQ(folder_.Read("data/Caf\xC3\xA9 Bar"), "12345");
+    InputFile cafe = GameFolder(folder_.Path()).Open("data\\CAF\xE9 BAR");
+    std::string bytes(10, '\0');
+    bytes.resize(cafe.Read(bytes.data(), bytes.size()));
+    EXPECT_EQ(bytes, "12345");
     EXPECT_EQ(folder_.Read("data/keep.txt"), "untouched");
 }
 
