@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Builds the core, gearhoard-cli and the core's tests for Windows (mingw-w64), runs the tests under
+# Wine in a fresh prefix of their own, then runs one gearhoard-cli round trip (prepare, install,
+# uninstall, move, preview) under Wine and with the Linux build on copies of the same demo folder:
+# both must leave the very same files.
+#
+# Needs the Linux build for make-demo-folder and the Linux gearhoard-cli: GH_NATIVE_BUILD (default
+# build/default, as scripts/test.sh leaves it; configured with the default preset when missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+packages=(
+    cmake ninja-build
+    mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine
+    googletest libcli11-dev nlohmann-json3-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "windows-test: installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+jobs=$(nproc)
+native=${GH_NATIVE_BUILD:-build/default}
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake --preset default -B "$native"
+fi
+cmake --build "$native" -j "$jobs" --target make-demo-folder gearhoard-cli
+demo_maker=$root/$native/tools/demo/make-demo-folder
+linux_cli=$root/$native/tools/gearhoard-cli/gearhoard-cli
+
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+windows_cli=$root/build/windows/tools/gearhoard-cli/gearhoard-cli.exe
+wine_run=$root/cmake/toolchains/wine-run.sh
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+echo "windows-test: preparing a Wine prefix"
+wineboot -i >/dev/null 2>&1
+
+echo "windows-test: core tests under Wine"
+ctest --preset windows -j "$jobs"
+
+echo "windows-test: gearhoard-cli round trip, Linux and Windows"
+"$demo_maker" "$work/demo" >/dev/null
+# A car whose name needs the code page's upper half (the game's bytes; the file names are UTF-8
+# on Linux and UTF-16 on Windows, both spelling the same characters).
+printf '%s\r\n' $'Am\xE9lie Roux' "31" $'Citro\xEBn D\xE9esse \x80' "7" "21000" "yes" "DEESSE.PIX" \
+    "Engine: 1.9 litre four" "Top speed: 172 km/h" "Weight: 1210 kg" \
+    "Glides over the kerbs the others bounce off." >"$work/demo/Déesse.c2c"
+cp -a "$work/demo" "$work/linux"
+cp -a "$work/demo" "$work/windows"
+windows_folder=$(winepath -w "$work/windows")
+
+linux() {
+    "$linux_cli" -C "$work/linux" "$@"
+}
+windows() {
+    "$wine_run" "$windows_cli" -C "$windows_folder" "$@" | tr -d '\r'
+}
+# Runs one command on both folders; both must succeed and print the same.
+both() {
+    local from_linux from_windows
+    from_linux=$(linux "$@" 2>&1) || {
+        echo "$from_linux" >&2
+        echo "windows-test: gearhoard-cli $* failed on Linux" >&2
+        exit 1
+    }
+    from_windows=$(windows "$@" 2>&1) || {
+        echo "$from_windows" >&2
+        echo "windows-test: gearhoard-cli $* failed on Windows" >&2
+        exit 1
+    }
+    if [ "$from_linux" != "$from_windows" ]; then
+        diff <(echo "$from_linux") <(echo "$from_windows") >&2 || true
+        echo "windows-test: gearhoard-cli $* printed otherwise on Windows" >&2
+        exit 1
+    fi
+    echo "  gearhoard-cli $*: same on both"
+}
+
+both prepare
+installed=$(linux list | sed -n 's/^Installed opponents (\([0-9]*\)):$/\1/p')
+both install "Citroën Déesse €" "Arden 4/4: Road & Race?" "Brennan Tempest"
+# With their packages gone, removing these cars exports them again, under names made from theirs.
+rm "$work/linux/Déesse.c2c" "$work/windows/Déesse.c2c"
+rm "$work/linux/arden44.c2c" "$work/windows/arden44.c2c"
+both uninstall "$installed" "$installed"
+both move "$installed" up
+both move 0 down
+linux preview falcon.pix -o "$work/linux/falcon.png" >/dev/null
+windows preview falcon.pix -o "$windows_folder\\falcon.png" >/dev/null
+both list --json
+
+if ! diff -r "$work/linux" "$work/windows"; then
+    echo "windows-test: the Windows round trip left other files than the Linux one" >&2
+    exit 1
+fi
+count=$(find "$work/linux" -type f | wc -l)
+echo "windows-test: both round trips left the same $count files"
+echo "windows-test: all Windows checks passed"
