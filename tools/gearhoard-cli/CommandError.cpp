@@ -3,7 +3,6 @@
 #include <functional>
 #include <iostream>
 
-#include "ConsoleText.h"
 #include "fileio/FileError.h"
 
 namespace gh::cli {
@@ -13,8 +12,8 @@ int RunReportingErrors(const std::function<void()>& command) {
         command();
         return 0;
     } catch (const FileError& error) {
-        // File errors name game paths, which are in the game's code page.
-        std::cerr << "gearhoard-cli: " << ToUtf8(error.Message()) << '\n';
+        // The message is already UTF-8 (the file layer converts the game path in it).
+        std::cerr << "gearhoard-cli: " << error.Message() << '\n';
     } catch (const CommandError& error) {
         std::cerr << "gearhoard-cli: " << error.what() << '\n';
     }
