@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "ConsoleText.h"
+#include "Utf8Arguments.h"
 #include "fileio/FileError.h"
 #include "gamedata/TwtArchive.h"
 
@@ -33,7 +34,7 @@ std::string LineText(const std::string& gameText) {
 
 // Paths on the command line are native, relative to the game folder like everything else.
 void OpenArchive(TwtArchive& archive, const CommandContext& context, const std::string& file) {
-    archive.Open(context.folder / file, GameNameOf(file));
+    archive.Open(context.folder / PathFromArgument(file), GameNameOf(file));
 }
 
 void List(const CommandContext& context, const std::string& file, bool json) {
@@ -63,7 +64,7 @@ void List(const CommandContext& context, const std::string& file, bool json) {
 void Extract(const CommandContext& context, const std::string& file, const std::string& target) {
     TwtArchive archive;
     OpenArchive(archive, context, file);
-    const std::filesystem::path directory = context.folder / target;
+    const std::filesystem::path directory = context.folder / PathFromArgument(target);
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {

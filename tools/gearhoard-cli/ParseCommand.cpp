@@ -6,6 +6,7 @@
 #include "ConsoleText.h"
 #include "EntryJson.h"
 #include "GameSession.h"
+#include "Utf8Arguments.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 
@@ -21,7 +22,7 @@ struct ParseOptions {
 // A relative path is a game path (found in any letter case, backslashes allowed); anything else
 // is taken as it stands.
 InputFile OpenArgument(const GameSession& session, const std::string& argument) {
-    std::filesystem::path path(argument);
+    std::filesystem::path path = PathFromArgument(argument);
     bool leaves = false;
     for (const auto& part : path) {
         leaves = leaves || part == "..";

@@ -43,6 +43,19 @@ Utf8Arguments::Utf8Arguments(int argc, char** argv) {
     pointers_.push_back(nullptr);
 }
 
+std::filesystem::path PathFromArgument(const std::string& utf8) {
+#ifdef _WIN32
+    int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                          size);
+    return wide;
+#else
+    return utf8;
+#endif
+}
+
 void UseUtf8Console() {
 #ifdef _WIN32
     ::SetConsoleOutputCP(CP_UTF8);

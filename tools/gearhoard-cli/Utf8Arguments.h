@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ class Utf8Arguments {
     std::vector<std::string> arguments_;
     std::vector<char*> pointers_;
 };
+
+// A path given on the command line. A narrow string would be widened byte by byte on Windows, so
+// there the UTF-8 is converted to UTF-16 instead.
+std::filesystem::path PathFromArgument(const std::string& utf8);
 
 // Makes a Windows console show the UTF-8 the commands print; nothing elsewhere.
 void UseUtf8Console();

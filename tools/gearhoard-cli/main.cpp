@@ -4,12 +4,17 @@
 
 #include "CommandError.h"
 #include "Commands.h"
+#include "Utf8Arguments.h"
 
 int main(int argc, char** argv) {
     using namespace gh::cli;
+    Utf8Arguments arguments(argc, argv);
+    UseUtf8Console();
     CLI::App app{"Lists and edits the game's opponents and car packages.", "gearhoard-cli"};
     CommandContext context;
-    app.add_option("-C", context.folder, "The game folder (default: the current folder)")
+    app.add_option_function<std::string>(
+           "-C", [&context](const std::string& dir) { context.folder = PathFromArgument(dir); },
+           "The game folder (default: the current folder)")
         ->type_name("DIR");
     app.set_version_flag("--version", "gearhoard-cli " GH_VERSION);
     app.require_subcommand(1);
@@ -26,7 +31,7 @@ int main(int argc, char** argv) {
     RegisterPrepareCommand(app, context);
 
     try {
-        app.parse(argc, argv);
+        app.parse(arguments.Count(), arguments.Values());
     } catch (const CLI::ParseError& error) {
         // Help and version are "errors" that end with success; every other one is a usage error.
         return app.exit(error) == 0 ? 0 : 2;
