@@ -2,21 +2,12 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QStringDecoder>
-
-#include "GameText.h"
 
 namespace gh {
 
 QString FileErrorText(const FileError& error) {
-    // The reason comes from the system in UTF-8; a game path in the message may hold bytes of
-    // the game's code page, and then the message is no UTF-8.
-    const QByteArray bytes(error.Message().data(), static_cast<qsizetype>(error.Message().size()));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        text = FromGameText(error.Message());
-    }
+    // The file layer gives the message in UTF-8, the game path in it already converted.
+    QString text = QString::fromStdString(error.Message());
     if (!text.isEmpty()) {
         text[0] = text[0].toUpper();
     }
