@@ -10,17 +10,23 @@
 namespace gh::sys {
 
 int OpenForReading(const std::filesystem::path& path, Handle& handle) {
-    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO under a game file's name is refused below instead of waiting
+    // for a writer; reads of a regular file never block anyway.
+    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (handle < 0) {
         return -errno;
     }
+    // Only regular files: a FIFO or a device (a link to /dev/zero) would never end.
     struct stat st {};
-    if (::fstat(handle, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const int rc = ::fstat(handle, &st) != 0 ? -errno
+                   : S_ISDIR(st.st_mode)     ? -EISDIR
+                   : !S_ISREG(st.st_mode)    ? -EINVAL
+                                             : 0;
+    if (rc != 0) {
         ::close(handle);
         handle = kNoHandle;
-        return -EISDIR;
     }
-    return 0;
+    return rc;
 }
 
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
