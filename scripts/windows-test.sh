@@ -57,7 +57,7 @@ echo "windows-test: core tests under Wine"
 ctest --preset windows -j "$jobs"
 
 echo "windows-test: gearhoard-cli round trip, Linux and Windows"
-"$demo_maker" "$work/demo" >/dev/null
+"$demo_maker" "$work/demo" >/dev/null 2>&1
 # A car whose name needs the code page's upper half (the game's bytes; the file names are UTF-8
 # on Linux and UTF-16 on Windows, both spelling the same characters).
 printf '%s\r\n' $'Am\xE9lie Roux' "31" $'Citro\xEBn D\xE9esse \x80' "7" "21000" "yes" "DEESSE.PIX" \
@@ -103,14 +103,21 @@ rm "$work/linux/arden44.c2c" "$work/windows/arden44.c2c"
 both uninstall "$installed" "$installed"
 both move "$installed" up
 both move 0 down
-linux preview falcon.pix -o "$work/linux/falcon.png" >/dev/null
-windows preview falcon.pix -o "$windows_folder\\falcon.png" >/dev/null
+linux preview falcon -o "$work/linux/falcon.png" >/dev/null
+windows preview falcon -o "$windows_folder\\falcon.png" >/dev/null
 both list --json
 
 if ! diff -r "$work/linux" "$work/windows"; then
     echo "windows-test: the Windows round trip left other files than the Linux one" >&2
     exit 1
 fi
+# The exported package is named with the car's characters, on both systems alike.
+for exported in "Citroën Déesse €.C2C" "Arden 4_4_ Road & Race_.C2C"; do
+    if [ ! -f "$work/windows/$exported" ]; then
+        echo "windows-test: the round trip did not export \"$exported\"" >&2
+        exit 1
+    fi
+done
 count=$(find "$work/linux" -type f | wc -l)
 echo "windows-test: both round trips left the same $count files"
 echo "windows-test: all Windows checks passed"
