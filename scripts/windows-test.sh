@@ -45,6 +45,9 @@ wine_run=$root/cmake/toolchains/wine-run.sh
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine reads the command line and writes file names in the locale's character set: UTF-8, as
+# the Linux build does.
+export LC_ALL=C.UTF-8
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
     rm -rf "$work"
