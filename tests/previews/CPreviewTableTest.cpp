@@ -154,8 +154,14 @@ TEST_F(PreviewTableTest, refusesImageNamesThatCouldReachOutsideTheCarImageFolder
     };
     for (const auto& [name, trap] : cases) {
         SCOPED_TRACE(name);
-        folder_.Write(trap, archive);
-        folder_.Write(fixtures::LooseTilePath(name, 'A'), fixtures::BuildLoosePix(""));
+#ifdef _WIN32
+        // Windows allows no file of such a name to lay as a trap; the name is refused all the same.
+        if (name.find_first_of(std::string(":\x01\t", 3)) == std::string::npos)
+#endif
+        {
+            folder_.Write(trap, archive);
+            folder_.Write(fixtures::LooseTilePath(name, 'A'), fixtures::BuildLoosePix(""));
+        }
         EXPECT_EQ(table_.GetPreviewIndex(name), -1);
         EXPECT_FALSE(table_.LoadTile(name, 'A', Source::Archive));
         EXPECT_FALSE(table_.LoadTile(name, 'A', Source::LooseTiles));

@@ -158,6 +158,9 @@ TEST(RosterLoadSave, NothingIsSavedBeforeTheRosterWasLoaded) {
 }
 
 TEST(RosterLoadSave, AFileThatFailsToReadBlocksSaving) {
+#ifdef _WIN32
+    GTEST_SKIP() << "links the unreadable file into the folder, which needs symbolic links";
+#endif
     if (!testing::HaveUnreadableFile()) {
         GTEST_SKIP() << "no file here whose reads fail";
     }
