@@ -1,0 +1,112 @@
+#include "FaultSweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iostream>
+#include <optional>
+
+#include "fileio/FaultInjection.h"
+
+namespace gh::testing {
+namespace {
+
+struct Tally {
+    long injected = 0;
+    long survived = 0;
+};
+
+Tally& ProcessTally() {
+    static Tally tally;
+    return tally;
+}
+
+class FaultSummary : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        const Tally& tally = ProcessTally();
+        if (tally.injected > 0) {
+            std::cout << "fault injection: " << tally.injected << " faults injected, "
+                      << tally.survived << " survived\n";
+        }
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const summary =
+    ::testing::AddGlobalTestEnvironment(new FaultSummary);
+
+int FailureCount() {
+    const ::testing::TestResult* result =
+        ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i) {
+        failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+    }
+    return failed;
+}
+
+const char* ErrorName(int systemError) {
+    switch (systemError) {
+        case EIO:
+            return "EIO";
+        case ENOSPC:
+            return "ENOSPC";
+        case EACCES:
+            return "EACCES";
+        case EROFS:
+            return "EROFS";
+        default:
+            return std::strerror(systemError);
+    }
+}
+
+}  // namespace
+
+SweepResult SweepFaults(const std::string& what, int systemError,
+                        const std::function<void()>& prepare, const std::function<void()>& attempt,
+                        const std::function<void(const FileError&)>& promise) {
+    // Far more than any operation here needs: a sweep that never ends is a failure.
+    constexpr long kMostOperations = 10000;
+    SweepResult result;
+    for (long n = 1; n <= kMostOperations; ++n) {
+        SCOPED_TRACE(what + ", operation " + std::to_string(n) + " failing with " +
+                     ErrorName(systemError));
+        if (prepare) {
+            prepare();
+        }
+        std::optional<FileError> error;
+        faults::Arm(n, systemError);
+        try {
+            attempt();
+        } catch (const FileError& caught) {
+            error = caught;
+        }
+        const long seen = faults::Count();
+        faults::Disarm();
+        if (seen < n) {
+            EXPECT_FALSE(error) << "failed with nothing failing: " << error->Message();
+            result.operations = seen;
+            break;
+        }
+        ++result.injected;
+        const int failuresBefore = FailureCount();
+        if (!error) {
+            ADD_FAILURE() << "the fault did not reach the caller";
+        } else {
+            EXPECT_EQ(error->SystemError(), systemError) << error->Message();
+            EXPECT_EQ(error->Cause(), CauseFromSystemError(systemError)) << error->Message();
+            promise(*error);
+        }
+        if (FailureCount() == failuresBefore) {
+            ++result.survived;
+        }
+    }
+    EXPECT_GT(result.operations, 0) << what << ": never got through";
+    ProcessTally().injected += result.injected;
+    ProcessTally().survived += result.survived;
+    std::cout << "[  faults  ] " << what << ", " << ErrorName(systemError) << ": "
+              << result.injected << " injected, " << result.survived << " survived\n";
+    return result;
+}
+
+}  // namespace gh::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "fileio/FileError.h"
+
+namespace gh::testing {
+
+struct SweepResult {
+    long injected = 0;    // attempts in which the armed operation was reached
+    long survived = 0;    // of those, the ones after which every promise held
+    long operations = 0;  // file operations of the attempt that nothing failed
+};
+
+// Fails the n-th counted file operation (create, write, close, rename, remove, mkdir) with
+// `systemError`, for n = 1, 2, ... until an attempt gets through without reaching it. `prepare`
+// (may be empty) readies each attempt. A fault must reach the caller as a FileError carrying the
+// injected code; `promise` then checks what must still hold, given that error. A fault counts as
+// survived when the error reached the caller and the promise added no test failure.
+//
+// Prints one line per sweep and adds to the process's total, printed when the tests end.
+SweepResult SweepFaults(const std::string& what, int systemError,
+                        const std::function<void()>& prepare, const std::function<void()>& attempt,
+                        const std::function<void(const FileError&)>& promise);
+
+}  // namespace gh::testing

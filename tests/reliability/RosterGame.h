@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "NestedGame.h"
+#include "fixtures/OpponentText.h"
+#include "roster/CRoster.h"
+#include "roster/MemoryListView.h"
+
+namespace gh::testing {
+
+// An entry whose value lines tell which car they belong to; `image` is value line 7 less ".PIX".
+fixtures::OpponentEntry CarEntry(const std::string& car, const std::string& image = "IMG");
+std::string CarText(const std::string& car);
+std::string RosterOf(const std::vector<std::string>& cars);
+
+// Everything about the lists that an operation may change: entries, rows and selections.
+struct ListsState {
+    std::vector<std::string> available;  // entry texts
+    std::vector<std::string> installed;
+    std::vector<std::string> availableRows;
+    std::vector<std::string> installedRows;
+    int availableSelected = -1;
+    int installedSelected = -1;
+    bool operator==(const ListsState&) const = default;
+};
+
+std::vector<std::string> Cars(const OpponentList& list);
+
+// A roster over two list views, on a game folder given by the caller.
+struct RosterGame {
+    explicit RosterGame(const GameFolder& folder, PreviewLookup lookup = {})
+        : roster(folder, availableView, installedView, std::move(lookup)) {}
+
+    void Load() {
+        roster.LoadAvailable();
+        roster.LoadInstalled();
+    }
+    ListsState State() const;
+
+    MemoryListView availableView;
+    MemoryListView installedView;
+    CRoster roster;
+};
+
+}  // namespace gh::testing
