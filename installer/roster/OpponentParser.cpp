@@ -49,7 +49,8 @@ void ApplyValue(COpponent& entry, int ordinal, const std::string& value) {
 
 }  // namespace
 
-std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& previewLookup) {
+std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& previewLookup,
+                                         const LineObserver& observer) {
     auto entry = std::make_unique<COpponent>();
     int count = 0;
     std::uint64_t lineStart = file.Tell();
@@ -74,9 +75,13 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
         }
         std::string_view trimmed = TrimWhiteSpace(line);
         // Headers are left out: the roster is saved with fresh, renumbered ones.
-        if (!trimmed.empty() && count <= kValueLines && !trimmed.starts_with(kHeaderStart)) {
+        bool kept = !trimmed.empty() && count <= kValueLines && !trimmed.starts_with(kHeaderStart);
+        if (kept) {
             entry->m_strText.append(trimmed);
             entry->m_strText += "\r\n";
+        }
+        if (observer) {
+            observer(ParsedLine{lineStart, line, value, value.empty() ? 0 : count, kept});
         }
     }
     // The twelfth value line is the next entry's first; leave it to be read again.

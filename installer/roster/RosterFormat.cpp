@@ -5,10 +5,12 @@
 
 namespace gh {
 
-void SkipCountLine(InputFile& file) {
+std::string SkipCountLine(InputFile& file) {
     try {
-        while (ReadLine(file).empty()) {
+        std::string line;
+        while ((line = ReadLine(file)).empty()) {
         }
+        return line;
     } catch (const FileError& error) {
         if (!IsEndOfFile(error)) {
             throw;

@@ -21,5 +21,7 @@ void RegisterEditCommands(CLI::App& app, CommandContext& context);
 void RegisterPreviewCommand(CLI::App& app, CommandContext& context);
 void RegisterArchiveCommands(CLI::App& app, CommandContext& context);
 void RegisterPrepareCommand(CLI::App& app, CommandContext& context);
+void RegisterCheckCommand(CLI::App& app, CommandContext& context);
+void RegisterRestoreCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace gh::cli

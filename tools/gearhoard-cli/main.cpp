@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     RegisterPreviewCommand(app, context);
     RegisterArchiveCommands(app, context);
     RegisterPrepareCommand(app, context);
+    RegisterCheckCommand(app, context);
+    RegisterRestoreCommand(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());

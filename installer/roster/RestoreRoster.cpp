@@ -1,0 +1,50 @@
+#include "roster/RestoreRoster.h"
+
+#include <string>
+
+#include "fileio/SystemCalls.h"
+#include "roster/CRoster.h"
+#include "roster/WholeFile.h"
+
+namespace gh {
+namespace {
+
+// Present at all, readable or not: a file that cannot be read must fail the restore, not be
+// taken for missing and replaced.
+bool Exists(const GameFolder& folder, const char* gamePath) {
+    return sys::Exists(folder.Resolve(gamePath));
+}
+
+std::string ReadGameFile(const GameFolder& folder, const char* gamePath) {
+    InputFile file = folder.Open(gamePath);
+    return ReadWhole(file);
+}
+
+void WriteGameFile(const GameFolder& folder, const char* gamePath, const std::string& bytes) {
+    AtomicOutputFile file = folder.Replace(gamePath);
+    file.Write(bytes);
+    file.Commit();
+}
+
+}  // namespace
+
+RestoreOutcome RestoreRoster(const GameFolder& folder) {
+    if (!Exists(folder, kRosterBackupPath)) {
+        return RestoreOutcome::NoBackup;
+    }
+    const std::string backup = ReadGameFile(folder, kRosterBackupPath);
+    if (!Exists(folder, CRoster::kRosterPath)) {
+        WriteGameFile(folder, CRoster::kRosterPath, backup);
+        return RestoreOutcome::Restored;
+    }
+    const std::string current = ReadGameFile(folder, CRoster::kRosterPath);
+    // Restoring twice must not replace the kept roster with the backup's own copy.
+    if (current == backup) {
+        return RestoreOutcome::AlreadyRestored;
+    }
+    WriteGameFile(folder, kBeforeRestorePath, current);
+    WriteGameFile(folder, CRoster::kRosterPath, backup);
+    return RestoreOutcome::RestoredAndKept;
+}
+
+}  // namespace gh

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "fileio/GameFolder.h"
+
+namespace gh {
+
+// The roster as the installer's first use backed it up, and where restoring keeps the roster it
+// replaces.
+inline constexpr const char* kRosterBackupPath = "data\\OPPONENT.OLD";
+inline constexpr const char* kBeforeRestorePath = "data\\opponent.before-restore.txt";
+
+enum class RestoreOutcome {
+    NoBackup,         // nothing changed
+    AlreadyRestored,  // the roster already equals the backup; nothing changed
+    Restored,         // there was no roster to keep
+    RestoredAndKept,  // the replaced roster is kept as kBeforeRestorePath
+};
+
+// Puts the backed-up roster (found in any letter case) back as "data\opponent.txt", first keeping
+// the roster it replaces as kBeforeRestorePath. Each file is replaced whole or left as it was, so
+// a failure (FileError) leaves the old roster or the restored one, never a mix. The backup itself
+// stays, and no new backup is made.
+RestoreOutcome RestoreRoster(const GameFolder& folder);
+
+}  // namespace gh

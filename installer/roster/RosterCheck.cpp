@@ -1,0 +1,489 @@
+#include "roster/RosterCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "fileio/CodePage.h"
+#include "fileio/FileError.h"
+#include "previews/CarImagePaths.h"
+#include "roster/LineReader.h"
+#include "roster/OpponentParser.h"
+#include "roster/PackageName.h"
+#include "roster/PackageNameFit.h"
+#include "roster/RosterFormat.h"
+#include "roster/WholeFile.h"
+
+namespace gh {
+namespace {
+
+using Severity = Finding::Severity;
+
+constexpr int kValueLines = 11;
+constexpr std::string_view kHeaderStart = "// Opponen";
+constexpr std::string_view kHeaderWord = "// Opponent";
+constexpr std::string_view kEnd = "END";
+
+// One line as the parser took it.
+struct SeenLine {
+    std::uint64_t offset;
+    std::string line;
+    std::string value;
+    int ordinal;
+    bool kept;
+};
+
+// One call of the parser: the lines it read and the entry it gave, if any.
+struct Attempt {
+    std::vector<SeenLine> lines;
+    std::unique_ptr<COpponent> entry;
+
+    const SeenLine* Value(int ordinal) const {
+        auto found = std::find_if(lines.begin(), lines.end(),
+                                  [&](const SeenLine& seen) { return seen.ordinal == ordinal; });
+        return found != lines.end() ? &*found : nullptr;
+    }
+    int ValueCount() const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const SeenLine& seen) {
+            return seen.ordinal > 0 && seen.ordinal <= kValueLines;
+        }));
+    }
+};
+
+Attempt Parse(InputFile& file, const PreviewLookup& lookup) {
+    Attempt attempt;
+    attempt.entry = ParseOpponent(file, lookup, [&attempt](const ParsedLine& seen) {
+        attempt.lines.push_back({seen.offset, std::string(seen.line), std::string(seen.value),
+                                 seen.ordinal, seen.kept});
+    });
+    return attempt;
+}
+
+// Line numbers as ReadLine splits the bytes: a line ends at each LF.
+class LineNumbers {
+  public:
+    explicit LineNumbers(std::string_view bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                starts_.push_back(i + 1);
+            }
+        }
+    }
+    std::uint64_t Of(std::uint64_t offset) const {
+        return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) -
+                                          starts_.begin());
+    }
+
+  private:
+    std::vector<std::uint64_t> starts_{0};
+};
+
+// Quoted for a one-line message; control bytes would garble a terminal, so they are shown as
+// escapes.
+std::string Quote(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            quoted += "\\x";
+            quoted += kHex[byte >> 4];
+            quoted += kHex[byte & 0x0F];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string ValueName(int ordinal) {
+    static constexpr const char* kNames[] = {
+        "",           "driver", "", "car", "strength",   "cost", "network availability",
+        "image file", "",       "", "",    "description"};
+    std::string name = "value " + std::to_string(ordinal);
+    if (ordinal >= 1 && ordinal <= kValueLines && *kNames[ordinal] != '\0') {
+        name += std::string(" (") + kNames[ordinal] + ")";
+    }
+    return name;
+}
+
+std::string Plural(std::size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+bool IsWhiteSpace(char c) {
+    return std::string_view(" \t\r\n\v\f").find(c) != std::string_view::npos;
+}
+
+// "// Opponent 12", as the roster writer makes them; other lines that begin like it are comments
+// the parser mistakes for headers.
+bool IsHeader(std::string_view trimmed) {
+    if (!trimmed.starts_with(kHeaderWord)) {
+        return false;
+    }
+    std::string_view rest = trimmed.substr(kHeaderWord.size());
+    std::string_view number = TrimWhiteSpace(rest);
+    return !number.empty() && number.size() < rest.size() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string_view BaseNameOf(std::string_view name) {
+    std::size_t slash = name.find_last_of("/\\");
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+// The roster's count line: its number, and whether anything but a comment follows it.
+struct CountLine {
+    std::optional<std::uint64_t> number;  // none when the line is not a count at all
+    bool tooLarge = false;
+    bool commented = false;
+};
+
+CountLine ReadCountLine(std::string_view line) {
+    std::string_view trimmed = TrimWhiteSpace(line);
+    std::size_t digits = trimmed.find_first_not_of("0123456789");
+    if (digits == std::string_view::npos) {
+        digits = trimmed.size();
+    }
+    std::string_view rest = TrimWhiteSpace(trimmed.substr(digits));
+    CountLine count;
+    if (digits == 0 || !(rest.empty() || rest.starts_with("//"))) {
+        return count;
+    }
+    std::uint64_t number = 0;
+    count.tooLarge =
+        std::from_chars(trimmed.data(), trimmed.data() + digits, number).ec != std::errc();
+    count.number = number;
+    count.commented = !rest.empty();
+    return count;
+}
+
+}  // namespace
+
+bool HasErrors(const std::vector<Finding>& findings) {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const Finding& f) { return f.severity == Severity::Error; });
+}
+
+// The findings of one file as they are made, with its line numbers at hand.
+class RosterCheck::Report {
+  public:
+    Report(const RosterCheck& check, FileFindings& file, std::string_view bytes)
+        : check_(check), file_(file), lines_(bytes) {}
+
+    std::uint64_t LineOf(const SeenLine& seen) const { return lines_.Of(seen.offset); }
+    std::uint64_t LineAt(std::uint64_t offset) const { return lines_.Of(offset); }
+
+    void Add(std::uint64_t line, Severity severity, const char* kind, std::string message) {
+        file_.findings.push_back({file_.name, line, severity, kind, std::move(message)});
+    }
+    void Add(const SeenLine& seen, Severity severity, const char* kind, std::string message) {
+        Add(LineOf(seen), severity, kind, std::move(message));
+    }
+
+    // What the lines of one parse say, the line that ends an entry left to the next parse.
+    void CheckLines(const Attempt& attempt) {
+        for (const SeenLine& seen : attempt.lines) {
+            if (seen.ordinal <= kValueLines) {
+                CheckLine(seen);
+            }
+        }
+    }
+
+    void CheckEntry(const Attempt& attempt) {
+        const COpponent& entry = *attempt.entry;
+        if (const SeenLine* image = attempt.Value(7)) {
+            CheckArtwork(*image, entry);
+        }
+        const SeenLine* car = attempt.Value(3);
+        if (car && PackageFileName(entry.m_strCar) != entry.m_strCar + ".C2C") {
+            Add(*car, Severity::Warning, "unusable-car-name",
+                "car name " + Quote(entry.m_strCar) +
+                    " cannot be a file name: exporting this car writes the package " +
+                    Quote(FreePackageFileName(check_.folder_, entry.m_strCar)));
+        }
+    }
+
+  private:
+    void CheckLine(const SeenLine& seen) {
+        const std::size_t comment = seen.line.find("//");
+        if (comment != std::string::npos && comment > 0 && !IsWhiteSpace(seen.line[comment - 1])) {
+            std::string_view meant = TrimWhiteSpace(std::string_view(seen.line).substr(0, comment));
+            if (seen.ordinal > 0) {
+                Add(seen, Severity::Warning, "lost-character",
+                    "\"//\" follows " + ValueName(seen.ordinal) +
+                        " directly, so the character before it is lost: the installer reads " +
+                        Quote(seen.value) + ", not " + Quote(meant) +
+                        "; put a space before \"//\"");
+            } else {
+                Add(seen, Severity::Error, "lost-value",
+                    "\"//\" follows " + Quote(meant) +
+                        " directly and takes its only character: the installer sees no value on "
+                        "this line, so the values after it move up one place; put a space "
+                        "before \"//\"");
+            }
+        }
+        std::string_view trimmed = TrimWhiteSpace(seen.line);
+        if (!seen.kept && trimmed.starts_with(kHeaderStart) && !IsHeader(trimmed)) {
+            Add(seen, Severity::Warning, "dropped-line",
+                "this comment begins like an entry header (\"// Opponen\"), so the installer "
+                "leaves it out of the entry: it is lost when the roster is saved or the car "
+                "exported");
+        }
+    }
+
+    void CheckArtwork(const SeenLine& image, const COpponent& entry) {
+        const std::string& base = entry.m_strImageName;
+        if (!IsSafeImageBaseName(base)) {
+            Add(image, Severity::Warning, "unsafe-image-name",
+                "image name " + Quote(base) +
+                    " could name files outside data\\intrface\\carimage, so the installer never "
+                    "looks for its artwork and the car has no preview picture");
+        } else if (check_.previewLookup_ && entry.m_nImage < 0) {
+            Add(image, Severity::Warning, "no-artwork",
+                base.empty() ? "image file " + Quote(image.value) +
+                                   " is too short: the installer cuts off its last four "
+                                   "characters and has no name left to find artwork by"
+                             : "no artwork for image " + Quote(base) + ": neither " +
+                                   CarImageArchivePath(base) + " nor " + LooseTilePath(base, 'A') +
+                                   " exists, so the car has no preview picture");
+        }
+    }
+
+    const RosterCheck& check_;
+    FileFindings& file_;
+    LineNumbers lines_;
+};
+
+namespace {
+
+// The file's bytes, or none after adding a finding on why they cannot be read.
+std::optional<std::string> ReadChecked(std::vector<Finding>& findings, const std::string& name,
+                                       const RosterCheck::Opener& open) {
+    try {
+        InputFile file = open();
+        return ReadWhole(file);
+    } catch (const FileError& error) {
+        const std::string& message = error.Message();
+        findings.push_back({name, 0, Severity::Error, "unreadable",
+                            Utf8ToWindows1252(message).value_or(message) +
+                                "; the installer stops loading at this file"});
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+RosterCheck::RosterCheck(const GameFolder& folder, PreviewLookup previewLookup)
+    : folder_(folder), previewLookup_(std::move(previewLookup)) {}
+
+void RosterCheck::CheckPackage(const std::string& name, const Opener& open) {
+    FileFindings& file = files_.emplace_back(FileFindings{name, {}});
+    const std::optional<std::string> bytes = ReadChecked(file.findings, name, open);
+    if (!bytes) {
+        return;
+    }
+    Report report(*this, file, *bytes);
+    InputFile input = InputFile::FromBytes(*bytes, name);
+    const Attempt attempt = Parse(input, previewLookup_);
+    report.CheckLines(attempt);
+    if (!attempt.entry) {
+        const int values = attempt.ValueCount();
+        if (values == 0) {
+            report.Add(1, Severity::Error, "no-entry",
+                       "no entry: the file holds no value lines (text before any \"//\" "
+                       "comment), so the installer skips it");
+        } else {
+            report.Add(*attempt.Value(1), Severity::Error, "no-entry",
+                       "no entry: the file holds " + Plural(values, "value line") +
+                           " where an entry needs 11, so the installer skips it; this line "
+                           "would be value 1 (driver)");
+        }
+        return;
+    }
+    report.CheckEntry(attempt);
+    const std::string& car = attempt.entry->m_strCar;
+    const SeenLine* carLine = attempt.Value(3);
+    if (const SeenLine* next = attempt.Value(kValueLines + 1)) {
+        report.Add(*next, Severity::Warning, "ignored-lines",
+                   "the package's entry is complete before this line: the installer reads one "
+                   "entry per package and ignores this line and the rest of the file");
+    }
+    if (!FileNameFitsCar(BaseNameOf(name), car)) {
+        report.Add(*carLine, Severity::Warning, "file-name-mismatch",
+                   "the file name " + Quote(BaseNameOf(name)) + " says nothing about its car " +
+                       Quote(car) + "; consider naming it " + Quote(PackageFileName(car)));
+    }
+    cars_.push_back({car, files_.size() - 1, name, report.LineOf(*carLine)});
+}
+
+void RosterCheck::AddOtherPackage(const std::string& name, const Opener& open) {
+    try {
+        InputFile file = open();
+        if (auto entry = ParseOpponent(file, {})) {
+            cars_.push_back({entry->m_strCar, std::string::npos, name, 0});
+        }
+    } catch (const FileError&) {
+        // Only its car was wanted; a package that cannot be read holds none to compare.
+    }
+}
+
+void RosterCheck::CheckRoster(const std::string& name, const Opener& open) {
+    FileFindings& file = files_.emplace_back(FileFindings{name, {}});
+    const std::optional<std::string> bytes = ReadChecked(file.findings, name, open);
+    if (!bytes) {
+        return;
+    }
+    Report report(*this, file, *bytes);
+    InputFile input = InputFile::FromBytes(*bytes, name);
+    std::string countText;
+    try {
+        countText = SkipCountLine(input);
+    } catch (const FileError&) {
+        report.Add(0, Severity::Error, "empty-roster",
+                   "the roster holds no line with anything on it, so the installer cannot load "
+                   "it");
+        return;
+    }
+    const std::uint64_t countLine = report.LineAt(input.Tell() - 1);
+
+    std::vector<Attempt> entries;
+    Attempt last;
+    for (;;) {
+        Attempt attempt = Parse(input, previewLookup_);
+        if (!attempt.entry) {
+            last = std::move(attempt);
+            break;
+        }
+        entries.push_back(std::move(attempt));
+    }
+
+    // The count line first, as the installer reads it.
+    const SeenLine* firstValue = entries.empty() ? last.Value(1) : entries.front().Value(1);
+    const std::string firstEntry = firstValue ? ", and the first entry begins at line " +
+                                                    std::to_string(report.LineOf(*firstValue)) +
+                                                    " (" + Quote(firstValue->value) + ")"
+                                              : "";
+    const CountLine count = ReadCountLine(countText);
+    std::string_view countTrimmed = TrimWhiteSpace(countText);
+    if (!count.number) {
+        std::string what = countTrimmed.empty() ? "this line holds only blanks"
+                           : StripComment(countText).empty()
+                               ? "this comment is lost on load"
+                               : Quote(countTrimmed) + " is lost on load";
+        report.Add(countLine, Severity::Error, "count-line",
+                   "the installer takes the first line that holds anything for the entry count "
+                   "and discards it unread: " +
+                       what + firstEntry);
+    } else {
+        if (count.commented) {
+            report.Add(countLine, Severity::Warning, "count-line",
+                       "the comment on the count line is lost on load: the installer discards "
+                       "the line unread and writes the bare count when it saves");
+        }
+        if (count.tooLarge || *count.number != entries.size()) {
+            report.Add(countLine, Severity::Warning, "count-mismatch",
+                       "the count says " +
+                           std::string(countTrimmed.substr(
+                               0, countTrimmed.find_first_not_of("0123456789"))) +
+                           ", but the roster holds " + Plural(entries.size(), "entry") +
+                           ": the installer goes by the entries and writes " +
+                           std::to_string(entries.size()) + " when it saves");
+        }
+    }
+
+    for (const Attempt& entry : entries) {
+        report.CheckLines(entry);
+        report.CheckEntry(entry);
+        if (entry.Value(1)->value == kEnd) {
+            report.Add(*entry.Value(1), Severity::Warning, "after-end",
+                       "an entry begins with \"END\": the installer reads it and the lines after "
+                       "it as one more opponent, with the car " +
+                           Quote(entry.entry->m_strCar));
+        }
+        for (int ordinal = 2; ordinal <= kValueLines; ++ordinal) {
+            const SeenLine* value = entry.Value(ordinal);
+            if (value->value == kEnd) {
+                report.Add(*value, Severity::Error, "incomplete-entry",
+                           "\"END\" is read as " + ValueName(ordinal) +
+                               " of an entry: the entries above it are short of value lines, and "
+                               "the installer keeps this line inside that entry");
+            }
+        }
+    }
+
+    // What the last, failed parse read is not loaded, so a save drops it.
+    const SeenLine* end = last.Value(1);
+    if (end && end->value != kEnd) {
+        report.CheckLines(last);
+        report.Add(*end, Severity::Error, "incomplete-entry",
+                   "the last entry holds only " + Plural(last.ValueCount(), "value line") +
+                       " where 11 are needed: the installer drops it from this line on, so it is "
+                       "lost when the roster is saved");
+        return;
+    }
+    std::vector<const SeenLine*> lost;
+    for (const SeenLine& seen : last.lines) {
+        if (&seen != end && !TrimWhiteSpace(seen.line).empty()) {
+            lost.push_back(&seen);
+        }
+    }
+    if (!lost.empty()) {
+        const bool afterEnd = end && lost.front()->offset > end->offset;
+        report.Add(
+            *lost.front(), Severity::Error, afterEnd ? "after-end" : "dropped-line",
+            std::string(afterEnd ? "this line comes after \"END\""
+                                 : "this line belongs to no entry") +
+                (lost.size() > 1 ? " (as do " + std::to_string(lost.size() - 1) + " more below)"
+                                 : "") +
+                ": the installer does not read it and drops it when it saves");
+    }
+}
+
+void RosterCheck::Add(Finding finding) {
+    std::string name = finding.file;
+    files_.push_back({std::move(name), {std::move(finding)}});
+}
+
+std::vector<Finding> RosterCheck::Findings() const {
+    std::vector<FileFindings> files = files_;
+    AddDuplicateFindings(files);
+    std::vector<Finding> all;
+    for (FileFindings& file : files) {
+        std::stable_sort(file.findings.begin(), file.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        all.insert(all.end(), file.findings.begin(), file.findings.end());
+    }
+    return all;
+}
+
+void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
+    std::map<std::string, std::vector<const PackageCar*>> byCar;
+    for (const PackageCar& car : cars_) {
+        byCar[car.car].push_back(&car);
+    }
+    for (const auto& [car, packages] : byCar) {
+        for (const PackageCar* package : packages) {
+            if (package->file == std::string::npos || packages.size() < 2) {
+                continue;
+            }
+            std::string others;
+            for (const PackageCar* other : packages) {
+                if (other != package) {
+                    others += (others.empty() ? "" : ", ") + Quote(other->name);
+                }
+            }
+            files[package->file].findings.push_back(
+                {files[package->file].name, package->line, Severity::Warning, "duplicate-car",
+                 "car " + Quote(car) + " is also the car of " + others +
+                     ": the available list shows it " + std::to_string(packages.size()) +
+                     " times, and players cannot tell which is which"});
+        }
+    }
+}
+
+}  // namespace gh
