@@ -55,6 +55,9 @@ cleanup() {
 trap cleanup EXIT
 echo "windows-test: preparing a Wine prefix"
 wineboot -i >/dev/null 2>&1
+# One server for the whole run (ended by cleanup): test listing under ctest has only seconds.
+wineserver -w
+wineserver -p </dev/null >/dev/null 2>&1
 
 echo "windows-test: core tests under Wine"
 ctest --preset windows -j "$jobs"
