@@ -60,7 +60,7 @@ wineserver -w
 wineserver -p </dev/null >/dev/null 2>&1
 
 echo "windows-test: core tests under Wine"
-ctest --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs" --timeout 300
 
 echo "windows-test: gearhoard-cli round trip, Linux and Windows"
 "$demo_maker" "$work/demo" >/dev/null 2>&1
