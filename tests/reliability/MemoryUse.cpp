@@ -9,6 +9,9 @@
 #include <malloc.h>
 #endif
 
+// Defined only when AddressSanitizer's runtime is in the program.
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace gh::testing {
 namespace {
 
@@ -40,17 +43,8 @@ std::size_t MaxRss() {
 }  // namespace
 
 bool MemoryFiguresMeanSomething() {
-#if defined(__SANITIZE_ADDRESS__)
-    return false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return false;
-#else
-    return true;
-#endif
-#else
-    return true;
-#endif
+    // Asked at run time: the sanitized code may be the libraries, not this file.
+    return &__asan_init == nullptr;
 }
 
 std::size_t PeakGrowth(const std::function<void()>& work) {

@@ -5,7 +5,7 @@
 
 namespace gh::testing {
 
-// False under AddressSanitizer, whose quarantine and shadow memory swamp the figures below.
+// False where AddressSanitizer runs, whose quarantine and shadow memory swamp the figures below.
 bool MemoryFiguresMeanSomething();
 
 // How far the process's peak resident memory rose above its resident memory at the start while
