@@ -56,24 +56,12 @@ void ExpectNothingOutside(const NestedGame& game, const std::string& token) {
 
 // Names built to climb out of the folder, name a device, or confuse a terminal or a file system.
 Strings HostileNames(const std::string& token) {
-    return {"..\\..\\" + token,
-            "../../" + token,
-            "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\" + token,
-            "/tmp/" + token,
-            "C:\\" + token,
-            "\\\\server\\share\\" + token,
-            "CON",
-            "nul.txt",
-            "COM1",
-            "LPT9 .c2c",
-            "\x01\x1B[31mred\x7F",
-            "tab\there",
-            ".",
-            "..",
-            "...",
-            ". x .",
-            std::string(300, '\xE9'),  // 600 bytes once in UTF-8: too long for a file name
-            std::string(10000, 'A')};
+    return {"..\\..\\" + token, "../../" + token,
+            "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\" + token, "/tmp/" + token, "C:\\" + token,
+            "\\\\server\\share\\" + token, "CON", "nul.txt", "COM1", "LPT9 .c2c",
+            "\x01\x1B[31mred\x7F", "tab\there", ".", "..", "...", ". x .",
+            // The last two are too long for a file name (the first is 600 bytes in UTF-8).
+            std::string(300, '\xE9'), std::string(10000, 'A')};
 }
 
 TEST(HostileFolder, CarAndImageNamesStayInsideTheGameFolder) {
@@ -113,18 +101,19 @@ TEST(HostileFolder, CarAndImageNamesStayInsideTheGameFolder) {
             ++row;
         }
     }
-    EXPECT_EQ(exported.size(), cars.size() - 2);
+    const Strings tooLong(cars.end() - 2, cars.end());
+    EXPECT_EQ(exported.size(), cars.size() - tooLong.size());
     EXPECT_EQ(previews.Count(), 0);
     lists.roster.Save();
 
-    // What was written reads back: the exported cars as packages, the two others installed.
+    // What was written reads back: the exported cars as packages, the others installed.
     RosterGame again(game.Folder());
     again.Load();
     Strings available = testing::Cars(again.roster.Available());
     std::sort(available.begin(), available.end());
     std::sort(exported.begin(), exported.end());
     EXPECT_EQ(available, exported);
-    EXPECT_EQ(testing::Cars(again.roster.Installed()), (Strings{cars[16], cars[17]}));
+    EXPECT_EQ(testing::Cars(again.roster.Installed()), tooLong);
     for (const std::string& file : game.Files()) {
         EXPECT_TRUE(file == "data/opponent.txt" || file.find('/') == std::string::npos) << file;
     }
