@@ -134,8 +134,10 @@ void CRoster::Remove(std::size_t index, List& list, IListView& view) {
 }
 
 void CRoster::RemoveAll(List& list, IListView& view) {
+    // From the last row: removing the first one each time moves all the others up, which takes
+    // minutes for a roster of 100,000 entries.
     while (!list.empty()) {
-        Remove(0, list, view);
+        Remove(list.size() - 1, list, view);
     }
 }
 

@@ -255,6 +255,8 @@ TEST(HostileFolder, RosterOfAHundredThousandEntries) {
             lists.availableView.SelectRow(0);
             lists.roster.Install();
             lists.roster.Save();
+            lists.roster.Clear();  // once quadratic: this took minutes
+            EXPECT_EQ(lists.installedView.Rows(), Strings{});
         }
         RosterGame again(game.Folder());
         again.Load();
