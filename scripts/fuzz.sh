@@ -3,7 +3,8 @@
 # runs each for SECONDS seconds (default 60) from its seed corpus in fuzz/corpus. Prints the
 # executions and findings per target and fails when any target found something; the inputs that
 # broke it are left in build/fuzz/findings. The seed corpora are not changed: inputs the fuzzer
-# finds interesting go to build/fuzz/work.
+# finds interesting go to build/fuzz/work. Inputs kept in fuzz/regressions/<target> (one per
+# finding once fixed) are replayed, with the seeds, by reliability_tests.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: roster_text twt_archive pixies_walk
 #                                                      preview_build game_names
@@ -64,7 +65,8 @@ done
 echo "fuzz: summary (${seconds}s per target)"
 printf '  %s\n' "${summary[@]}"
 if [ "$failed" -ne 0 ]; then
-    echo "fuzz: FAILED, findings in $findings_dir" >&2
+    echo "fuzz: FAILED, findings in $findings_dir; once fixed, keep each input as" \
+        "fuzz/regressions/<target>/<what-it-broke> so reliability_tests replays it" >&2
     exit 1
 fi
 echo "fuzz: no findings"
