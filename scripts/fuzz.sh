@@ -44,7 +44,11 @@ for target in "${targets[@]}"; do
     rm -f "$findings_dir/$target"-*
     echo "fuzz: $target for ${seconds}s"
     status=0
-    TMPDIR=$scratch "$build/fuzz/fuzz_$target" "$work" "fuzz/corpus/$target" \
+    seeds=("fuzz/corpus/$target")
+    if [ -d "fuzz/regressions/$target" ]; then
+        seeds+=("fuzz/regressions/$target")
+    fi
+    TMPDIR=$scratch "$build/fuzz/fuzz_$target" "$work" "${seeds[@]}" \
         -max_total_time="$seconds" -max_len="${max_len[$target]:-16384}" -timeout=25 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings_dir/$target-" \
         >"$log" 2>&1 || status=$?
