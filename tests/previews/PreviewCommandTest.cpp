@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -10,24 +9,13 @@
 #include "PreviewTestSupport.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/OpponentText.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace gh {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using testing::Outcome;
 
 // A decoded PNG, or the reason it could not be decoded.
 struct DecodedPng {
@@ -67,15 +55,7 @@ class PreviewCommand : public ::testing::Test {
     void SetUp() override { std::filesystem::create_directory(game_); }
 
     Outcome Gearhoard(const std::vector<std::string>& args) {
-        std::string command = ShellQuoted(GEARHOARD_CLI) + " -C " + ShellQuoted(game_.string());
-        for (const std::string& arg : args) {
-            command += " " + ShellQuoted(arg);
-        }
-        command += " >" + ShellQuoted((outside_.Path() / "out").string()) + " 2>" +
-                   ShellQuoted((outside_.Path() / "err").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, outside_.Read("out"),
-                outside_.Read("err")};
+        return testing::RunCli(GEARHOARD_CLI, game_, args, outside_);
     }
     void Write(const std::filesystem::path& relative, const std::string& bytes) {
         outside_.Write("game" / relative, bytes);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "fixtures/OpponentText.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -19,19 +19,7 @@ using Json = nlohmann::json;
 using Strings = std::vector<std::string>;
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using testing::Outcome;
 
 // A game folder of the test's own; the program's output goes beside it.
 class CheckRestore : public ::testing::Test {
@@ -46,18 +34,7 @@ class CheckRestore : public ::testing::Test {
     }
 
     Outcome Gearhoard(const Strings& args) {
-        std::string command = ShellQuoted(GEARHOARD_CLI) + " -C " + ShellQuoted(game.string());
-        for (const std::string& arg : args) {
-            command += " " + ShellQuoted(arg);
-        }
-        command += " >" + ShellQuoted((outside.Path() / "out").string()) + " 2>" +
-                   ShellQuoted((outside.Path() / "err").string());
-        int status = std::system(command.c_str());
-        Outcome run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = outside.Read("out");
-        run.err = outside.Read("err");
-        return run;
+        return testing::RunCli(GEARHOARD_CLI, game, args, outside);
     }
 
     void Write(const std::string& relative, const std::string& bytes) {
