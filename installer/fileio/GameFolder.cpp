@@ -6,6 +6,9 @@
 
 #include "CaseFold.h"
 #include "CodePage.h"
+#ifndef _WIN32
+#include "DirectoryIndex.h"
+#endif
 #include "FaultInjection.h"
 #include "FileError.h"
 
@@ -32,31 +35,13 @@ std::vector<std::string_view> SplitGamePath(std::string_view gamePath) {
                     "path leaves the game folder");
 }
 
-#ifndef _WIN32
-// The existing entry of `directory` equal to one of `spellings` ignoring case, the first in byte
-// order.
-std::string FindIgnoringCase(const std::filesystem::path& directory,
-                             std::initializer_list<std::string_view> spellings) {
-    std::string best;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        bool matches = false;
-        for (std::string_view spelling : spellings) {
-            matches = matches || EqualsIgnoringCase(entry, spelling);
-        }
-        if (matches && (best.empty() || entry < best)) {
-            best = std::move(entry);
-        }
-    }
-    return best;
-}
-#endif
-
 }  // namespace
 
-GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
+GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {
+#ifndef _WIN32
+    index_ = std::make_shared<DirectoryIndex>();
+#endif
+}
 
 #ifdef _WIN32
 // The file system ignores case itself, so components are joined as they are, in UTF-16 as the
@@ -72,13 +57,30 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     return path;
 }
 #else
-std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
-    std::filesystem::path path = root_;
-    bool parentExists = true;
+std::filesystem::path GameFolder::Spelled(std::string_view gamePath) const {
+    // Joined as text: appending to a path one component at a time costs more than the lookup.
+    std::string path = root_.native();
     for (std::string_view part : SplitGamePath(gamePath)) {
         if (part == "..") {
             RefuseLeaving(gamePath);
         }
+        if (!path.empty() && path.back() != '/') {
+            path += '/';
+        }
+        path += Windows1252ToUtf8(part);
+    }
+    return path;
+}
+
+std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
+    // Most paths exist just as the game spells them, and the walk below would find the same.
+    std::filesystem::path spelled = Spelled(gamePath);
+    if (sys::Exists(spelled)) {
+        return spelled;
+    }
+    std::filesystem::path path = root_;
+    bool parentExists = true;
+    for (std::string_view part : SplitGamePath(gamePath)) {
         // Names on this system are UTF-8; a folder unpacked byte for byte may hold the game's
         // own bytes instead, so both spellings are looked for.
         std::string native = Windows1252ToUtf8(part);
@@ -91,7 +93,7 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
                 path /= std::string(part);
                 continue;
             }
-            std::string existing = FindIgnoringCase(path, {native, part});
+            std::string existing = index_->Find(path, {native, part});
             if (!existing.empty()) {
                 path /= existing;
                 continue;
@@ -106,6 +108,12 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
 
 bool GameFolder::CanOpen(std::string_view gamePath) const {
     try {
+#ifndef _WIN32
+        // A file under the game's own spelling is what Resolve() would find: one look suffices.
+        if (sys::IsRegularFile(Spelled(gamePath))) {
+            return true;
+        }
+#endif
         return sys::IsRegularFile(Resolve(gamePath));
     } catch (const FileError&) {
         return false;
@@ -121,6 +129,13 @@ bool GameFolder::IsDirectory(std::string_view gamePath) const {
 }
 
 InputFile GameFolder::Open(std::string_view gamePath) const {
+#ifndef _WIN32
+    // As in CanOpen(): a file that opens under the game's own spelling is the one Resolve() finds.
+    if (std::optional<InputFile> file =
+            InputFile::OpenIfPossible(Spelled(gamePath), std::string(gamePath))) {
+        return std::move(*file);
+    }
+#endif
     return InputFile(Resolve(gamePath), std::string(gamePath));
 }
 
@@ -173,23 +188,37 @@ std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,
                                                std::string_view suffix) const {
     std::vector<std::string> names;
     std::filesystem::path directory = Resolve(gameDirectory);
+#ifdef _WIN32
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end;
          it.increment(ec)) {
-#ifdef _WIN32
         // A name with a character the code page lacks cannot be asked for again by game bytes.
         std::optional<std::string> name = WideToWindows1252(it->path().filename().wstring());
         if (name && EndsWithIgnoringCase(*name, suffix) && it->is_regular_file(ec)) {
             names.push_back(std::move(*name));
         }
-#else
-        std::string native = it->path().filename().string();
-        if (EndsWithIgnoringCase(native, suffix) && it->is_regular_file(ec)) {
-            names.push_back(Utf8ToWindows1252(native).value_or(native));
-        }
-#endif
         ec.clear();
     }
+#else
+    // Straight from the system's listing: a collection's folder holds thousands of packages.
+    struct Search {
+        const std::filesystem::path& directory;
+        std::string_view suffix;
+        std::vector<std::string>& names;
+    } query{directory, suffix, names};
+    sys::ListDirectory(
+        directory,
+        [](const char* native, sys::EntryKind kind, void* context) {
+            Search& search = *static_cast<Search*>(context);
+            if (!EndsWithIgnoringCase(native, search.suffix) ||
+                (kind == sys::EntryKind::Unknown ? !sys::IsRegularFile(search.directory / native)
+                                                 : kind != sys::EntryKind::RegularFile)) {
+                return;
+            }
+            search.names.push_back(Utf8ToWindows1252(native).value_or(native));
+        },
+        &query);
+#endif
     std::sort(names.begin(), names.end(), LessIgnoringCaseThenBytes);
     return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,10 @@ namespace gh {
 // spelling is taken; otherwise an existing entry equal to it ignoring ASCII case is (the first in
 // byte order when several are); otherwise the component keeps its spelling, so a new file takes
 // the name as the game spells it while a file that exists in another case is reused. Paths that
-// would leave the folder ("..") are refused.
+// would leave the folder ("..") are refused. Directories are read for names in another case only
+// as often as they change (see DirectoryIndex.h).
+class DirectoryIndex;
+
 class GameFolder {
   public:
     explicit GameFolder(std::filesystem::path root);
@@ -44,7 +48,14 @@ class GameFolder {
                                        std::string_view suffix) const;
 
   private:
+#ifndef _WIN32
+    // The game path joined as it is spelled, nothing looked up; throws like Resolve() for "..".
+    std::filesystem::path Spelled(std::string_view gamePath) const;
+#endif
+
     std::filesystem::path root_;
+    // Shared by copies, which look in the same folder.
+    std::shared_ptr<DirectoryIndex> index_;
 };
 
 // Joins game path pieces with a backslash ("data" + "opponent.txt").

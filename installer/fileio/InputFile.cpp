@@ -16,14 +16,34 @@ InputFile::InputFile(const std::filesystem::path& nativePath, std::string name)
     if (int rc = sys::OpenForReading(nativePath, handle_); rc < 0) {
         throw FileError::FromSystem(-rc, name_, "open");
     }
-    buffer_.resize(kBufferSize);
+    AllocateBlock();
+}
+
+std::optional<InputFile> InputFile::OpenIfPossible(const std::filesystem::path& nativePath,
+                                                   std::string name) {
+    std::optional<InputFile> file(InputFile{});
+    if (sys::OpenForReading(nativePath, file->handle_) < 0) {
+        file->handle_ = sys::kNoHandle;
+        return std::nullopt;
+    }
+    file->name_ = std::move(name);
+    file->AllocateBlock();
+    return file;
+}
+
+void InputFile::AllocateBlock() {
+    // Left uninitialised: only bytes read into it are ever handed out.
+    block_.reset(new char[kBufferSize]);
+    data_ = block_.get();
+    capacity_ = kBufferSize;
 }
 
 InputFile InputFile::FromBytes(std::string bytes, std::string name) {
     InputFile file;
     file.name_ = std::move(name);
-    file.buffer_ = std::move(bytes);
-    file.end_ = file.buffer_.size();
+    file.bytes_ = std::move(bytes);
+    file.data_ = file.bytes_.data();
+    file.end_ = file.bytes_.size();
     file.inMemory_ = true;
     return file;
 }
@@ -37,7 +57,12 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
         Close();
         handle_ = std::exchange(other.handle_, sys::kNoHandle);
         name_ = std::move(other.name_);
-        buffer_ = std::move(other.buffer_);
+        bytes_ = std::move(other.bytes_);
+        block_ = std::move(other.block_);
+        // A short string's bytes live inside it, so they moved.
+        data_ = other.inMemory_ ? bytes_.data() : block_.get();
+        other.data_ = nullptr;
+        capacity_ = std::exchange(other.capacity_, 0);
         pos_ = std::exchange(other.pos_, 0);
         end_ = std::exchange(other.end_, 0);
         bufferStart_ = std::exchange(other.bufferStart_, 0);
@@ -63,7 +88,7 @@ bool InputFile::Refill() {
     }
     bufferStart_ += end_;
     pos_ = end_ = 0;
-    long long n = sys::ReadAt(handle_, buffer_.data(), buffer_.size(), bufferStart_);
+    long long n = sys::ReadAt(handle_, block_.get(), capacity_, bufferStart_);
     if (n < 0) {
         throw FileError::FromSystem(static_cast<int>(-n), name_, "read");
     }
@@ -77,7 +102,7 @@ std::size_t InputFile::Read(void* destination, std::size_t size) {
     while (done < size) {
         if (pos_ < end_) {
             std::size_t take = std::min(size - done, end_ - pos_);
-            std::memcpy(out + done, buffer_.data() + pos_, take);
+            std::memcpy(out + done, data_ + pos_, take);
             pos_ += take;
             done += take;
             continue;
@@ -85,7 +110,7 @@ std::size_t InputFile::Read(void* destination, std::size_t size) {
         if (inMemory_ || handle_ == sys::kNoHandle) {
             break;
         }
-        if (size - done >= buffer_.size()) {
+        if (size - done >= capacity_) {
             // Large reads bypass the buffer: one system call straight into the caller's memory.
             std::uint64_t at = Tell();
             long long n = sys::ReadAt(handle_, out + done, size - done, at);
@@ -105,6 +130,80 @@ std::size_t InputFile::Read(void* destination, std::size_t size) {
         }
     }
     return done;
+}
+
+std::size_t InputFile::Read(std::string& out, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        if (pos_ < end_) {
+            const std::size_t take = std::min(size - done, end_ - pos_);
+            out.append(data_ + pos_, take);
+            pos_ += take;
+            done += take;
+        } else if (inMemory_ || handle_ == sys::kNoHandle) {
+            break;
+        } else if (size - done >= capacity_) {
+            // Large reads go straight into the string, as in Read() above.
+            const std::size_t start = out.size();
+            out.resize(start + (size - done));
+            const std::size_t got = Read(out.data() + start, size - done);
+            out.resize(start + got);
+            done += got;
+            break;
+        } else if (!Refill()) {
+            break;
+        }
+    }
+    return done;
+}
+
+std::string_view InputFile::Peek(std::size_t size) {
+    if (end_ - pos_ < size && !inMemory_ && handle_ != sys::kNoHandle) {
+        // Keep what is left of the block and fill the rest of it from the file.
+        std::memmove(block_.get(), data_ + pos_, end_ - pos_);
+        bufferStart_ += pos_;
+        end_ -= pos_;
+        pos_ = 0;
+        const std::size_t wanted = std::min(size, capacity_);
+        while (end_ < wanted) {
+            const long long n =
+                sys::ReadAt(handle_, block_.get() + end_, capacity_ - end_, bufferStart_ + end_);
+            if (n < 0) {
+                throw FileError::FromSystem(static_cast<int>(-n), name_, "read");
+            }
+            if (n == 0) {
+                break;
+            }
+            end_ += static_cast<std::size_t>(n);
+        }
+    }
+    return std::string_view(data_ + pos_, std::min(size, end_ - pos_));
+}
+
+bool InputFile::ReadUntil(char delimiter, std::string& out) {
+    bool any = false;
+    while (pos_ < end_ || Refill()) {
+        any = true;
+        const char* from = data_ + pos_;
+        const auto* found = static_cast<const char*>(std::memchr(from, delimiter, end_ - pos_));
+        const std::size_t take =
+            found != nullptr ? static_cast<std::size_t>(found - from) + 1 : end_ - pos_;
+        out.append(from, take);
+        pos_ += take;
+        if (found != nullptr) {
+            break;
+        }
+    }
+    return any;
+}
+
+bool InputFile::ReadUntilAcrossBlocks(char delimiter, std::string& spill, std::string_view& bytes) {
+    spill.clear();
+    if (!ReadUntil(delimiter, spill)) {
+        return false;
+    }
+    bytes = spill;
+    return true;
 }
 
 void InputFile::Seek(std::uint64_t position) {

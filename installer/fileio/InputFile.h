@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "SystemCalls.h"
@@ -16,6 +20,9 @@ namespace gh {
 class InputFile {
   public:
     InputFile(const std::filesystem::path& nativePath, std::string name);
+    // The same without an error: none when the file cannot be opened.
+    static std::optional<InputFile> OpenIfPossible(const std::filesystem::path& nativePath,
+                                                   std::string name);
     // The same interface over bytes already in memory (parsers of untrusted data, tests).
     static InputFile FromBytes(std::string bytes, std::string name);
 
@@ -30,10 +37,38 @@ class InputFile {
         if (pos_ == end_ && !Refill()) {
             return -1;
         }
-        return static_cast<unsigned char>(buffer_[pos_++]);
+        return static_cast<unsigned char>(data_[pos_++]);
     }
     // Reads up to `size` bytes; fewer only at the end of the file.
     std::size_t Read(void* destination, std::size_t size);
+    // The same, appended to `out`.
+    std::size_t Read(std::string& out, std::size_t size);
+    // The next bytes, without reading past them: up to `size` (fewer at the end of the file, and no
+    // more than BlockSize() from a file on disk). The view lasts until the next read or seek.
+    std::string_view Peek(std::size_t size);
+    std::size_t BlockSize() const { return inMemory_ ? end_ : capacity_; }
+    // The bytes read ahead and not handed out yet, for scanners that look at them in place; Skip()
+    // hands out the first `count` of them.
+    std::string_view Buffered() const { return std::string_view(data_ + pos_, end_ - pos_); }
+    void Skip(std::size_t count) { pos_ += count; }
+    // Appends the bytes up to and including the next `delimiter`, or up to the end of the file, to
+    // `out`; false when the file had no byte left. The same as ReadByte() in a loop, only faster.
+    bool ReadUntil(char delimiter, std::string& out);
+    // The same bytes as a view: into the file's buffer where it holds them all (until the next
+    // read or seek), otherwise into `spill`. Inline, as parsers call it for every line.
+    bool ReadUntil(char delimiter, std::string& spill, std::string_view& bytes) {
+        if (pos_ < end_) {
+            const char* from = data_ + pos_;
+            if (const void* found = std::memchr(from, delimiter, end_ - pos_)) {
+                const auto size =
+                    static_cast<std::size_t>(static_cast<const char*>(found) - from) + 1;
+                pos_ += size;
+                bytes = std::string_view(from, size);
+                return true;
+            }
+        }
+        return ReadUntilAcrossBlocks(delimiter, spill, bytes);
+    }
     std::uint64_t Tell() const { return bufferStart_ + pos_; }
     void Seek(std::uint64_t position);
     std::uint64_t Size() const;
@@ -42,14 +77,20 @@ class InputFile {
 
   private:
     InputFile() = default;
+    void AllocateBlock();
     bool Refill();
+    bool ReadUntilAcrossBlocks(char delimiter, std::string& spill, std::string_view& bytes);
 
     sys::Handle handle_ = sys::kNoHandle;
     std::string name_;
-    std::string buffer_;
+    // The bytes of FromBytes(), or a block of the file; `data_` points at whichever it is.
+    std::string bytes_;
+    std::unique_ptr<char[]> block_;
+    const char* data_ = nullptr;
+    std::size_t capacity_ = 0;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
-    std::uint64_t bufferStart_ = 0;  // file offset of buffer_[0]
+    std::uint64_t bufferStart_ = 0;  // file offset of data_[0]
     bool inMemory_ = false;
 };
 

@@ -1,11 +1,14 @@
 #include "SystemCalls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 
 namespace gh::sys {
 
@@ -107,6 +110,51 @@ bool IsDirectory(const std::filesystem::path& path) {
 bool Exists(const std::filesystem::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+namespace {
+std::int64_t Nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+}  // namespace
+
+int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp) {
+    struct stat st {};
+    if (::stat(directory.c_str(), &st) != 0) {
+        return -errno;
+    }
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.modified = Nanoseconds(st.st_mtim);
+    stamp.changed = Nanoseconds(st.st_ctim);
+    return 0;
+}
+
+int ListDirectory(const std::filesystem::path& directory,
+                  void (*entry)(const char* name, EntryKind kind, void* context), void* context) {
+    DIR* stream = ::opendir(directory.c_str());
+    if (stream == nullptr) {
+        return -errno;
+    }
+    errno = 0;
+    while (const struct dirent* item = ::readdir(stream)) {
+        if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0) {
+            const EntryKind kind = item->d_type == DT_REG ? EntryKind::RegularFile
+                                   : item->d_type == DT_LNK || item->d_type == DT_UNKNOWN
+                                       ? EntryKind::Unknown
+                                       : EntryKind::Other;
+            entry(item->d_name, kind, context);
+        }
+    }
+    const int rc = errno != 0 ? -errno : 0;
+    ::closedir(stream);
+    return rc;
+}
+
+std::int64_t Now() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
 }
 
 }  // namespace gh::sys

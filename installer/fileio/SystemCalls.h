@@ -40,4 +40,25 @@ bool IsRegularFile(const std::filesystem::path& path);
 bool IsDirectory(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 
+#ifndef _WIN32
+// What tells whether a directory's entries may have changed: its identity and the times of its
+// last change. Entries can only have changed when the stamp differs.
+struct DirectoryStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+    std::int64_t changed = 0;
+    friend bool operator==(const DirectoryStamp&, const DirectoryStamp&) = default;
+};
+int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp);
+// What a directory listing says of an entry; for links and where the file system does not say,
+// only a look at the entry itself tells.
+enum class EntryKind { RegularFile, Other, Unknown };
+// Calls `entry` with each name in the directory but "." and "..".
+int ListDirectory(const std::filesystem::path& directory,
+                  void (*entry)(const char* name, EntryKind kind, void* context), void* context);
+// The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
+std::int64_t Now();
+#endif
+
 }  // namespace gh::sys

@@ -182,10 +182,22 @@ std::string TwtArchive::ReadAt(std::uint64_t offset, std::size_t size) {
     InputFile& file = File();
     const std::uint64_t fileSize = file.Size();
     const std::uint64_t available = offset < fileSize ? fileSize - offset : 0;
-    std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(size, available)), '\0');
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(size, available));
+    std::string bytes;
+    bytes.reserve(wanted);
     file.Seek(offset);
-    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    file.Read(bytes, wanted);
     return bytes;
+}
+
+std::string_view TwtArchive::View(std::uint64_t offset, std::size_t size) {
+    InputFile& file = File();
+    if (size <= file.BlockSize()) {
+        file.Seek(offset);
+        return file.Peek(size);
+    }
+    viewed_ = ReadAt(offset, size);
+    return viewed_;
 }
 
 }  // namespace gh

@@ -61,6 +61,9 @@ class TwtArchive {
 
     // Reads `size` bytes at `offset` of the archive (fewer at its end).
     std::string ReadAt(std::uint64_t offset, std::size_t size);
+    // The same as a view that lasts until the archive is read again. Small members are viewed where
+    // the file's buffer holds them, without a copy.
+    std::string_view View(std::uint64_t offset, std::size_t size);
     InputFile& File();
     // The archive's name as errors give it.
     const std::string& Name() const { return name_; }
@@ -75,6 +78,7 @@ class TwtArchive {
 
     std::optional<InputFile> file_;
     std::string name_;
+    std::string viewed_;  // what View() shows when the file's buffer cannot hold it
 };
 
 // Whether a member name can be written as one file inside the target directory.
