@@ -14,27 +14,31 @@ namespace gh {
 
 namespace {
 
-// The bytes of "PIXIES.P16" the archive holds (none without the member). The member is small, so
-// it is read in one go; a size that claims more than the file holds reads only what is there.
-std::string ReadPixiesMember(TwtArchive& archive) {
+// The bytes of "PIXIES.P16" the archive holds (none without the member), as long as the archive is
+// not read again. The member is small, so it is read in one go; a size that claims more than the
+// file holds reads only what is there.
+std::string_view ViewPixiesMember(TwtArchive& archive) {
     const std::optional<TwtArchive::Member> member = archive.Find(kPixiesMemberName);
-    if (!member) {
-        return {};
-    }
-    const std::uint64_t fileSize = archive.File().Size();
-    if (member->offset >= fileSize) {
-        return {};
-    }
-    const std::uint64_t held = std::min<std::uint64_t>(member->size, fileSize - member->offset);
-    return archive.ReadAt(member->offset, static_cast<std::size_t>(held));
+    return member ? archive.View(member->offset, member->size) : std::string_view();
 }
 
 std::string ReadPixiesMember(const GameFolder& folder, const std::string& baseName) {
     TwtArchive archive;
     archive.Open(folder, CarImageArchivePath(baseName));
-    std::string member = ReadPixiesMember(archive);
+    std::string member(ViewPixiesMember(archive));
     archive.Close();
     return member;
+}
+
+// The archive of the car, open, or none when it cannot be opened.
+std::optional<TwtArchive> OpenArchive(const GameFolder& folder, const std::string& baseName) {
+    try {
+        std::optional<TwtArchive> archive(std::in_place);
+        archive->Open(folder, CarImageArchivePath(baseName));
+        return archive;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -49,12 +53,14 @@ std::int32_t CPreviewTable::GetPreviewIndex(const std::string& baseName) noexcep
         if (const auto stored = indexes_.find(baseName); stored != indexes_.end()) {
             return stored->second;
         }
-        const std::optional<TileSource> source = ChooseSource(baseName);
-        if (!source) {
-            return -1;
+        // The archive is the source when it can be opened, and then it is read while open.
+        if (std::optional<TwtArchive> archive = OpenArchive(folder_, baseName)) {
+            return Store(baseName, BuildFromArchive(*archive, baseName));
         }
-        return Store(baseName, *source == TileSource::Archive ? BuildFromArchive(baseName)
-                                                              : BuildFromLooseTiles(baseName));
+        if (folder_.CanOpen(LooseTilePath(baseName, kTileLetters[0]))) {
+            return Store(baseName, BuildFromLooseTiles(baseName));
+        }
+        return -1;
     } catch (const std::exception&) {
         // Only running out of memory gets here: that car goes without a picture.
         return -1;
@@ -84,30 +90,32 @@ std::optional<Tile> CPreviewTable::LoadTile(const std::string& baseName, char le
     }
 }
 
-std::optional<CPreviewTable::TileSource> CPreviewTable::ChooseSource(
-    const std::string& baseName) const {
-    if (folder_.CanOpen(CarImageArchivePath(baseName))) {
-        return TileSource::Archive;
-    }
-    if (folder_.CanOpen(LooseTilePath(baseName, kTileLetters[0]))) {
-        return TileSource::LooseTiles;
-    }
-    return std::nullopt;
-}
-
-Picture CPreviewTable::BuildFromArchive(const std::string& baseName) const {
-    Picture picture;
-    std::string member;
+Picture CPreviewTable::BuildFromArchive(TwtArchive& archive, const std::string& baseName) const {
+    std::string_view member;
     try {
-        member = ReadPixiesMember(folder_, baseName);
+        member = ViewPixiesMember(archive);
     } catch (const FileError&) {
-        // An archive that went away or cannot be read since it was chosen: stored all black.
-        return picture;
+        // An archive that cannot be read: stored all black.
+        return Picture();
     }
     const auto found = FindPixiesTiles(member, baseName);
+    const bool whole = std::all_of(found.begin(), found.end(), [&](const auto& at) {
+        return at && *at + kTileBytes <= member.size();
+    });
+    // Black where a tile is missing or cut short; nothing to black out when all six are whole.
+    Picture picture = whole ? Picture::ToBeDrawnWhole() : Picture();
     for (std::size_t number = 0; number < kTileCount; ++number) {
-        if (found[number]) {
-            const TilePlace place = TilePlaceOf(number);
+        if (!found[number]) {
+            continue;
+        }
+        const TilePlace place = TilePlaceOf(number);
+        if (*found[number] + kTileBytes <= member.size()) {
+            // Drawn where it lies; only a tile cut off by the member's end needs a copy.
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(member.data());
+            PlaceTile(place.x, place.y,
+                      std::span<const std::uint8_t, kTileBytes>(bytes + *found[number], kTileBytes),
+                      picture);
+        } else {
             PlaceTile(place.x, place.y, TileFrom(member, *found[number]), picture);
         }
     }

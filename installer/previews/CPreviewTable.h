@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fileio/GameFolder.h"
+#include "gamedata/TwtArchive.h"
 #include "previews/ImageList.h"
 #include "previews/Picture.h"
 #include "previews/TileDecoding.h"
@@ -35,8 +36,7 @@ class CPreviewTable {
     const std::string& Name(int index) const { return names_.at(static_cast<std::size_t>(index)); }
 
   private:
-    std::optional<TileSource> ChooseSource(const std::string& baseName) const;
-    Picture BuildFromArchive(const std::string& baseName) const;
+    Picture BuildFromArchive(TwtArchive& archive, const std::string& baseName) const;
     Picture BuildFromLooseTiles(const std::string& baseName) const;
     std::int32_t Store(const std::string& baseName, Picture picture);
 

@@ -5,6 +5,52 @@
 
 namespace gh {
 
+namespace {
+
+using DecodeRowFunction = void (*)(const std::uint8_t*, std::uint8_t*, int);
+
+// `count` tile pixels into picture pixels, written for the vectoriser: plain indexes, pointers
+// that do not alias.
+[[gnu::always_inline]] inline void DecodeRowBody(const std::uint8_t* __restrict from,
+                                                 std::uint8_t* __restrict to, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t b0 = from[2 * i];
+        const std::uint8_t b1 = from[2 * i + 1];
+        to[3 * i] = static_cast<std::uint8_t>((b1 & 0x0F) << 4);
+        to[3 * i + 1] = static_cast<std::uint8_t>(b1 & 0xF0);
+        to[3 * i + 2] = static_cast<std::uint8_t>((b0 & 0x0F) << 4);
+    }
+}
+
+void DecodeRow(const std::uint8_t* from, std::uint8_t* to, int count) {
+    DecodeRowBody(from, to, count);
+}
+
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+// Pictures are built by the thousand when a collection loads. With SSSE3's byte shuffles the
+// compiler turns the loop into vector code about four times as fast; GCC also needs to be told that
+// the vector loop pays off for rows of 64 pixels.
+#if defined(__clang__)
+#define GH_VECTORISE __attribute__((target("ssse3")))
+#else
+#define GH_VECTORISE __attribute__((target("ssse3"), optimize("vect-cost-model=dynamic")))
+#endif
+GH_VECTORISE void DecodeRowSsse3(const std::uint8_t* from, std::uint8_t* to, int count) {
+    DecodeRowBody(from, to, count);
+}
+
+DecodeRowFunction ChooseDecodeRow() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") ? DecodeRowSsse3 : DecodeRow;
+}
+#else
+DecodeRowFunction ChooseDecodeRow() {
+    return DecodeRow;
+}
+#endif
+
+}  // namespace
+
 std::optional<std::size_t> TileNumberOf(char letter) {
     const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 32) : letter;
     const std::size_t number = kTileLetters.find(upper);
@@ -23,21 +69,19 @@ Tile TileFrom(std::string_view source, std::size_t offset) {
     return tile;
 }
 
-void PlaceTile(int x, int y, const Tile& tile, Picture& picture) {
+void PlaceTile(int x, int y, std::span<const std::uint8_t, kTileBytes> tile, Picture& picture) {
     const int firstRow = std::max(0, -y);
     const int endRow = std::min(kTileSide, Picture::kHeight - y);
     const int firstColumn = std::max(0, -x);
     const int endColumn = std::min(kTileSide, Picture::kWidth - x);
+    if (firstColumn >= endColumn) {
+        return;
+    }
+    static const DecodeRowFunction decodeRow = ChooseDecodeRow();
     for (int row = firstRow; row < endRow; ++row) {
-        for (int column = firstColumn; column < endColumn; ++column) {
-            const std::size_t from = 2 * static_cast<std::size_t>(row * kTileSide + column);
-            const std::uint8_t b0 = tile[from];
-            const std::uint8_t b1 = tile[from + 1];
-            std::uint8_t* pixel = picture.bgr.data() + Picture::Offset(x + column, y + row);
-            pixel[0] = static_cast<std::uint8_t>((b1 & 0x0F) << 4);
-            pixel[1] = static_cast<std::uint8_t>(b1 & 0xF0);
-            pixel[2] = static_cast<std::uint8_t>((b0 & 0x0F) << 4);
-        }
+        decodeRow(tile.data() + 2 * (row * kTileSide + firstColumn),
+                  picture.bgr.data() + Picture::Offset(x + firstColumn, y + row),
+                  endColumn - firstColumn);
     }
 }
 

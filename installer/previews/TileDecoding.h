@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "previews/Picture.h"
@@ -37,6 +38,6 @@ Tile TileFrom(std::string_view source, std::size_t offset);
 
 // Draws `tile` with its top-left pixel at (x, y); each 4-bit value v becomes v * 16. Pixels that
 // would fall outside the picture are left out.
-void PlaceTile(int x, int y, const Tile& tile, Picture& picture);
+void PlaceTile(int x, int y, std::span<const std::uint8_t, kTileBytes> tile, Picture& picture);
 
 }  // namespace gh
