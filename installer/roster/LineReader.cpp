@@ -1,27 +1,31 @@
 #include "roster/LineReader.h"
 
+#include <algorithm>
+
 namespace gh {
-namespace {
-constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-}
 
 std::string ReadLine(InputFile& file) {
     std::string line;
-    for (;;) {
-        int byte = file.ReadByte();
-        if (byte < 0) {
-            if (!line.empty()) {
-                return line;
-            }
-            throw FileError::EndOfFile();
-        }
-        if (byte == '\n') {
-            return line;
-        }
-        if (byte != '\r') {
-            line.push_back(static_cast<char>(byte));
-        }
+    if (!ReadLine(file, line)) {
+        throw FileError::EndOfFile();
     }
+    return line;
+}
+
+bool ReadLine(InputFile& file, std::string& line) {
+    line.clear();
+    if (!file.ReadUntil('\n', line)) {
+        return false;
+    }
+    const bool ended = line.back() == '\n';
+    if (ended) {
+        line.pop_back();
+    }
+    if (line.find('\r') != std::string::npos) {
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+    }
+    // Only CR bytes before the end of the file: no line at all.
+    return ended || !line.empty();
 }
 
 bool IsEndOfFile(const FileError& error) {
@@ -30,20 +34,15 @@ bool IsEndOfFile(const FileError& error) {
 }
 
 std::string StripComment(std::string_view line) {
+    return std::string(CommentStripped(line));
+}
+
+std::string_view CommentStripped(std::string_view line) {
     std::size_t p = line.find("//");
     if (p != std::string_view::npos) {
         line = line.substr(0, p == 0 ? 0 : p - 1);
     }
-    return std::string(TrimWhiteSpace(line));
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
-    std::size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    std::size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    return TrimWhiteSpace(line);
 }
 
 }  // namespace gh

@@ -1,10 +1,12 @@
 #include "roster/OpponentParser.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "roster/LineReader.h"
+#include "roster/TextLine.h"
 
 namespace gh {
 namespace {
@@ -12,78 +14,184 @@ namespace {
 constexpr int kValueLines = 11;
 constexpr std::string_view kHeaderStart = "// Opponen";
 
-void ApplyValue(COpponent& entry, int ordinal, const std::string& value) {
-    switch (ordinal) {
-        case 1:
-            entry.m_strSummary += "Driver: " + value + "\r\n";
-            break;
-        case 3:
-            entry.m_strSummary += "Car: " + value + "\r\n";
-            entry.m_strCar = value;
-            break;
-        case 4:
-            entry.m_strSummary += "Strength: " + value + "\r\n";
-            break;
-        case 5:
-            entry.m_strSummary += "Cost: " + value + "\r\n";
-            break;
-        case 6:
-            entry.m_strSummary += "Network Availability: " + value + "\r\n";
-            break;
-        case 7:
-            // The image file name less its extension (".PIX").
-            entry.m_strImageName = value.size() > 4 ? value.substr(0, value.size() - 4) : "";
-            break;
-        case 8:
-        case 9:
-        case 10:
-            entry.m_strSummary += value + "\r\n";
-            break;
-        case 11:
-            entry.m_strSummary += "Description: " + value + "\r\n";
-            break;
-        default:
-            break;
+// What the summary shows before value line k, for the value lines it shows.
+constexpr std::string_view kLabels[kValueLines + 1] = {
+    {}, "Driver: ", {}, "Car: ", "Strength: ",   "Cost: ", "Network Availability: ",
+    {}, "",         "", "",      "Description: "};
+constexpr bool kShown[kValueLines + 1] = {false, true,  false, true, true, true,
+                                          true,  false, true,  true, true, true};
+constexpr bool Shown(int ordinal) {
+    return kShown[ordinal];
+}
+
+// Whether the line stands in the file as `value` followed by CR LF.
+bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
+    return value.data() == line.raw.data() && value.size() + 2 == line.raw.size() &&
+           line.raw[value.size()] == '\r';
+}
+
+// The texts of the entry being read. Its lines and values are held as views of the file's buffer
+// as long as it holds them, and copied into the entry in one go: the usual entry's text is a
+// single run of the file, and its summary is sized once. Tens of thousands of entries are read
+// this way when a big roster loads.
+class EntryTexts {
+  public:
+    explicit EntryTexts(COpponent& entry) : entry_(entry) {}
+
+    // A line kept in the entry's text; `inBuffer` when it was read from the file's buffer.
+    void Keep(std::string_view trimmed, const TextLine& line, bool inBuffer) {
+        if (inBuffer && IsKeptAsItStands(trimmed, line)) {
+            if (line.raw.data() != runEnd_) {
+                FlushRun();
+                runBegin_ = line.raw.data();
+            }
+            runEnd_ = line.raw.data() + line.raw.size();
+            return;
+        }
+        FlushRun();
+        entry_.m_strText.append(trimmed);
+        entry_.m_strText.append("\r\n");
     }
+
+    // Value line `ordinal` (1 to 11).
+    void Value(int ordinal, std::string_view value, bool inBuffer) {
+        values_[ordinal] = value;
+        pendingEnd_ = ordinal + 1;
+        pendingSize_ += Shown(ordinal) ? kLabels[ordinal].size() + value.size() + 2 : 0;
+        if (!inBuffer) {
+            FlushValues();  // it lies in the spill, which the next line may take
+        }
+    }
+
+    // Copies out what is held as views: before the file is read in a way that may refill its
+    // buffer, and at the end.
+    void Flush() {
+        FlushRun();
+        FlushValues();
+    }
+
+  private:
+    void FlushRun() {
+        entry_.m_strText.append(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
+        runBegin_ = runEnd_ = nullptr;
+    }
+
+    void FlushValues() {
+        std::string summary(pendingSize_, '\0');
+        char* at = summary.data();
+        for (int k = pendingBegin_; k < pendingEnd_; ++k) {
+            if (Shown(k)) {
+                at = CopyShort(at, kLabels[k]);
+                at = CopyShort(at, values_[k]);
+                *at++ = '\r';
+                *at++ = '\n';
+            }
+        }
+        if (entry_.m_strSummary.empty()) {
+            entry_.m_strSummary = std::move(summary);
+        } else {
+            entry_.m_strSummary += summary;
+        }
+        if (pendingBegin_ <= 3 && 3 < pendingEnd_) {
+            entry_.m_strCar = std::string(values_[3]);
+        }
+        if (pendingBegin_ <= 7 && 7 < pendingEnd_) {
+            // The image file name less its extension (".PIX").
+            const std::string_view image = values_[7];
+            entry_.m_strImageName =
+                std::string(image.size() > 4 ? image.substr(0, image.size() - 4) : "");
+        }
+        pendingBegin_ = pendingEnd_;
+        pendingSize_ = 0;
+    }
+
+    // memcpy() for the few bytes of a label or value, without the call.
+    static char* CopyShort(char* to, std::string_view from) {
+        const char* source = from.data();
+        const std::size_t n = from.size();
+        if (n > 16) {
+            std::memcpy(to, source, n);
+        } else if (n >= 8) {
+            std::memcpy(to, source, 8);
+            std::memcpy(to + n - 8, source + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, source, 4);
+            std::memcpy(to + n - 4, source + n - 4, 4);
+        } else if (n >= 2) {
+            std::memcpy(to, source, 2);
+            std::memcpy(to + n - 2, source + n - 2, 2);
+        } else if (n == 1) {
+            *to = *source;
+        }
+        return to + n;
+    }
+
+    COpponent& entry_;
+    const char* runBegin_ = nullptr;
+    const char* runEnd_ = nullptr;
+    std::string_view values_[kValueLines + 1];
+    int pendingBegin_ = 1;  // value lines [begin, end) are held as views
+    int pendingEnd_ = 1;
+    std::size_t pendingSize_ = 0;  // what they add to the summary
+};
+
+// CommentStripped() of the line.
+std::string_view ValueOf(const TextLine& line) {
+    if (line.comment == std::string_view::npos) {
+        return line.trimmed;
+    }
+    return line.comment == 0 ? std::string_view()
+                             : TrimWhiteSpace(line.trimmed.substr(0, line.comment - 1));
 }
 
 }  // namespace
 
 std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& previewLookup,
                                          const LineObserver& observer) {
-    auto entry = std::make_unique<COpponent>();
+    // Not make_unique: that would zero the whole record before constructing it.
+    std::unique_ptr<COpponent> entry(new COpponent);
+    EntryTexts texts(*entry);
     int count = 0;
     std::uint64_t lineStart = file.Tell();
+    std::string spill;
+    TextLine line;
+    const bool observing = static_cast<bool>(observer);
     while (count <= kValueLines) {
         lineStart = file.Tell();
-        std::string line;
-        try {
-            line = ReadLine(file);
-        } catch (const FileError& error) {
-            if (!IsEndOfFile(error)) {
-                throw;
+        bool inBuffer = ReadBufferedTextLine(file, line);
+        if (!inBuffer) {
+            // Reading on may refill the buffer that the texts still look at.
+            texts.Flush();
+            // The end of the file comes back as false here, not as ReadLine's error: a car
+            // package ends that way every time.
+            if (!ReadTextLine(file, spill, line)) {
+                if (count < kValueLines) {
+                    return nullptr;
+                }
+                break;  // a car package ends right after its eleventh value line
             }
-            if (count < kValueLines) {
-                return nullptr;
-            }
-            break;  // a car package ends right after its eleventh value line
         }
-        std::string value = StripComment(line);
+        const std::string_view trimmed = line.trimmed;
+        const std::string_view value = ValueOf(line);
         if (!value.empty()) {
             ++count;
-            ApplyValue(*entry, count, value);
+            if (count <= kValueLines) {
+                texts.Value(count, value, inBuffer);
+            }
         }
-        std::string_view trimmed = TrimWhiteSpace(line);
         // Headers are left out: the roster is saved with fresh, renumbered ones.
-        bool kept = !trimmed.empty() && count <= kValueLines && !trimmed.starts_with(kHeaderStart);
+        bool kept = !trimmed.empty() && count <= kValueLines &&
+                    !(line.comment == 0 && trimmed.starts_with(kHeaderStart));
         if (kept) {
-            entry->m_strText.append(trimmed);
-            entry->m_strText += "\r\n";
+            texts.Keep(trimmed, line, inBuffer);
         }
-        if (observer) {
-            observer(ParsedLine{lineStart, line, value, value.empty() ? 0 : count, kept});
+        if (observing) {
+            std::string scratch;
+            observer(ParsedLine{lineStart, UntrimmedLine(line, scratch), value,
+                                value.empty() ? 0 : count, kept});
         }
     }
+    texts.Flush();
     // The twelfth value line is the next entry's first; leave it to be read again.
     file.Seek(lineStart);
     entry->m_nImage = previewLookup ? previewLookup(entry->m_strImageName) : -1;

@@ -1,0 +1,41 @@
+// Looking names up ignoring case reads a directory once and keeps its names; what is kept must
+// never hide a change of the directory.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "fileio/GameFolder.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifndef _WIN32
+TEST(DirectoryIndex, keptNamesFollowTheDirectoryAsItChanges) {
+    testing::TempFolder folder;
+    folder.Write("DATA/FALCON.TWT", "x");
+    folder.Write("DATA/other.txt", "x");
+    const fs::path data = folder.Path() / "DATA";
+    // Names are kept only for a directory that has not changed for a few seconds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    GameFolder game(folder.Path());
+    EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "FALCON.TWT");
+    EXPECT_EQ(game.Resolve("data\\OTHER.TXT"), data / "other.txt");
+
+    fs::rename(data / "FALCON.TWT", data / "Falcon.Twt");
+    EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "Falcon.Twt");
+    folder.Write("DATA/FALCON.twt", "y");
+    EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "FALCON.twt");
+    fs::remove(data / "FALCON.twt");
+    fs::remove(data / "Falcon.Twt");
+    // Gone altogether: the game's spelling, as for a file to be made.
+    EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "falcon.twt");
+}
+#endif
+
+}  // namespace
+}  // namespace gh
