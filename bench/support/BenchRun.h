@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/RatioReporter.h"
+
+namespace gh::bench {
+
+// The options every benchmark program takes; the rest of the command line goes to Google
+// Benchmark, which by default repeats each benchmark 7 times (3 with --smoke) in random
+// interleaved order, so that a disturbance of the machine hits ours and the baselines alike.
+struct BenchOptions {
+    bool smoke = false;
+    std::filesystem::path table;  // --table FILE: the table lines are appended to it
+    std::map<std::string, std::filesystem::path> folders;
+    std::vector<std::string> benchmarkArguments;
+};
+
+// `folders` are the names of the required folder options ("w1" for --w1 DIR). Exits with a usage
+// message when one is missing.
+BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders);
+
+// A benchmark of one timed call per iteration: `once` does its own setup, then returns the
+// seconds of the part that counts.
+void RegisterTimed(const std::string& name, std::function<double()> once);
+
+// Runs the registered benchmarks and prints the comparisons' table lines, followed by `extra`
+// lines computed afterwards (`extra` may add to `met`). Returns the exit status: 1 when a judged
+// target was missed.
+int RunComparisons(const BenchOptions& options, const std::vector<Comparison>& comparisons,
+                   const std::function<std::vector<std::string>(bool& met)>& extra = {});
+
+template <class F>
+double SecondsOf(F&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace gh::bench
