@@ -28,19 +28,25 @@ void DecodeRow(const std::uint8_t* from, std::uint8_t* to, int count) {
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
 // Pictures are built by the thousand when a collection loads. With SSSE3's byte shuffles the
-// compiler turns the loop into vector code about four times as fast; GCC also needs to be told that
-// the vector loop pays off for rows of 64 pixels.
+// compiler turns the loop into vector code about four times as fast, with AVX2 a little faster
+// still; GCC also needs to be told that the vector loop pays off for rows of 64 pixels.
 #if defined(__clang__)
-#define GH_VECTORISE __attribute__((target("ssse3")))
+#define GH_VECTORISE(isa) __attribute__((target(isa)))
 #else
-#define GH_VECTORISE __attribute__((target("ssse3"), optimize("vect-cost-model=dynamic")))
+#define GH_VECTORISE(isa) __attribute__((target(isa), optimize("vect-cost-model=dynamic")))
 #endif
-GH_VECTORISE void DecodeRowSsse3(const std::uint8_t* from, std::uint8_t* to, int count) {
+GH_VECTORISE("ssse3") void DecodeRowSsse3(const std::uint8_t* from, std::uint8_t* to, int count) {
+    DecodeRowBody(from, to, count);
+}
+GH_VECTORISE("avx2") void DecodeRowAvx2(const std::uint8_t* from, std::uint8_t* to, int count) {
     DecodeRowBody(from, to, count);
 }
 
 DecodeRowFunction ChooseDecodeRow() {
     __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) {
+        return DecodeRowAvx2;
+    }
     return __builtin_cpu_supports("ssse3") ? DecodeRowSsse3 : DecodeRow;
 }
 #else

@@ -23,6 +23,10 @@ constexpr bool kShown[kValueLines + 1] = {false, true,  false, true, true, true,
 constexpr bool Shown(int ordinal) {
     return kShown[ordinal];
 }
+// What value line k adds to the summary besides the value itself: its label and CR LF.
+constexpr std::size_t kFraming[kValueLines + 1] = {0,      8 + 2, 0, 5 + 2, 10 + 2, 6 + 2,
+                                                   22 + 2, 0,     2, 2,     2,      13 + 2};
+static_assert(kFraming[6] == kLabels[6].size() + 2 && kFraming[11] == kLabels[11].size() + 2);
 
 // Whether the line stands in the file as `value` followed by CR LF.
 bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
@@ -57,7 +61,7 @@ class EntryTexts {
     void Value(int ordinal, std::string_view value, bool inBuffer) {
         values_[ordinal] = value;
         pendingEnd_ = ordinal + 1;
-        pendingSize_ += Shown(ordinal) ? kLabels[ordinal].size() + value.size() + 2 : 0;
+        pendingSize_ += kFraming[ordinal] + (Shown(ordinal) ? value.size() : 0);
         if (!inBuffer) {
             FlushValues();  // it lies in the spill, which the next line may take
         }
@@ -72,8 +76,10 @@ class EntryTexts {
 
   private:
     void FlushRun() {
-        entry_.m_strText.append(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
-        runBegin_ = runEnd_ = nullptr;
+        if (runBegin_ != runEnd_) {
+            entry_.m_strText.append(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
+            runBegin_ = runEnd_ = nullptr;
+        }
     }
 
     void FlushValues() {

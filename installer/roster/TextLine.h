@@ -55,6 +55,22 @@ inline void TakeTextLine(InputFile& file, TextLine& line, std::string_view raw,
                        : comment - static_cast<std::size_t>(line.trimmed.data() - text.data());
 }
 
+// ReadBufferedTextLine() with the library's searches, for the last few bytes of the buffer.
+inline bool ReadBufferedTextLineBytewise(InputFile& file, TextLine& line) {
+    const std::string_view ahead = file.Buffered();
+    const auto* lf = static_cast<const char*>(std::memchr(ahead.data(), '\n', ahead.size()));
+    if (lf == nullptr) {
+        return false;
+    }
+    const std::string_view raw = ahead.substr(0, static_cast<std::size_t>(lf - ahead.data()) + 1);
+    const std::size_t cr = raw.find('\r');
+    if (cr != std::string_view::npos && cr + 2 != raw.size()) {
+        return false;
+    }
+    TakeTextLine(file, line, raw, raw.find("//"));
+    return true;
+}
+
 }  // namespace detail
 
 #if defined(__SSE2__)
@@ -69,6 +85,28 @@ inline void TakeTextLine(InputFile& file, TextLine& line, std::string_view raw,
         return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(low, byte))) |
                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(high, byte))) << 16;
     };
+    // Most lines fit in the first sixteen bytes: one comparison of each kind does for them.
+    if (ahead.size() >= 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ahead.data()));
+        const auto lf = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, lfs)));
+        if (lf != 0) {
+            const auto cr =
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, crs)));
+            const auto slash =
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(first, slashes)));
+            const std::uint32_t firstLf = lf & (0u - lf);
+            const std::uint32_t inLine = firstLf - 1;
+            if ((cr & inLine & ~(firstLf >> 1)) != 0) {
+                return false;
+            }
+            const std::uint32_t pairs = slash & (slash >> 1) & (inLine >> 1);
+            const std::size_t end = static_cast<std::size_t>(std::countr_zero(lf)) + 1;
+            detail::TakeTextLine(file, line, ahead.substr(0, end),
+                                 pairs != 0 ? static_cast<std::size_t>(std::countr_zero(pairs))
+                                            : std::string_view::npos);
+            return true;
+        }
+    }
     std::size_t comment = std::string_view::npos;
     bool slashEnded = false;  // whether the previous thirty-two bytes ended with a slash
     bool crEnded = false;     // ... or with a CR
@@ -103,22 +141,12 @@ inline void TakeTextLine(InputFile& file, TextLine& line, std::string_view raw,
         slashEnded = (slash >> 31) != 0;
         crEnded = (cr >> 31) != 0;
     }
-    return false;
+    // Too few bytes left for thirty-two at a time: the last lines of a file, such as a package's.
+    return detail::ReadBufferedTextLineBytewise(file, line);
 }
 #else
 inline bool ReadBufferedTextLine(InputFile& file, TextLine& line) {
-    const std::string_view ahead = file.Buffered();
-    const auto* lf = static_cast<const char*>(std::memchr(ahead.data(), '\n', ahead.size()));
-    if (lf == nullptr) {
-        return false;
-    }
-    const std::string_view raw = ahead.substr(0, static_cast<std::size_t>(lf - ahead.data()) + 1);
-    const std::size_t cr = raw.find('\r');
-    if (cr != std::string_view::npos && cr + 2 != raw.size()) {
-        return false;
-    }
-    detail::TakeTextLine(file, line, raw, raw.find("//"));
-    return true;
+    return detail::ReadBufferedTextLineBytewise(file, line);
 }
 #endif
 
