@@ -111,7 +111,8 @@ void CRoster::Save() {
                         "the roster was not loaded completely; saving would lose opponents");
     }
     AtomicOutputFile file = folder_.Replace(kRosterPath);
-    file.Write(FormatRoster(installed_));
+    // Straight into the file's buffer: a roster of thousands of entries is not put together first.
+    WriteRoster(installed_, [&file](std::string_view piece) { file.Write(piece); });
     file.Commit();
 }
 

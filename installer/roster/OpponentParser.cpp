@@ -59,7 +59,8 @@ class EntryTexts {
 
     // Value line `ordinal` (1 to 11).
     void Value(int ordinal, std::string_view value, bool inBuffer) {
-        values_[ordinal] = value;
+        valueData_[ordinal] = value.data();
+        valueSize_[ordinal] = value.size();
         pendingEnd_ = ordinal + 1;
         pendingSize_ += kFraming[ordinal] + (Shown(ordinal) ? value.size() : 0);
         if (!inBuffer) {
@@ -88,7 +89,7 @@ class EntryTexts {
         for (int k = pendingBegin_; k < pendingEnd_; ++k) {
             if (Shown(k)) {
                 at = CopyShort(at, kLabels[k]);
-                at = CopyShort(at, values_[k]);
+                at = CopyShort(at, ValueOf(k));
                 *at++ = '\r';
                 *at++ = '\n';
             }
@@ -99,16 +100,20 @@ class EntryTexts {
             entry_.m_strSummary += summary;
         }
         if (pendingBegin_ <= 3 && 3 < pendingEnd_) {
-            entry_.m_strCar = std::string(values_[3]);
+            entry_.m_strCar = std::string(ValueOf(3));
         }
         if (pendingBegin_ <= 7 && 7 < pendingEnd_) {
             // The image file name less its extension (".PIX").
-            const std::string_view image = values_[7];
+            const std::string_view image = ValueOf(7);
             entry_.m_strImageName =
                 std::string(image.size() > 4 ? image.substr(0, image.size() - 4) : "");
         }
         pendingBegin_ = pendingEnd_;
         pendingSize_ = 0;
+    }
+
+    std::string_view ValueOf(int ordinal) const {
+        return std::string_view(valueData_[ordinal], valueSize_[ordinal]);
     }
 
     // memcpy() for the few bytes of a label or value, without the call.
@@ -135,7 +140,9 @@ class EntryTexts {
     COpponent& entry_;
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
-    std::string_view values_[kValueLines + 1];
+    // Not initialised: only the value lines read are looked at, and this is made for every entry.
+    const char* valueData_[kValueLines + 1];
+    std::size_t valueSize_[kValueLines + 1];
     int pendingBegin_ = 1;  // value lines [begin, end) are held as views
     int pendingEnd_ = 1;
     std::size_t pendingSize_ = 0;  // what they add to the summary
@@ -158,12 +165,12 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
     std::unique_ptr<COpponent> entry(new COpponent);
     EntryTexts texts(*entry);
     int count = 0;
-    std::uint64_t lineStart = file.Tell();
     std::string spill;
     TextLine line;
     const bool observing = static_cast<bool>(observer);
+    // Where the last line read began: just before its bytes, which were all handed out.
+    const auto lineStart = [&] { return file.Tell() - line.raw.size(); };
     while (count <= kValueLines) {
-        lineStart = file.Tell();
         bool inBuffer = ReadBufferedTextLine(file, line);
         if (!inBuffer) {
             // Reading on may refill the buffer that the texts still look at.
@@ -174,7 +181,8 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
                 if (count < kValueLines) {
                     return nullptr;
                 }
-                break;  // a car package ends right after its eleventh value line
+                line.raw = {};  // nothing more was read
+                break;          // a car package ends right after its eleventh value line
             }
         }
         const std::string_view trimmed = line.trimmed;
@@ -193,13 +201,13 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
         }
         if (observing) {
             std::string scratch;
-            observer(ParsedLine{lineStart, UntrimmedLine(line, scratch), value,
+            observer(ParsedLine{lineStart(), UntrimmedLine(line, scratch), value,
                                 value.empty() ? 0 : count, kept});
         }
     }
     texts.Flush();
     // The twelfth value line is the next entry's first; leave it to be read again.
-    file.Seek(lineStart);
+    file.Seek(lineStart());
     entry->m_nImage = previewLookup ? previewLookup(entry->m_strImageName) : -1;
     return entry;
 }

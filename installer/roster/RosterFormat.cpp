@@ -20,13 +20,13 @@ std::string SkipCountLine(InputFile& file) {
 }
 
 std::string FormatRoster(const OpponentList& installed) {
-    std::string text = std::to_string(installed.size()) + "\r\n\r\n";
-    for (std::size_t i = 0; i < installed.size(); ++i) {
-        text += "// Opponent " + std::to_string(i) + "\r\n";
-        text += installed[i]->m_strText;
-        text += "\r\n\r\n";
+    std::size_t size = 32;
+    for (const auto& entry : installed) {
+        size += 40 + entry->m_strText.size();
     }
-    text += "END\r\n";
+    std::string text;
+    text.reserve(size);
+    WriteRoster(installed, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 

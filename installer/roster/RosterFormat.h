@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "fileio/InputFile.h"
 #include "roster/COpponent.h"
@@ -15,5 +18,26 @@ std::string SkipCountLine(InputFile& file);
 // The roster as it is saved: the count and a blank line, then per entry "// Opponent i", its
 // text and two blank lines, then "END"; CR LF throughout.
 std::string FormatRoster(const OpponentList& installed);
+
+// The same handed to `write` a piece at a time, to be written out without the whole roster being
+// put together first.
+template <class Write>
+void WriteRoster(const OpponentList& installed, Write&& write) {
+    const auto number = [&write](std::size_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    };
+    number(installed.size());
+    write("\r\n\r\n");
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        write("// Opponent ");
+        number(i);
+        write("\r\n");
+        write(std::string_view(installed[i]->m_strText));
+        write("\r\n\r\n");
+    }
+    write("END\r\n");
+}
 
 }  // namespace gh
