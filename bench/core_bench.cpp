@@ -1,5 +1,6 @@
-// bench-core --w1 DIR --w2 DIR --scratch DIR: the core's load, unpack, save and parsing, each
-// against the plainest code that moves the same bytes (see support/PlainIo.h).
+// bench-core --w1 DIR --w2 DIR --scratch DIR [--only load,unpack,save,parsing]: the core's load,
+// unpack, save and parsing, each against the plainest code that moves the same bytes (see
+// support/PlainIo.h).
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -45,25 +46,27 @@ std::vector<Comparison> RegisterLoad(const fs::path& w1) {
     const CoreLoadResult expected = LoadCore(w1);
     const std::uint64_t bytes = ReadEveryByte(files);
     Check(expected.available > 0 && expected.installed > 0 && expected.pictures > 0, "W1 loads");
-    RegisterTimed("load/ours", [w1, expected] {
-        CoreLoadResult result;
-        const double seconds = SecondsOf([&] { result = LoadCore(w1); });
-        Check(result.available == expected.available && result.pictures == expected.pictures,
-              "load repeats itself");
-        return seconds;
-    });
-    RegisterTimed("load/baseline", [files, bytes] {
-        std::uint64_t read = 0;
-        const double seconds = SecondsOf([&] { read = ReadEveryByte(files); });
-        Check(read == bytes, "every byte read");
-        return seconds;
-    });
+    RegisterPair(
+        "load",
+        [w1, expected] {
+            CoreLoadResult result;
+            const double seconds = SecondsOf([&] { result = LoadCore(w1); });
+            Check(result.available == expected.available && result.pictures == expected.pictures,
+                  "load repeats itself");
+            return seconds;
+        },
+        [files, bytes] {
+            std::uint64_t read = 0;
+            const double seconds = SecondsOf([&] { read = ReadEveryByte(files); });
+            Check(read == bytes, "every byte read");
+            return seconds;
+        });
     return {{"load: LoadAvailable + LoadInstalled on W1 (" + Count(expected.available) +
                  " packages, " + Count(expected.installed) + " roster entries, " +
                  Count(static_cast<std::size_t>(expected.pictures)) +
                  " previews built) vs reading every byte of its " + Count(files.size()) +
                  " files (open, read, close each)",
-             "load/ours", "load/baseline", 2.0}};
+             "load", 2.0}};
 }
 
 std::vector<Comparison> RegisterUnpack(const fs::path& w2) {
@@ -81,12 +84,12 @@ std::vector<Comparison> RegisterUnpack(const fs::path& w2) {
     auto copy = [archivePath, members, w2] { CopyMembers(archivePath, members, w2 / "data"); };
     Check(unpack() == members.size(), "every member unpacked");
     copy();
-    RegisterTimed("unpack/ours", [unpack] { return SecondsOf(unpack); });
-    RegisterTimed("unpack/baseline", [copy] { return SecondsOf(copy); });
+    RegisterPair(
+        "unpack", [unpack] { return SecondsOf(unpack); }, [copy] { return SecondsOf(copy); });
     return {{"unpack: UnpackAll of W2's data.twt (" + Count(members.size()) + " members, " +
                  Count(fs::file_size(archivePath) / 1000000) +
                  " MB) vs copying the same bytes into the same folder in 1 MiB blocks",
-             "unpack/ours", "unpack/baseline", 1.3}};
+             "unpack", 1.3}};
 }
 
 std::vector<Comparison> RegisterSave(const fs::path& w1, const fs::path& scratch) {
@@ -105,29 +108,33 @@ std::vector<Comparison> RegisterSave(const fs::path& w1, const fs::path& scratch
     roster.Save();
     Check(ReadWholeFile(target) == bytes, "Save() writes the formatted roster");
 
-    RegisterTimed("save/ours", [] { return SecondsOf([] { roster.Save(); }); });
-    RegisterTimed("save/ours-without-fsync", [] {
+    const auto save = [] { return SecondsOf([] { roster.Save(); }); };
+    const auto saveUnsynced = [] {
         return SecondsOf([] {
             AtomicOutputFile file = folder.Replace(CRoster::kRosterPath);
             file.Write(FormatRoster(roster.Installed()));
             file.Commit(AtomicOutputFile::Durability::Flushed);
         });
-    });
-    RegisterTimed("save/baseline-fsync",
-                  [target, bytes] { return SecondsOf([&] { WriteOnce(target, bytes, true); }); });
-    RegisterTimed("save/baseline",
-                  [target, bytes] { return SecondsOf([&] { WriteOnce(target, bytes, false); }); });
+    };
+    const auto writeSynced = [target, bytes] {
+        return SecondsOf([&] { WriteOnce(target, bytes, true); });
+    };
+    const auto write = [target, bytes] {
+        return SecondsOf([&] { WriteOnce(target, bytes, false); });
+    };
+    RegisterPair("save", save, writeSynced);
+    RegisterPair("save-vs-unsynced-write", save, write);
+    RegisterPair("save-unsynced", saveUnsynced, write);
     const std::string entries =
         Count(roster.Installed().size()) + " entries, " + Count(bytes.size() / 1000) + " kB";
     return {
         {"save: Save() of " + entries +
              " (temporary file, fsync, rename) vs writing the same bytes once, also with fsync",
-         "save/ours", "save/baseline-fsync", 2.0},
-        {"save: Save() vs writing the same bytes once without fsync", "save/ours", "save/baseline",
-         0},
+         "save", 2.0},
+        {"save: Save() vs writing the same bytes once without fsync", "save-vs-unsynced-write", 0},
         {"save without its fsync (the same steps, Durability::Flushed) vs writing the bytes once "
          "without fsync",
-         "save/ours-without-fsync", "save/baseline", 0},
+         "save-unsynced", 0},
     };
 }
 
@@ -150,22 +157,24 @@ std::vector<Comparison> RegisterParsing(const fs::path& scratch, std::size_t meg
     const std::size_t entries = parse();
     const std::uint64_t lines = CountLines(rosterPath);
     Check(entries > 0 && lines > entries * 11, "the roster parses");
-    RegisterTimed("parse/ours", [parse, entries] {
-        std::size_t parsed = 0;
-        const double seconds = SecondsOf([&] { parsed = parse(); });
-        Check(parsed == entries, "parsing repeats itself");
-        return seconds;
-    });
-    RegisterTimed("parse/baseline", [rosterPath, lines] {
-        std::uint64_t counted = 0;
-        const double seconds = SecondsOf([&] { counted = CountLines(rosterPath); });
-        Check(counted == lines, "line count repeats itself");
-        return seconds;
-    });
+    RegisterPair(
+        "parse",
+        [parse, entries] {
+            std::size_t parsed = 0;
+            const double seconds = SecondsOf([&] { parsed = parse(); });
+            Check(parsed == entries, "parsing repeats itself");
+            return seconds;
+        },
+        [rosterPath, lines] {
+            std::uint64_t counted = 0;
+            const double seconds = SecondsOf([&] { counted = CountLines(rosterPath); });
+            Check(counted == lines, "line count repeats itself");
+            return seconds;
+        });
     return {{"parsing: ParseOpponent over a " + Count(text.size() / 1000000) + " MB roster (" +
                  Count(entries) + " entries, in the page cache) vs counting its " + Count(lines) +
                  " lines in one pass",
-             "parse/ours", "parse/baseline", 3.0}};
+             "parse", 3.0}};
 }
 
 }  // namespace
@@ -176,11 +185,20 @@ int main(int argc, char** argv) {
         const fs::path scratch = options.folders.at("scratch");
         fs::create_directories(scratch);
         std::vector<Comparison> comparisons;
-        for (auto&& part :
-             {RegisterLoad(options.folders.at("w1")), RegisterUnpack(options.folders.at("w2")),
-              RegisterSave(options.folders.at("w1"), scratch),
-              RegisterParsing(scratch, options.smoke ? 1 : 20)}) {
+        const auto add = [&](const std::vector<Comparison>& part) {
             comparisons.insert(comparisons.end(), part.begin(), part.end());
+        };
+        if (Wanted(options, "load")) {
+            add(RegisterLoad(options.folders.at("w1")));
+        }
+        if (Wanted(options, "unpack")) {
+            add(RegisterUnpack(options.folders.at("w2")));
+        }
+        if (Wanted(options, "save")) {
+            add(RegisterSave(options.folders.at("w1"), scratch));
+        }
+        if (Wanted(options, "parsing")) {
+            add(RegisterParsing(scratch, options.smoke ? 1 : 20));
         }
         return RunComparisons(options, comparisons);
     } catch (const std::exception& error) {

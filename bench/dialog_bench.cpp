@@ -129,12 +129,13 @@ int main(int argc, char** argv) {
                   shown.pictures == core.pictures,
               "the dialog loads what the core loads");
 
-        RegisterTimed("dialog/ours", [w1] { return ShowDialog(w1); });
-        RegisterTimed("dialog/baseline", [w1] { return SecondsOf([&] { LoadCore(w1); }); });
+        RegisterPair(
+            "dialog", [w1] { return ShowDialog(w1); },
+            [w1] { return SecondsOf([&] { LoadCore(w1); }); });
         const std::vector<Comparison> comparisons = {
             {"dialog: showing \"Gearhoard\" on W1 until it is on the (offscreen) screen with "
              "both lists loaded vs the core load alone",
-             "dialog/ours", "dialog/baseline", 1.5},
+             "dialog", 1.5},
         };
         return RunComparisons(options, comparisons, [&](bool& met) {
             std::vector<double> peaks;

@@ -46,17 +46,25 @@ fi
 {
     echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)."
     echo
-    echo "| Measure | Ours (median) | Baseline (median) | Ours / baseline | Target | Met |"
+    echo "| Measure | Ours (median) | Baseline (median) | Ours / baseline (median of pairs) | Target | Met |"
     echo "|---|---:|---:|---:|---|---|"
 } >"$table"
 
-core=0
-"$build/bench/bench-core" --w1 "$folders/w1" --w2 "$folders/w2" --scratch "$folders/scratch" \
-    --table "$table" "${flags[@]}" || core=$?
-dialog=0
-QT_QPA_PLATFORM=offscreen "$build/bench/bench-dialog" --w1 "$folders/w1" \
-    --table "$table" "${flags[@]}" || dialog=$?
-status=$((core > dialog ? core : dialog))
+# Each benchmark runs interleaved with its baseline in one process. The ones that write much run
+# apart from the others, each after a sync: the system writing back their data would otherwise
+# take the processor from whatever runs next.
+status=0
+run() {
+    local rc=0
+    sync
+    "$@" --table "$table" "${flags[@]}" || rc=$?
+    status=$((rc > status ? rc : status))
+}
+core=("$build/bench/bench-core" --w1 "$folders/w1" --w2 "$folders/w2" --scratch "$folders/scratch")
+run "${core[@]}" --only load,parsing
+run "${core[@]}" --only unpack
+run "${core[@]}" --only save
+run env QT_QPA_PLATFORM=offscreen "$build/bench/bench-dialog" --w1 "$folders/w1"
 
 echo
 cat "$table"

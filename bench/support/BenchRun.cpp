@@ -1,8 +1,10 @@
 #include "support/BenchRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +26,7 @@ bool HasOption(const std::vector<std::string>& arguments, const std::string& pre
     for (const std::string& folder : folders) {
         std::cerr << " --" << folder << " DIR";
     }
-    std::cerr << " [--smoke] [--table FILE] [Google Benchmark options]\n";
+    std::cerr << " [--only GROUP,...] [--smoke] [--table FILE] [Google Benchmark options]\n";
     std::exit(2);
 }
 
@@ -49,6 +51,13 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
             options.smoke = true;
         } else if (argument == "--table" && i + 1 < argc) {
             options.table = argv[++i];
+        } else if (argument == "--only" && i + 1 < argc) {
+            std::string groups = argv[++i];
+            for (std::size_t start = 0; start <= groups.size();) {
+                const std::size_t comma = std::min(groups.find(',', start), groups.size());
+                options.only.insert(groups.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (argument.rfind("--benchmark_", 0) == 0) {
             options.benchmarkArguments.push_back(argument);
         } else {
@@ -63,7 +72,7 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
     auto& arguments = options.benchmarkArguments;
     if (!HasOption(arguments, "--benchmark_repetitions")) {
         arguments.push_back(options.smoke ? "--benchmark_repetitions=3"
-                                          : "--benchmark_repetitions=7");
+                                          : "--benchmark_repetitions=9");
     }
     if (!HasOption(arguments, "--benchmark_enable_random_interleaving")) {
         arguments.push_back("--benchmark_enable_random_interleaving=true");
@@ -71,13 +80,30 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
     return options;
 }
 
-void RegisterTimed(const std::string& name, std::function<double()> once) {
-    benchmark::RegisterBenchmark(name.c_str(),
-                                 [once](benchmark::State& state) {
-                                     for (auto _ : state) {
-                                         state.SetIterationTime(once());
-                                     }
-                                 })
+bool Wanted(const BenchOptions& options, const std::string& group) {
+    return options.only.empty() || options.only.count(group) != 0;
+}
+
+void RegisterPair(const std::string& name, std::function<double()> ours,
+                  std::function<double()> baseline) {
+    auto runs = std::make_shared<long>(0);
+    const auto pair = [ours, baseline, runs](benchmark::State& state) {
+        for (auto _ : state) {
+            double oursSeconds = 0;
+            double baselineSeconds = 0;
+            if ((*runs)++ % 2 == 0) {
+                oursSeconds = ours();
+                baselineSeconds = baseline();
+            } else {
+                baselineSeconds = baseline();
+                oursSeconds = ours();
+            }
+            state.SetIterationTime(oursSeconds);
+            state.counters["baseline_s"] = baselineSeconds;
+            state.counters["ratio"] = oursSeconds / baselineSeconds;
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), pair)
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,22 +13,27 @@
 namespace gh::bench {
 
 // The options every benchmark program takes; the rest of the command line goes to Google
-// Benchmark, which by default repeats each benchmark 7 times (3 with --smoke) in random
+// Benchmark, which by default repeats each benchmark 9 times (3 with --smoke) in random
 // interleaved order, so that a disturbance of the machine hits ours and the baselines alike.
 struct BenchOptions {
     bool smoke = false;
     std::filesystem::path table;  // --table FILE: the table lines are appended to it
     std::map<std::string, std::filesystem::path> folders;
+    std::set<std::string> only;  // --only A,B: the groups of benchmarks to run (all when empty)
     std::vector<std::string> benchmarkArguments;
 };
 
 // `folders` are the names of the required folder options ("w1" for --w1 DIR). Exits with a usage
 // message when one is missing.
 BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders);
+// Whether the group is to run.
+bool Wanted(const BenchOptions& options, const std::string& group);
 
-// A benchmark of one timed call per iteration: `once` does its own setup, then returns the
-// seconds of the part that counts.
-void RegisterTimed(const std::string& name, std::function<double()> once);
+// A benchmark of ours against its baseline: each repetition runs both, one right after the other
+// (which first alternates), each function doing its own setup and returning the seconds of the
+// part that counts.
+void RegisterPair(const std::string& name, std::function<double()> ours,
+                  std::function<double()> baseline);
 
 // Runs the registered benchmarks and prints the comparisons' table lines, followed by `extra`
 // lines computed afterwards (`extra` may add to `met`). Returns the exit status: 1 when a judged

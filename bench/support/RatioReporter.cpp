@@ -15,8 +15,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         if (run.error_occurred) {
             shown.push_back(run);
         } else if (run.run_type == Run::RT_Iteration) {
-            seconds_[run.run_name.function_name].push_back(run.real_accumulated_time /
-                                                           static_cast<double>(run.iterations));
+            Figures& figures = figures_[run.run_name.function_name];
+            figures.ours.push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+            const auto counter = [&](const char* name) {
+                const auto found = run.counters.find(name);
+                return found != run.counters.end() ? found->second.value : 0.0;
+            };
+            figures.baseline.push_back(counter("baseline_s"));
+            figures.ratio.push_back(counter("ratio"));
         } else if (run.aggregate_name == "median" || run.aggregate_name == "cv") {
             shown.push_back(run);
         }
@@ -29,16 +35,13 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     for (const Comparison& comparison : comparisons_) {
-        const auto ours = seconds_.find(comparison.ours);
-        const auto baseline = seconds_.find(comparison.baseline);
-        if (ours == seconds_.end() || baseline == seconds_.end()) {
+        const auto found = figures_.find(comparison.pair);
+        if (found == figures_.end()) {
             continue;  // filtered out
         }
-        const double oursMedian = Median(ours->second);
-        const double baselineMedian = Median(baseline->second);
-        const double ratio = oursMedian / baselineMedian;
+        const double ratio = Median(found->second.ratio);
         std::string target = "(information)";
-        std::string met = "";
+        std::string met;
         if (comparison.target > 0) {
             char text[32];
             std::snprintf(text, sizeof text, "≤ %.1f", comparison.target);
@@ -47,13 +50,15 @@ void RatioReporter::Finalize() {
             allMet_ = allMet_ && isMet;
             met = judge_ ? (isMet ? "yes" : "**no**") : "(smoke)";
         }
-        lines_.push_back(TableLine(comparison.measure, Milliseconds(oursMedian),
-                                   Milliseconds(baselineMedian), ratio, target, met));
+        lines_.push_back(TableLine(comparison.measure, Milliseconds(Median(found->second.ours)),
+                                   Milliseconds(Median(found->second.baseline)), ratio, target,
+                                   met));
     }
 }
 
 std::string TableHeader() {
-    return "| Measure | Ours (median) | Baseline (median) | Ours / baseline | Target | Met |\n"
+    return "| Measure | Ours (median) | Baseline (median) | Ours / baseline (median of pairs) | "
+           "Target | Met |\n"
            "|---|---:|---:|---:|---|---|\n";
 }
 

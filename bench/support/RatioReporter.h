@@ -8,13 +8,14 @@
 
 namespace gh::bench {
 
-// One line of the figures table: our benchmark against its baseline, both run in the same process
-// and interleaved, compared by the median of their repetitions.
+// One line of the figures table: a benchmark registered with RegisterPair(), which times ours and
+// the baseline one right after the other in each repetition. Its figures are the medians of our
+// times, of the baseline's, and of the ratios of the two within each repetition: a pair measured
+// seconds apart sees the same machine, where the machine itself is what varies most.
 struct Comparison {
     std::string measure;  // what the line says, baseline included
-    std::string ours;     // benchmark names
-    std::string baseline;
-    double target = 0;  // the most ours / baseline may be; 0 for a line that only informs
+    std::string pair;     // the benchmark's name
+    double target = 0;    // the most ours / baseline may be; 0 for a line that only informs
 };
 
 // Shows each benchmark's median (and spread) on the console, and at the end the table lines of
@@ -34,7 +35,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     std::vector<Comparison> comparisons_;
     bool judge_;
-    std::map<std::string, std::vector<double>> seconds_;  // by benchmark name, without its options
+    struct Figures {
+        std::vector<double> ours;  // seconds
+        std::vector<double> baseline;
+        std::vector<double> ratio;
+    };
+    std::map<std::string, Figures> figures_;  // by benchmark name, without its options
     std::vector<std::string> lines_;
     bool allMet_ = true;
 };
