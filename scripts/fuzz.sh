@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (clang, AddressSanitizer + UndefinedBehaviorSanitizer, build/fuzz) and
-# runs each for SECONDS seconds (default 60) from its seed corpus in fuzz/corpus. Prints the
-# executions and findings per target and fails when any target found something; the inputs that
-# broke it are left in build/fuzz/findings. The seed corpora are not changed: inputs the fuzzer
-# finds interesting go to build/fuzz/work. Inputs kept in fuzz/regressions/<target> (one per
-# finding once fixed) are replayed, with the seeds, by reliability_tests.
+# runs each for SECONDS seconds (default 60; as many at once as there are processors, or
+# GH_FUZZ_PARALLEL) from its seed corpus in fuzz/corpus. Prints the executions and findings per
+# target and fails when any target found something; the inputs that broke it are left in
+# build/fuzz/findings. The seed corpora are not changed: inputs the fuzzer finds interesting go to
+# build/fuzz/work. Inputs kept in fuzz/regressions/<target> (one per finding once fixed) are
+# replayed, with the seeds, by reliability_tests.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: roster_text twt_archive pixies_walk
 #                                                      preview_build game_names
@@ -35,16 +36,11 @@ fi
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$findings_dir" "$scratch"
 
-summary=()
-failed=0
-for target in "${targets[@]}"; do
-    work=$build/work/$target
-    log=$build/logs/$target.log
-    mkdir -p "$work" "$(dirname "$log")"
-    rm -f "$findings_dir/$target"-*
-    echo "fuzz: $target for ${seconds}s"
-    status=0
-    seeds=("fuzz/corpus/$target")
+# One target per processor at a time: each gets its SECONDS, and CI waits less.
+parallel=${GH_FUZZ_PARALLEL:-$(nproc)}
+run_target() {
+    local target=$1 work=$build/work/$1 log=$build/logs/$1.log status=0
+    local seeds=("fuzz/corpus/$target")
     if [ -d "fuzz/regressions/$target" ]; then
         seeds+=("fuzz/regressions/$target")
     fi
@@ -52,6 +48,24 @@ for target in "${targets[@]}"; do
         -max_total_time="$seconds" -max_len="${max_len[$target]:-16384}" -timeout=25 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings_dir/$target-" \
         >"$log" 2>&1 || status=$?
+    echo "$status" >"$build/logs/$target.status"
+}
+for target in "${targets[@]}"; do
+    mkdir -p "$build/work/$target" "$build/logs"
+    rm -f "$findings_dir/$target"-* "$build/logs/$target.status"
+    while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do
+        wait -n || true
+    done
+    echo "fuzz: $target for ${seconds}s"
+    run_target "$target" &
+done
+wait
+
+summary=()
+failed=0
+for target in "${targets[@]}"; do
+    log=$build/logs/$target.log
+    status=$(cat "$build/logs/$target.status" 2>/dev/null || echo 1)
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     found=$(find "$findings_dir" -name "$target-*" | wc -l)
     if [ "$status" -ne 0 ] && [ "$found" -eq 0 ]; then

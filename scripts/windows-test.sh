@@ -55,9 +55,12 @@ cleanup() {
 trap cleanup EXIT
 echo "windows-test: preparing a Wine prefix"
 wineboot -i >/dev/null 2>&1
-# One server for the whole run (ended by cleanup): test listing under ctest has only seconds.
 wineserver -w
+# One server for the whole run (ended by cleanup), and Wine's own services started now, away from
+# ctest: started by the first test program, they would keep its output pipe open, and ctest would
+# wait for them to end.
 wineserver -p </dev/null >/dev/null 2>&1
+"$wine_run" cmd /c rem </dev/null >/dev/null 2>&1
 
 echo "windows-test: core tests under Wine"
 ctest --preset windows -j "$jobs" --timeout 300
