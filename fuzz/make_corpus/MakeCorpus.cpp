@@ -21,19 +21,7 @@ using gh::fuzz::JoinPreviewInput;
 using gh::fuzz::PreviewInput;
 
 OpponentEntry Entry(const std::string& car, const std::string& image) {
-    OpponentEntry entry;
-    entry.values = {"Driver of " + car,
-                    "D1",
-                    car,
-                    "3",
-                    "25000",
-                    "Y",
-                    image + ".PIX",
-                    "Top speed 200",
-                    "Weight 900",
-                    "Engine V8",
-                    "The " + car + " car"};
-    return entry;
+    return SampleEntry(car, "D1", image);
 }
 
 Picture Artwork() {

@@ -14,19 +14,7 @@ std::vector<std::string> Texts(const OpponentList& list) {
 }  // namespace
 
 fixtures::OpponentEntry CarEntry(const std::string& car, const std::string& image) {
-    fixtures::OpponentEntry entry;
-    entry.values = {"Driver of " + car,
-                    "D1",
-                    car,
-                    "3",
-                    "25000",
-                    "Y",
-                    image + ".PIX",
-                    "Top speed 200",
-                    "Weight 900",
-                    "Engine V8",
-                    "The car " + car};
-    return entry;
+    return fixtures::SampleEntry(car, "D1", image);
 }
 
 std::string CarText(const std::string& car) {

@@ -17,19 +17,7 @@ namespace gh::testing {
 
 // An entry whose value lines all tell which car they belong to.
 inline fixtures::OpponentEntry MakeEntry(const std::string& car) {
-    fixtures::OpponentEntry entry;
-    entry.values = {"Driver of " + car,
-                    "D" + car.substr(0, 3),
-                    car,
-                    "3",
-                    "25000",
-                    "Y",
-                    "IMG" + car.substr(0, 3) + ".PIX",
-                    "Top speed 200",
-                    "Weight 900",
-                    "Engine V8",
-                    "The " + car + " car"};
-    return entry;
+    return fixtures::SampleEntry(car, "D" + car.substr(0, 3), "IMG" + car.substr(0, 3));
 }
 
 inline std::string EntryText(const std::string& car) {

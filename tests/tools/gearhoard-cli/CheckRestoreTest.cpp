@@ -8,51 +8,24 @@
 #include <utility>
 #include <vector>
 
+#include "CliGameTest.h"
 #include "fixtures/OpponentText.h"
-#include "support/CliRun.h"
-#include "support/TempFolder.h"
 
 namespace gh {
 namespace {
 
 using Json = nlohmann::json;
 using Strings = std::vector<std::string>;
-using Files = std::vector<std::pair<std::string, std::string>>;
+using Files = testing::CliGameTest::Files;
 
 using testing::Outcome;
 
-// A game folder of the test's own; the program's output goes beside it.
-class CheckRestore : public ::testing::Test {
+class CheckRestore : public testing::CliGameTest {
   protected:
-    testing::TempFolder outside;
-    std::filesystem::path game = outside.Path() / "game";
-
     void SetUp() override {
-        std::filesystem::create_directory(game);
+        CliGameTest::SetUp();
         // Any picture archive gives a car a picture (black when it holds none).
         Write("data/intrface/carimage/IMAGECI.TWT", "");
-    }
-
-    Outcome Gearhoard(const Strings& args) {
-        return testing::RunCli(GEARHOARD_CLI, game, args, outside);
-    }
-
-    void Write(const std::string& relative, const std::string& bytes) {
-        outside.Write(std::filesystem::path("game") / relative, bytes);
-    }
-    std::string Read(const std::string& relative) const {
-        return outside.Read(std::filesystem::path("game") / relative);
-    }
-    Files Snapshot() const {
-        Files files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
-            if (entry.is_regular_file()) {
-                std::string name = std::filesystem::relative(entry.path(), game).string();
-                files.emplace_back(name, Read(name));
-            }
-        }
-        std::sort(files.begin(), files.end());
-        return files;
     }
 };
 

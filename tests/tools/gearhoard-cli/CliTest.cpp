@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "CliGameTest.h"
 #include "fixtures/OpponentText.h"
-#include "support/CliRun.h"
-#include "support/TempFolder.h"
 
 namespace gh {
 namespace {
@@ -20,37 +19,7 @@ using Strings = std::vector<std::string>;
 
 using testing::Outcome;
 
-// The output files live beside the game folder, so the program sees only what a test made.
-class Cli : public ::testing::Test {
-  protected:
-    testing::TempFolder outside;
-    std::filesystem::path game = outside.Path() / "game";
-
-    void SetUp() override { std::filesystem::create_directory(game); }
-
-    Outcome Gearhoard(const Strings& args) {
-        return testing::RunCli(GEARHOARD_CLI, game, args, outside);
-    }
-
-    void Write(const std::string& relative, const std::string& bytes) {
-        outside.Write(std::filesystem::path("game") / relative, bytes);
-    }
-    std::string Read(const std::string& relative) const {
-        return outside.Read(std::filesystem::path("game") / relative);
-    }
-    // Every file of the game folder with its contents.
-    std::vector<std::pair<std::string, std::string>> Snapshot() const {
-        std::vector<std::pair<std::string, std::string>> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
-            if (entry.is_regular_file()) {
-                std::string name = std::filesystem::relative(entry.path(), game).string();
-                files.emplace_back(name, Read(name));
-            }
-        }
-        std::sort(files.begin(), files.end());
-        return files;
-    }
-};
+using Cli = testing::CliGameTest;
 
 fixtures::OpponentEntry Entry(const std::string& car) {
     fixtures::OpponentEntry entry;
