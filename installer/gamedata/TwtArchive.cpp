@@ -5,6 +5,7 @@
 
 #include "CopyBytes.h"
 #include "fileio/CodePage.h"
+#include "fileio/DeviceName.h"
 
 namespace gh {
 namespace {
@@ -41,7 +42,7 @@ std::string MemberLabel(std::size_t index) {
 }  // namespace
 
 bool IsSafeMemberName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") {
+    if (name.empty() || name == "." || name == ".." || IsDeviceName(name)) {
         return false;
     }
     return std::none_of(name.begin(), name.end(), [](char c) {

@@ -20,7 +20,7 @@ namespace gh {
 //
 // The bytes are never trusted: a directory that ends early, claims a size of 2 GiB or more or
 // holds a name longer than kMaxNameLength ends the walk there, and unpacking refuses member names
-// that would leave the target directory.
+// that would leave the target directory or that Windows takes for a device.
 class TwtArchive {
   public:
     // A name may run on past its 52-byte field; one this long cannot be a file name anywhere, and
@@ -81,7 +81,7 @@ class TwtArchive {
     std::string viewed_;  // what View() shows when the file's buffer cannot hold it
 };
 
-// Whether a member name can be written as one file inside the target directory.
+// Whether a member name can be written as one file inside the target directory, on any system.
 bool IsSafeMemberName(std::string_view name);
 
 }  // namespace gh

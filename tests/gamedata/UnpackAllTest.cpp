@@ -83,9 +83,9 @@ TEST_F(UnpackAllTest, MissingFillerAfterTheLastMemberIsNoDamage) {
 }
 
 TEST_F(UnpackAllTest, UnsafeNamesStopTheUnpackingAtThatMember) {
-    const std::string unsafe[] = {"",    ".",   "..",   "../ESCAPE", "..\\ESCAPE",
-                                  "a/b", "C:X", "x\\y", "tab\there", std::string("nul\x01"),
-                                  "\x1F"};
+    const std::string unsafe[] = {"",     ".",   "..",      "../ESCAPE", "..\\ESCAPE",
+                                  "a/b",  "C:X", "x\\y",    "tab\there", std::string("nul\x01"),
+                                  "\x1F", "CON", "nul.txt", "Com1",      "LPT9 .dat"};
     for (const std::string& name : unsafe) {
         SCOPED_TRACE(::testing::PrintToString(name));
         std::filesystem::remove_all(folder_.Path() / "data");
