@@ -106,7 +106,11 @@ void AtomicOutputFile::Commit(Durability durability) {
     }
     Flush();
     if (durability == Durability::Synced) {
-        if (int rc = -sys::Sync(handle_); rc != 0) {
+        int rc = faults::Check(faults::Op::Sync);
+        if (rc == 0) {
+            rc = -sys::Sync(handle_);
+        }
+        if (rc != 0) {
             Fail(rc, "write");
         }
     }

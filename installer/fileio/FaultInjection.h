@@ -2,9 +2,9 @@
 
 namespace gh::faults {
 
-// Test seam: every create, write, rename, close, remove and directory creation the file layer
+// Test seam: every create, write, sync, rename, close, remove and directory creation the file layer
 // does is counted; when armed, the n-th of them fails with the given system error instead.
-enum class Op { Create, Write, Rename, Close, Remove, MakeDirectory };
+enum class Op { Create, Write, Sync, Rename, Close, Remove, MakeDirectory };
 
 void Arm(long n, int systemError);
 void Disarm();
