@@ -5,8 +5,8 @@
 #include "Commands.h"
 #include "ConsoleText.h"
 #include "EntryJson.h"
+#include "FileArgument.h"
 #include "GameSession.h"
-#include "Utf8Arguments.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 
@@ -18,21 +18,6 @@ struct ParseOptions {
     bool roster = false;
     bool json = false;
 };
-
-// A relative path is a game path (found in any letter case, backslashes allowed); anything else
-// is taken as it stands.
-InputFile OpenArgument(const GameSession& session, const std::string& argument) {
-    std::filesystem::path path = PathFromArgument(argument);
-    bool leaves = false;
-    for (const auto& part : path) {
-        leaves = leaves || part == "..";
-    }
-    std::optional<std::string> gamePath = ToGameText(argument);
-    if (path.is_relative() && !leaves && gamePath) {
-        return session.Folder().Open(*gamePath);
-    }
-    return InputFile(session.Folder().Root() / path, GameNameOf(path));
-}
 
 void PrintIndented(const std::string& gameText) {
     std::string text = ToUtf8(gameText);
@@ -59,7 +44,7 @@ void PrintEntry(std::size_t index, const COpponent& entry) {
 
 void Parse(const CommandContext& context, const ParseOptions& options) {
     GameSession session(context.folder);
-    InputFile file = OpenArgument(session, options.file);
+    InputFile file = ResolveFileArgument(session.Folder(), options.file).Open();
     if (options.roster) {
         SkipCountLine(file);
     }
