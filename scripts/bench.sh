@@ -28,7 +28,7 @@ else
 fi
 cmake --build "$build" -j "$jobs" --target make-scale-folder bench-core bench-dialog
 
-make_folder=$build/bench/make-scale-folder
+make_folder=$build/tools/scale/make-scale-folder
 if [ "$smoke" = yes ]; then
     folders=$build/folders-smoke
     "$make_folder" W1 "$folders/w1" --cars 60

@@ -3,7 +3,7 @@
 set -euo pipefail
 game=$1 shots=$2 build=$3
 mkdir -p "$shots"
-grab() { "$build/tools/screenshot/grab-screen" "$shots/$1"; echo "demo: screenshot $shots/$1"; }
+grab() { "$build/tools/screenshots/grab-screen" "$shots/$1"; echo "demo: screenshot $shots/$1"; }
 
 cd "$game"
 rm -f standin-calls.txt

@@ -36,11 +36,11 @@ if [ ! -f "$native/CMakeCache.txt" ]; then
 fi
 cmake --build "$native" -j "$jobs" --target make-demo-folder gearhoard-cli
 demo_maker=$root/$native/tools/demo/make-demo-folder
-linux_cli=$root/$native/tools/gearhoard-cli/gearhoard-cli
+linux_cli=$root/$native/installer/cli/gearhoard-cli
 
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
-windows_cli=$root/build/windows/tools/gearhoard-cli/gearhoard-cli.exe
+windows_cli=$root/build/windows/installer/cli/gearhoard-cli.exe
 wine_run=$root/cmake/toolchains/wine-run.sh
 
 work=$(mktemp -d)

@@ -12,7 +12,7 @@
 #include "FileArgument.h"
 #include "GameSession.h"
 #include "fileio/CaseFold.h"
-#include "roster/RosterCheck.h"
+#include "check/RosterCheck.h"
 
 namespace gh::cli {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
+#include "roster/RosterTestSupport.h"
 #include "fixtures/OpponentText.h"
 #include "previews/CPreviewTable.h"
-#include "roster/PackageNameFit.h"
-#include "roster/RosterCheck.h"
+#include "check/PackageNameFit.h"
+#include "check/RosterCheck.h"
 
 namespace gh {
 namespace {

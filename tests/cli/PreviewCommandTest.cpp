@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PreviewTestSupport.h"
+#include "previews/PreviewTestSupport.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/OpponentText.h"
 #include "support/CliRun.h"

@@ -1,4 +1,4 @@
-#include "roster/PackageNameFit.h"
+#include "check/PackageNameFit.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "roster/RosterCheck.h"
+#include "check/RosterCheck.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,7 +14,7 @@
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
-#include "roster/PackageNameFit.h"
+#include "check/PackageNameFit.h"
 #include "roster/RosterFormat.h"
 #include "roster/WholeFile.h"
 
