@@ -8,13 +8,13 @@
 #include <string_view>
 #include <utility>
 
+#include "check/PackageNameFit.h"
 #include "fileio/CodePage.h"
 #include "fileio/FileError.h"
 #include "previews/CarImagePaths.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
-#include "check/PackageNameFit.h"
 #include "roster/RosterFormat.h"
 #include "roster/WholeFile.h"
 

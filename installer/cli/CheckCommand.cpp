@@ -11,8 +11,8 @@
 #include "EntryJson.h"
 #include "FileArgument.h"
 #include "GameSession.h"
-#include "fileio/CaseFold.h"
 #include "check/RosterCheck.h"
+#include "fileio/CaseFold.h"
 
 namespace gh::cli {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "roster/RosterTestSupport.h"
-#include "fixtures/OpponentText.h"
-#include "previews/CPreviewTable.h"
 #include "check/PackageNameFit.h"
 #include "check/RosterCheck.h"
+#include "fixtures/OpponentText.h"
+#include "previews/CPreviewTable.h"
+#include "roster/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "previews/PreviewTestSupport.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/OpponentText.h"
+#include "previews/PreviewTestSupport.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
 
