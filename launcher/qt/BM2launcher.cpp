@@ -1,6 +1,7 @@
 #include "BM2launcher.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 
 #include "formkit/Shell.h"
@@ -10,157 +11,90 @@ TLauncher* Launcher = nullptr;
 
 namespace {
 
-const QString kEnterSound = QStringLiteral(".\\data\\SOUND\\Swingout.wav");
-const QString kClickSound = QStringLiteral(".\\data\\SOUND\\Done.wav");
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
-// Not black: black is the form's transparent colour, and a highlighted label must stay visible.
-const QColor kHighlight = QColor(1, 0, 0);
-const QColor kNormal = QColor(255, 255, 255);
+QColor ToQColor(launcher::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
-QFont RequestFont(const char* family, int pixelSize, bool bold) {
+QString Artwork(std::string_view file) {
+    return QStringLiteral(":/launcher/") + Text(file);
+}
+
+QFont RequestFont(const launcher::FontSpec& spec) {
     // The Windows fonts are asked for by name; where they are missing the font system picks
     // a substitute of the same kind.
-    QFont font(QString::fromLatin1(family));
+    QFont font(Text(spec.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setPixelSize(spec.height);
+    font.setBold(spec.bold);
     return font;
 }
 
 }  // namespace
 
 TLauncher::TLauncher(QWidget* parent) : formkit::TForm(parent) {
-    setObjectName(QStringLiteral("Launcher"));
-    setWindowTitle(QStringLiteral("Brakmoor 2 Launcher"));
-    setWindowIcon(QIcon(QStringLiteral(":/launcher/brakmoor2.png")));
+    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    setObjectName(Text(form.name));
+    setWindowTitle(Text(form.caption));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(Artwork(form.icon) + QStringLiteral("-%1.png").arg(size));
+    }
+    setWindowIcon(icon);
     SetBorderless(true);
-    SetClientSize(370, 450);
-    SetColor(Qt::black);
-    SetTransparentColor(true, Qt::black);
-    SetPosition(TPosition::DesktopCenter);
-    setFont(RequestFont("Tahoma", 11, false));
+    SetClientSize(form.clientWidth, form.clientHeight);
+    SetColor(ToQColor(form.color));
+    SetTransparentColor(true, ToQColor(form.transparentColor));
+    SetPosition(form.centredOnDesktop ? TPosition::DesktopCenter : TPosition::Designed);
+    setFont(RequestFont(form.font));
 
     Image1 = new formkit::TImage(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(5, 5, 360, 440);
-    Image1->SetPicture(QImage(QStringLiteral(":/launcher/launcher.png")));
+    const launcher::Bounds& picture = form.picture.bounds;
+    Image1->setGeometry(picture.left, picture.top, picture.width, picture.height);
+    Image1->SetPicture(QImage(Artwork(form.picture.name)));
 
-    Label1 = CreateLabel("Label1", QStringLiteral("X"), QRect(336, 16, 14, 24), "MS Sans Serif", 19,
-                         false);
-    Label2 = CreateLabel("Label2", QStringLiteral("Glidewrapper"), QRect(265, 280, 85, 16),
-                         "Tahoma", 13, true);
-    Label3 = CreateLabel("Label3", QStringLiteral("Direct 3D"), QRect(290, 311, 60, 16), "Tahoma",
-                         13, true);
-    Label4 = CreateLabel("Label4", QStringLiteral("Install Cars"), QRect(286, 358, 64, 16),
-                         "Tahoma", 13, false);
-    Label5 = CreateLabel("Label5", QStringLiteral("Install Tracks"), QRect(274, 389, 76, 16),
-                         "Tahoma", 13, false);
-
-    connect(Label1, &formkit::TLabel::Click, this, &TLauncher::Label1Click);
-    connect(Label1, &formkit::TLabel::MouseEnter, this, &TLauncher::Label1MouseEnter);
-    connect(Label1, &formkit::TLabel::MouseLeave, this, &TLauncher::Label1MouseLeave);
-    connect(Label2, &formkit::TLabel::Click, this, &TLauncher::Label2Click);
-    connect(Label2, &formkit::TLabel::MouseEnter, this, &TLauncher::Label2MouseEnter);
-    connect(Label2, &formkit::TLabel::MouseLeave, this, &TLauncher::Label2MouseLeave);
-    connect(Label3, &formkit::TLabel::Click, this, &TLauncher::Label3Click);
-    connect(Label3, &formkit::TLabel::MouseEnter, this, &TLauncher::Label3MouseEnter);
-    connect(Label3, &formkit::TLabel::MouseLeave, this, &TLauncher::Label3MouseLeave);
-    connect(Label4, &formkit::TLabel::Click, this, &TLauncher::Label4Click);
-    connect(Label4, &formkit::TLabel::MouseEnter, this, &TLauncher::Label4MouseEnter);
-    connect(Label4, &formkit::TLabel::MouseLeave, this, &TLauncher::Label4MouseLeave);
-    connect(Label5, &formkit::TLabel::Click, this, &TLauncher::Label5Click);
-    connect(Label5, &formkit::TLabel::MouseEnter, this, &TLauncher::Label5MouseEnter);
-    connect(Label5, &formkit::TLabel::MouseLeave, this, &TLauncher::Label5MouseLeave);
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        formkit::TLabel* label = CreateLabel(form.labels[i]);
+        m_labels[i] = label;
+        connect(label, &formkit::TLabel::Click, this, [this, i] { m_handlers.Click(i); });
+        connect(label, &formkit::TLabel::MouseEnter, this, [this, i] { m_handlers.MouseEnter(i); });
+        connect(label, &formkit::TLabel::MouseLeave, this, [this, i] { m_handlers.MouseLeave(i); });
+    }
+    Label1 = m_labels[0];
+    Label2 = m_labels[1];
+    Label3 = m_labels[2];
+    Label4 = m_labels[3];
+    Label5 = m_labels[4];
 }
 
-formkit::TLabel* TLauncher::CreateLabel(const char* name, const QString& caption,
-                                        const QRect& bounds, const char* family, int pixelSize,
-                                        bool bold) {
+formkit::TLabel* TLauncher::CreateLabel(const launcher::LabelSpec& spec) {
     auto* label = new formkit::TLabel(this);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(Text(spec.name));
     label->SetAlignment(formkit::TAlignment::RightJustify);
     label->SetTransparent(true);
-    label->SetFontColor(kNormal);
-    label->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-    label->setFont(RequestFont(family, pixelSize, bold));
-    label->SetCaption(caption);
+    label->SetFontColor(ToQColor(launcher::LauncherForm().labelColor));
+    label->SetBounds(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
+    label->setFont(RequestFont(spec.font));
+    label->SetCaption(Text(spec.caption));
     return label;
 }
 
-void TLauncher::Highlight(formkit::TLabel* label) {
-    m_sounds.PlayAsync(kEnterSound);
-    label->SetFontColor(kHighlight);
+void TLauncher::PlaySoundAsync(std::string_view gamePath) {
+    m_sounds.PlayAsync(Text(gamePath));
 }
 
-void TLauncher::Unhighlight(formkit::TLabel* label) {
-    label->SetFontColor(kNormal);
+void TLauncher::StartProgram(std::string_view file, std::string_view parameters) {
+    formkit::ShellOpen(Text(file), Text(parameters));
 }
 
-void TLauncher::ClickSound() {
-    m_sounds.PlayAsync(kClickSound);
+void TLauncher::SetLabelColor(std::size_t label, launcher::Rgb color) {
+    m_labels.at(label)->SetFontColor(ToQColor(color));
 }
 
-void TLauncher::Label1Click() {
-    ClickSound();
+void TLauncher::End() {
     formkit::Terminate();
-}
-
-void TLauncher::Label1MouseEnter() {
-    Highlight(Label1);
-}
-
-void TLauncher::Label1MouseLeave() {
-    Unhighlight(Label1);
-}
-
-void TLauncher::Label2Click() {
-    ClickSound();
-    formkit::ShellOpen(QStringLiteral("Gorvath.exe"));
-}
-
-void TLauncher::Label2MouseEnter() {
-    Highlight(Label2);
-}
-
-void TLauncher::Label2MouseLeave() {
-    Unhighlight(Label2);
-}
-
-void TLauncher::Label3Click() {
-    ClickSound();
-    formkit::ShellOpen(QStringLiteral("Gorvath.exe"), QStringLiteral("-d3d"));
-}
-
-void TLauncher::Label3MouseEnter() {
-    Highlight(Label3);
-}
-
-void TLauncher::Label3MouseLeave() {
-    Unhighlight(Label3);
-}
-
-void TLauncher::Label4Click() {
-    ClickSound();
-    formkit::ShellOpen(QStringLiteral("Gearhoard.exe"));
-}
-
-void TLauncher::Label4MouseEnter() {
-    Highlight(Label4);
-}
-
-void TLauncher::Label4MouseLeave() {
-    Unhighlight(Label4);
-}
-
-void TLauncher::Label5Click() {
-    ClickSound();
-    formkit::ShellOpen(QStringLiteral("Trackhoard.exe"));
-}
-
-void TLauncher::Label5MouseEnter() {
-    Highlight(Label5);
-}
-
-void TLauncher::Label5MouseLeave() {
-    Unhighlight(Label5);
 }

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
+
+#include "form/LauncherForm.h"
+#include "form/LauncherFrontEnd.h"
+#include "form/LauncherHandlers.h"
 #include "formkit/SoundPlayer.h"
 #include "formkit/TForm.h"
 #include "formkit/TImage.h"
 #include "formkit/TLabel.h"
 
-// The launcher window: a picture-shaped, borderless form whose five labels close it, start the
-// game in either mode, or start the car and track installers.
-class TLauncher : public formkit::TForm {
+// The launcher window on Qt: the widgets of the launcher's form description, each label's
+// events handed to the launcher's handlers.
+class TLauncher : public formkit::TForm, private launcher::LauncherFrontEnd {
     Q_OBJECT
 
   public:
@@ -22,31 +27,17 @@ class TLauncher : public formkit::TForm {
 
     formkit::TSoundPlayer& Sounds() { return m_sounds; }
 
-  public slots:
-    void Label1Click();
-    void Label1MouseEnter();
-    void Label1MouseLeave();
-    void Label2Click();
-    void Label2MouseEnter();
-    void Label2MouseLeave();
-    void Label3Click();
-    void Label3MouseEnter();
-    void Label3MouseLeave();
-    void Label4Click();
-    void Label4MouseEnter();
-    void Label4MouseLeave();
-    void Label5Click();
-    void Label5MouseEnter();
-    void Label5MouseLeave();
-
   private:
-    formkit::TLabel* CreateLabel(const char* name, const QString& caption, const QRect& bounds,
-                                 const char* family, int pixelSize, bool bold);
-    void Highlight(formkit::TLabel* label);
-    void Unhighlight(formkit::TLabel* label);
-    void ClickSound();
+    void PlaySoundAsync(std::string_view gamePath) override;
+    void StartProgram(std::string_view file, std::string_view parameters) override;
+    void SetLabelColor(std::size_t label, launcher::Rgb color) override;
+    void End() override;
+
+    formkit::TLabel* CreateLabel(const launcher::LabelSpec& spec);
 
     formkit::TSoundPlayer m_sounds;
+    launcher::LauncherHandlers m_handlers{*this};
+    std::array<formkit::TLabel*, launcher::kLabelCount> m_labels{};
 };
 
 // The main form, created by the application at start.

@@ -1,6 +1,7 @@
 #include <QByteArray>
 
 #include "BM2launcher.h"
+#include "form/LauncherForm.h"
 #include "formkit/TApplication.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     }
 
     formkit::TApplication application(argc, argv);
-    application.SetTitle(QStringLiteral("Brakmoor 2 Launcher"));
+    const std::string_view title = launcher::LauncherForm().caption;
+    application.SetTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
     application.setDesktopFileName(QStringLiteral("brakmoor2"));
     application.CreateForm(Launcher);
     return application.Run();
