@@ -70,8 +70,11 @@ void FormKitTest::findsGameFilesIgnoringCase_data() {
     QTest::newRow("missing folder") << QStringList{"data/Done.wav"} << sound << QString();
     QTest::newRow("file where a folder is named")
         << QStringList{"data"} << QStringLiteral("data\\SOUND") << QString();
-    QTest::newRow("absolute path is not a game path")
-        << QStringList{"Gorvath.exe"} << QStringLiteral("/Gorvath.exe") << QString();
+    QTest::newRow("a path leaving the folder is refused")
+        << QStringList{"Gorvath.exe", "data/Done.wav"} << QStringLiteral("data\\..\\Gorvath.exe")
+        << QString();
+    QTest::newRow("a folder is no game file")
+        << QStringList{"data/SOUND/Done.wav"} << QStringLiteral("data\\SOUND") << QString();
 }
 
 void FormKitTest::findsGameFilesIgnoringCase() {

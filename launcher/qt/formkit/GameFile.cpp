@@ -1,62 +1,25 @@
 #include "GameFile.h"
 
-#include <QFileInfo>
-#include <QStringList>
+#include <QFile>
+#include <optional>
+#include <string>
+
+#include "fileio/CodePage.h"
+#include "fileio/GameFolder.h"
 
 namespace formkit {
 
-namespace {
-
-// An exact spelling wins over a case variant; among variants the sorted first, so the choice
-// does not depend on the order the file system lists them in.
-QString MatchEntry(const QDir& dir, const QString& name) {
-    if (QFileInfo::exists(dir.filePath(name))) {
-        return name;
-    }
-    const QStringList entries = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-            return entry;
-        }
-    }
-    return {};
-}
-
-}  // namespace
-
 QString FindGameFile(const QString& windowsPath, const QDir& base) {
-    QString path = windowsPath;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty() || QDir::isAbsolutePath(path)) {
+    // Game paths are the game's own bytes; a name the code page cannot hold names no game file.
+    const std::optional<std::string> gamePath = gh::Utf8ToWindows1252(windowsPath.toStdString());
+    if (!gamePath) {
         return {};
     }
-
-    QDir dir = base;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (part == QLatin1String(".")) {
-            continue;
-        }
-        if (part == QLatin1String("..")) {
-            if (!dir.cdUp()) {
-                return {};
-            }
-            continue;
-        }
-        const QString entry = MatchEntry(dir, part);
-        if (entry.isEmpty()) {
-            return {};
-        }
-        if (i + 1 == parts.size()) {
-            return QFileInfo(dir.filePath(entry)).absoluteFilePath();
-        }
-        if (!dir.cd(entry)) {
-            return {};
-        }
+    const gh::GameFolder folder(QFile::encodeName(base.absolutePath()).toStdString());
+    if (!folder.CanOpen(*gamePath)) {
+        return {};
     }
-    return dir.absolutePath();
+    return QFile::decodeName(QByteArray::fromStdString(folder.Resolve(*gamePath).native()));
 }
 
 }  // namespace formkit

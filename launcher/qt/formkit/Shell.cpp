@@ -33,7 +33,7 @@ bool IsWindowsProgram(const QString& path) {
 
 bool ShellOpen(const QString& file, const QString& parameters) {
     const QString path = FindProgram(file);
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (path.isEmpty()) {
         return false;
     }
 
