@@ -3,13 +3,14 @@
 #include <QFrame>
 #include <QImage>
 
+#include "DialogControls.h"
 #include "previews/ImageList.h"
 
 namespace gh {
 
 // The preview view of one side: a black frame into which the selected entry's picture is drawn.
 // The frame keeps the last picture it drew (a repaint shows it again) until another is shown.
-class CCarCan : public QFrame {
+class CCarCan : public QFrame, public IPreviewFrame {
     Q_OBJECT
 
   public:
@@ -17,7 +18,7 @@ class CCarCan : public QFrame {
 
     // Draws picture `index` of `imageList` at the frame's top-left corner; -1 (or an index the
     // list does not hold) leaves the frame as it was. The list is not owned.
-    void ShowImage(const ImageList* imageList, int index);
+    void ShowImage(const ImageList* imageList, int index) override;
 
     int ImageIndex() const { return m_nImage; }
     // What the frame shows; null until a picture was drawn.

@@ -15,10 +15,10 @@
 #include "CCarCan.h"
 #include "DialogTemplates.h"
 #include "FileErrorReport.h"
-#include "GameText.h"
+#include "ProgressWindow.h"
+#include "QuestionBox.h"
 #include "ResourceIds.h"
 #include "dialogkit/DialogBuilder.h"
-#include "gamedata/PrepareGameData.h"
 
 namespace gh {
 
@@ -31,16 +31,19 @@ T& Require(const QWidget& dialog, int id) {
     return *control;
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
-CInstallerDlg::CInstallerDlg(std::filesystem::path gameFolder, QWidget* parent)
-    : QDialog(parent), m_folder(std::move(gameFolder)), m_previews(m_folder) {
-    OnInitDialog();
+CInstallerDlg::CInstallerDlg(std::filesystem::path gameFolder, QWidget* parent) : QDialog(parent) {
+    OnInitDialog(gameFolder);
 }
 
 CInstallerDlg::~CInstallerDlg() = default;
 
-void CInstallerDlg::OnInitDialog() {
+void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
     m_hIcon = MainIcon();
     setWindowIcon(m_hIcon);
 
@@ -52,47 +55,42 @@ void CInstallerDlg::OnInitDialog() {
             }
             return nullptr;
         });
-    m_pAvailableList = &Require<QListWidget>(*this, res::kAvailableList);
-    m_pInstalledList = &Require<QListWidget>(*this, res::kInstalledList);
-    m_pAvailableText = &Require<QPlainTextEdit>(*this, res::kAvailableDescription);
-    m_pInstalledText = &Require<QPlainTextEdit>(*this, res::kInstalledDescription);
     m_pInstalledCan = &Require<CCarCan>(*this, res::kInstalledPreview);
     m_pAvailableCan = &Require<CCarCan>(*this, res::kAvailablePreview);
-
     m_pAvailableView =
-        std::make_unique<ListBoxView>(*m_pAvailableList, [this] { ShowAvailableSelection(); });
+        std::make_unique<ListBoxView>(Require<QListWidget>(*this, res::kAvailableList),
+                                      [this] { m_dialog->ShowSelection(res::kAvailableList); });
     m_pInstalledView =
-        std::make_unique<ListBoxView>(*m_pInstalledList, [this] { ShowInstalledSelection(); });
-    m_roster = std::make_unique<CRoster>(
-        m_folder, *m_pAvailableView, *m_pInstalledView,
-        [this](const std::string& baseName) { return m_previews.GetPreviewIndex(baseName); });
+        std::make_unique<ListBoxView>(Require<QListWidget>(*this, res::kInstalledList),
+                                      [this] { m_dialog->ShowSelection(res::kInstalledList); });
+    m_pAvailableText = std::make_unique<DescriptionBox>(
+        Require<QPlainTextEdit>(*this, res::kAvailableDescription));
+    m_pInstalledText = std::make_unique<DescriptionBox>(
+        Require<QPlainTextEdit>(*this, res::kInstalledDescription));
+    m_dialog = std::make_unique<InstallerDialog>(
+        gameFolder, static_cast<IDialogHost&>(*this),
+        DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
+                       *m_pAvailableCan, *m_pInstalledCan});
 
     ConnectControls();
 }
 
 void CInstallerDlg::ConnectControls() {
-    const auto button = [this](int id) { return &Require<QPushButton>(*this, id); };
-    const auto install = [this] {
-        Run(tr("The car could not be installed."), [this] { m_roster->Install(); });
-    };
-    const auto uninstall = [this] {
-        Run(tr("The car could not be removed."), [this] { m_roster->Uninstall(); });
-    };
-
-    connect(button(res::kInstallButton), &QPushButton::clicked, this, install);
-    connect(button(res::kUninstallButton), &QPushButton::clicked, this, uninstall);
-    connect(button(res::kUpButton), &QPushButton::clicked, this,
-            [this] { Run(tr("The car could not be moved."), [this] { m_roster->MoveUp(); }); });
-    connect(button(res::kDownButton), &QPushButton::clicked, this,
-            [this] { Run(tr("The car could not be moved."), [this] { m_roster->MoveDown(); }); });
-    connect(m_pInstalledList, &QListWidget::itemSelectionChanged, this,
-            &CInstallerDlg::ShowInstalledSelection);
-    connect(m_pInstalledList, &QListWidget::itemDoubleClicked, this, uninstall);
-    connect(m_pAvailableList, &QListWidget::itemDoubleClicked, this, install);
-    connect(m_pAvailableList, &QListWidget::itemSelectionChanged, this,
-            &CInstallerDlg::ShowAvailableSelection);
-    connect(button(res::kCancelButton), &QPushButton::clicked, this, &QDialog::reject);
-    connect(button(res::kSaveButton), &QPushButton::clicked, this, &CInstallerDlg::OnOk);
+    // Every button and notifying list box reports to the dialog's behaviour, which decides.
+    for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
+        const int id = control.id;
+        if (control.kind == dialogkit::ControlKind::PushButton) {
+            connect(&Require<QPushButton>(*this, id), &QPushButton::clicked, this,
+                    [this, id] { m_dialog->OnCommand(id, Notification::Clicked); });
+        } else if (control.kind == dialogkit::ControlKind::ListBox &&
+                   (control.style & dialogkit::kNotify) != 0) {
+            auto& list = Require<QListWidget>(*this, id);
+            connect(&list, &QListWidget::itemSelectionChanged, this,
+                    [this, id] { m_dialog->OnCommand(id, Notification::SelectionChanged); });
+            connect(&list, &QListWidget::itemDoubleClicked, this,
+                    [this, id] { m_dialog->OnCommand(id, Notification::DoubleClicked); });
+        }
+    }
 
     // Where the window menu's About item would be: the dialog's context menu and F1.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -102,49 +100,20 @@ void CInstallerDlg::ConnectControls() {
 void CInstallerDlg::showEvent(QShowEvent* event) {
     // Restoring a minimized window is no new showing: the user's edits stay.
     if (!event->spontaneous()) {
-        OnShowWindow(true);
+        m_dialog->OnShowWindow(true);
     }
     QDialog::showEvent(event);
 }
 
 void CInstallerDlg::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
-        OnShowWindow(false);
+        m_dialog->OnShowWindow(false);
     }
     QDialog::hideEvent(event);
 }
 
-void CInstallerDlg::OnShowWindow(bool show) {
-    if (!show) {
-        m_bLoaded = false;
-        m_roster->Clear();
-        return;
-    }
-    m_bLoaded = Run(tr("The cars could not all be loaded."), [this] {
-        PrepareGameData(m_folder);
-        m_roster->LoadAvailable();
-        m_roster->LoadInstalled();
-    });
-}
-
-void CInstallerDlg::OnOk() {
-    const bool saved = Run(tr("The roster was not saved."), [this] {
-        if (!m_bLoaded || !m_roster->IsComplete()) {
-            throw FileError(FileCause::Refused, 0, CRoster::kRosterPath, "save",
-                            "the roster was not loaded completely; saving would lose opponents");
-        }
-        m_roster->Save();
-    });
-    if (saved) {
-        done(QDialog::Rejected);
-    }
-}
-
 void CInstallerDlg::OnSysCommand(int id) {
-    if ((id & 0xFFF0) == res::kAboutCommand) {
-        CAboutDlg about(this);
-        about.exec();
-    }
+    m_dialog->OnSysCommand(id);
 }
 
 void CInstallerDlg::contextMenuEvent(QContextMenuEvent* event) {
@@ -154,27 +123,25 @@ void CInstallerDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void CInstallerDlg::ShowInstalledSelection() {
-    ShowSelection(*m_pInstalledView, m_roster->Installed(), *m_pInstalledText, *m_pInstalledCan);
+void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& error) {
+    ShowFileError(this, FromUtf8(headline), error);
 }
 
-void CInstallerDlg::ShowAvailableSelection() {
-    ShowSelection(*m_pAvailableView, m_roster->Available(), *m_pAvailableText, *m_pAvailableCan);
+std::size_t CInstallerDlg::Ask(const Question& question) {
+    return AskQuestion(this, question);
 }
 
-void CInstallerDlg::ShowSelection(const IListView& view, const CRoster::List& list,
-                                  QPlainTextEdit& box, CCarCan& can) {
-    const int row = view.SelectedRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
-        return;
-    }
-    const COpponent& entry = *list[static_cast<std::size_t>(row)];
-    box.setPlainText(SummaryText(entry.m_strSummary));
-    can.ShowImage(&m_previews.Images(), entry.m_nImage);
+std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {
+    return std::make_unique<ProgressWindow>(this, FromUtf8(title));
 }
 
-bool CInstallerDlg::Run(const QString& headline, const std::function<void()>& handler) {
-    return RunReportingFileErrors(this, headline, handler);
+void CInstallerDlg::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CInstallerDlg::EndDialog(DialogResult result) {
+    done(result == DialogResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
 }  // namespace gh

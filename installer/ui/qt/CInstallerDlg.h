@@ -1,29 +1,26 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include <QDialog>
 #include <QIcon>
 
+#include "DescriptionBox.h"
+#include "DialogHost.h"
+#include "InstallerDialog.h"
 #include "ListBoxView.h"
 #include "dialogkit/DialogUnits.h"
-#include "fileio/GameFolder.h"
-#include "previews/CPreviewTable.h"
-#include "roster/CRoster.h"
 
 class QListWidget;
-class QPlainTextEdit;
 
 namespace gh {
 
 class CCarCan;
 
-// The installer's dialog (template 102): available cars on the left, installed opponents on the
-// right. Each button and double-click is one roster operation; showing the dialog prepares the
-// game data and loads both lists, hiding it clears them.
-class CInstallerDlg : public QDialog {
+// The installer's dialog (template 102) on Qt: builds the controls from the template, hands them
+// to the dialog's behaviour and forwards the widgets' signals, show and hide to it.
+class CInstallerDlg : public QDialog, private IDialogHost {
     Q_OBJECT
 
   public:
@@ -31,8 +28,8 @@ class CInstallerDlg : public QDialog {
     explicit CInstallerDlg(std::filesystem::path gameFolder, QWidget* parent = nullptr);
     ~CInstallerDlg() override;
 
-    const CRoster& Roster() const { return *m_roster; }
-    const CPreviewTable& Previews() const { return m_previews; }
+    const CRoster& Roster() const { return m_dialog->Roster(); }
+    const CPreviewTable& Previews() const { return m_dialog->Previews(); }
     CCarCan& InstalledCan() const { return *m_pInstalledCan; }
     CCarCan& AvailableCan() const { return *m_pAvailableCan; }
     // The base units the layout was computed with.
@@ -47,32 +44,24 @@ class CInstallerDlg : public QDialog {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void OnInitDialog();
+    void OnInitDialog(const std::filesystem::path& gameFolder);
     void ConnectControls();
-    void OnShowWindow(bool show);
-    void OnOk();
-    void ShowInstalledSelection();
-    void ShowAvailableSelection();
-    void ShowSelection(const IListView& view, const CRoster::List& list, QPlainTextEdit& box,
-                       CCarCan& can);
-    // Runs a handler; a file error that escapes it is shown under `headline`.
-    bool Run(const QString& headline, const std::function<void()>& handler);
+
+    void ReportFileError(std::string_view headline, const FileError& error) override;
+    std::size_t Ask(const Question& question) override;
+    std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
+    void ShowAbout() override;
+    void EndDialog(DialogResult result) override;
 
     QIcon m_hIcon;
-    GameFolder m_folder;
-    CPreviewTable m_previews;
     dialogkit::BaseUnits m_units;
-    QListWidget* m_pAvailableList = nullptr;
-    QListWidget* m_pInstalledList = nullptr;
-    QPlainTextEdit* m_pAvailableText = nullptr;
-    QPlainTextEdit* m_pInstalledText = nullptr;
     CCarCan* m_pInstalledCan = nullptr;
     CCarCan* m_pAvailableCan = nullptr;
     std::unique_ptr<ListBoxView> m_pAvailableView;
     std::unique_ptr<ListBoxView> m_pInstalledView;
-    std::unique_ptr<CRoster> m_roster;
-    // Whether the last showing loaded everything; a roster that was not is never saved.
-    bool m_bLoaded = false;
+    std::unique_ptr<DescriptionBox> m_pAvailableText;
+    std::unique_ptr<DescriptionBox> m_pInstalledText;
+    std::unique_ptr<InstallerDialog> m_dialog;
 };
 
 }  // namespace gh

@@ -3,18 +3,12 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "FileErrorSentence.h"
+
 namespace gh {
 
 QString FileErrorText(const FileError& error) {
-    // The file layer gives the message in UTF-8, the game path in it already converted.
-    QString text = QString::fromStdString(error.Message());
-    if (!text.isEmpty()) {
-        text[0] = text[0].toUpper();
-    }
-    if (!text.endsWith(u'.')) {
-        text += u'.';
-    }
-    return text;
+    return QString::fromStdString(FileErrorSentence(error));
 }
 
 void ShowFileError(QWidget* parent, const QString& headline, const FileError& error) {
@@ -22,17 +16,6 @@ void ShowFileError(QWidget* parent, const QString& headline, const FileError& er
                     QMessageBox::Ok, parent);
     box.setInformativeText(FileErrorText(error));
     box.exec();
-}
-
-bool RunReportingFileErrors(QWidget* parent, const QString& headline,
-                            const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const FileError& error) {
-        ShowFileError(parent, headline, error);
-        return false;
-    }
 }
 
 }  // namespace gh

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fileio/FileError.h"
+
+namespace gh {
+
+// How the dialog ended. "Ok" saves first and then also ends with Cancel: the caller never
+// learns more than that the dialog closed.
+enum class DialogResult { Ok, Cancel };
+
+// A question with several answers, put to the user in a box of the front end's own.
+struct Question {
+    std::string headline;              // UTF-8, one sentence
+    std::string detail;                // UTF-8, may be empty
+    std::vector<std::string> answers;  // UTF-8 button texts, left to right; at least one
+    std::size_t defaultAnswer = 0;     // what Enter gives
+    std::size_t cancelAnswer = 0;      // what Escape or closing the box gives
+};
+
+// A window that shows how far a long piece of work has come. Closed when destroyed.
+class IProgress {
+  public:
+    virtual ~IProgress() = default;
+    // `done` of `total` steps; `what` (UTF-8) names the step being done.
+    virtual void Step(std::size_t done, std::size_t total, std::string_view what) = 0;
+};
+
+// What the dialog's behaviour needs from the window it runs in, beyond its controls.
+class IDialogHost {
+  public:
+    virtual ~IDialogHost() = default;
+    // Tells the user that `headline` (UTF-8) happened because of `error`; returns when read.
+    virtual void ReportFileError(std::string_view headline, const FileError& error) = 0;
+    // Asks `question` modally; returns the index of the chosen answer.
+    virtual std::size_t Ask(const Question& question) = 0;
+    // Opens a progress window titled `title` (UTF-8), kept up while the result lives.
+    virtual std::unique_ptr<IProgress> ShowProgress(std::string_view title) = 0;
+    // Runs the About box modally.
+    virtual void ShowAbout() = 0;
+    // Closes the dialog; its hiding clears the lists as any hiding does.
+    virtual void EndDialog(DialogResult result) = 0;
+};
+
+}  // namespace gh

@@ -1,0 +1,141 @@
+#include "InstallerDialog.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+
+#include "ResourceIds.h"
+#include "gamedata/PrepareGameData.h"
+
+namespace gh {
+
+namespace {
+
+enum class Action { Install, Uninstall, MoveUp, MoveDown, ShowSelection, Cancel, Ok };
+
+struct Route {
+    int controlId;
+    Notification notification;
+    Action action;
+};
+
+// The main dialog's routing: each control's notification and what it does.
+constexpr Route kRoutes[] = {
+    {res::kInstallButton, Notification::Clicked, Action::Install},
+    {res::kUninstallButton, Notification::Clicked, Action::Uninstall},
+    {res::kUpButton, Notification::Clicked, Action::MoveUp},
+    {res::kDownButton, Notification::Clicked, Action::MoveDown},
+    {res::kInstalledList, Notification::SelectionChanged, Action::ShowSelection},
+    {res::kInstalledList, Notification::DoubleClicked, Action::Uninstall},
+    {res::kAvailableList, Notification::DoubleClicked, Action::Install},
+    {res::kAvailableList, Notification::SelectionChanged, Action::ShowSelection},
+    {res::kCancelButton, Notification::Clicked, Action::Cancel},
+    {res::kSaveButton, Notification::Clicked, Action::Ok},
+};
+
+}  // namespace
+
+InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host,
+                                 DialogControls controls)
+    : m_host(host),
+      m_controls(controls),
+      m_folder(std::move(gameFolder)),
+      m_previews(m_folder),
+      m_roster(std::make_unique<CRoster>(
+          m_folder, controls.availableList, controls.installedList,
+          [this](const std::string& baseName) { return m_previews.GetPreviewIndex(baseName); })) {}
+
+InstallerDialog::~InstallerDialog() = default;
+
+bool InstallerDialog::OnCommand(int controlId, Notification notification) {
+    const auto route = std::find_if(std::begin(kRoutes), std::end(kRoutes), [&](const Route& r) {
+        return r.controlId == controlId && r.notification == notification;
+    });
+    if (route == std::end(kRoutes)) {
+        return false;
+    }
+    switch (route->action) {
+        case Action::Install:
+            Run("The car could not be installed.", [this] { m_roster->Install(); });
+            break;
+        case Action::Uninstall:
+            Run("The car could not be removed.", [this] { m_roster->Uninstall(); });
+            break;
+        case Action::MoveUp:
+            Run("The car could not be moved.", [this] { m_roster->MoveUp(); });
+            break;
+        case Action::MoveDown:
+            Run("The car could not be moved.", [this] { m_roster->MoveDown(); });
+            break;
+        case Action::ShowSelection:
+            ShowSelection(controlId);
+            break;
+        case Action::Cancel:
+            m_host.EndDialog(DialogResult::Cancel);
+            break;
+        case Action::Ok:
+            OnOk();
+            break;
+    }
+    return true;
+}
+
+bool InstallerDialog::OnSysCommand(int id) {
+    if ((id & 0xFFF0) != res::kAboutCommand) {
+        return false;
+    }
+    m_host.ShowAbout();
+    return true;
+}
+
+void InstallerDialog::OnShowWindow(bool show) {
+    if (!show) {
+        m_bLoaded = false;
+        m_roster->Clear();
+        return;
+    }
+    m_bLoaded = Run("The cars could not all be loaded.", [this] {
+        PrepareGameData(m_folder);
+        m_roster->LoadAvailable();
+        m_roster->LoadInstalled();
+    });
+}
+
+void InstallerDialog::OnOk() {
+    const bool saved = Run("The roster was not saved.", [this] {
+        if (!m_bLoaded || !m_roster->IsComplete()) {
+            throw FileError(FileCause::Refused, 0, CRoster::kRosterPath, "save",
+                            "the roster was not loaded completely; saving would lose opponents");
+        }
+        m_roster->Save();
+    });
+    if (saved) {
+        m_host.EndDialog(DialogResult::Cancel);
+    }
+}
+
+void InstallerDialog::ShowSelection(int listId) {
+    const bool installed = listId == res::kInstalledList;
+    const IListView& view = installed ? m_controls.installedList : m_controls.availableList;
+    const CRoster::List& list = installed ? m_roster->Installed() : m_roster->Available();
+    const int row = view.SelectedRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
+        return;
+    }
+    const COpponent& entry = *list[static_cast<std::size_t>(row)];
+    (installed ? m_controls.installedText : m_controls.availableText).SetText(entry.m_strSummary);
+    (installed ? m_controls.installedFrame : m_controls.availableFrame)
+        .ShowImage(&m_previews.Images(), entry.m_nImage);
+}
+
+bool InstallerDialog::Run(std::string_view headline, const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const FileError& error) {
+        m_host.ReportFileError(headline, error);
+        return false;
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "DialogControls.h"
+#include "DialogHost.h"
+#include "fileio/GameFolder.h"
+#include "previews/CPreviewTable.h"
+#include "roster/CRoster.h"
+
+namespace gh {
+
+// What a control of the main dialog reports.
+enum class Notification { Clicked, SelectionChanged, DoubleClicked };
+
+// The installer's dialog (template 102) without its widgets: which control does what, showing
+// (prepare, load) and hiding (clear), Ok and its refusal to save a roster that was not loaded
+// completely, showing a selection, and the report of a file error that escapes a handler. A
+// front end builds the controls, hands them over and forwards its events here.
+class InstallerDialog {
+  public:
+    // Works on the game folder `gameFolder`; the program passes its working directory.
+    InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host, DialogControls controls);
+    ~InstallerDialog();
+
+    // A control's notification; false when the control does nothing on it.
+    bool OnCommand(int controlId, Notification notification);
+    // A window menu command; false when it is not ours (the front end does its default).
+    bool OnSysCommand(int id);
+    // The dialog was shown or hidden by the program (not minimized or restored).
+    void OnShowWindow(bool show);
+    // Shows the selected entry of list `listId` (1000 or 1001): its summary in that side's
+    // description box, its picture in that side's preview frame.
+    void ShowSelection(int listId);
+
+    const CRoster& Roster() const { return *m_roster; }
+    const CPreviewTable& Previews() const { return m_previews; }
+    const GameFolder& Folder() const { return m_folder; }
+
+  private:
+    void OnOk();
+    // Runs a handler; a file error that escapes it ends it there and is reported under
+    // `headline`. Returns whether the handler ran to its end.
+    bool Run(std::string_view headline, const std::function<void()>& handler);
+
+    IDialogHost& m_host;
+    DialogControls m_controls;
+    GameFolder m_folder;
+    CPreviewTable m_previews;
+    std::unique_ptr<CRoster> m_roster;
+    // Whether the last showing loaded everything; a roster that was not is never saved.
+    bool m_bLoaded = false;
+};
+
+}  // namespace gh

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProgressDialog>
+
+#include "DialogHost.h"
+
+namespace gh {
+
+// A modal progress window over the dialog; the work runs on the user-interface thread, so each
+// step lets the window repaint.
+class ProgressWindow : public IProgress {
+  public:
+    ProgressWindow(QWidget* parent, const QString& title);
+
+    void Step(std::size_t done, std::size_t total, std::string_view what) override;
+
+  private:
+    QProgressDialog window_;
+};
+
+}  // namespace gh

@@ -1,0 +1,172 @@
+#include "InstallerDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "ResourceIds.h"
+#include "fileio/FaultInjection.h"
+#include "fixtures/OpponentText.h"
+#include "roster/MemoryListView.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+using fixtures::EntryText;
+using fixtures::SampleEntry;
+
+std::string Entry(const std::string& car) {
+    return EntryText(SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
+}
+
+// A list box that, like a real one, lets the dialog show its selection.
+class RoutedList : public MemoryListView {
+  public:
+    explicit RoutedList(int id) : id_(id) {}
+    void ShowSelection() override {
+        MemoryListView::ShowSelection();
+        dialog->ShowSelection(id_);
+    }
+    InstallerDialog* dialog = nullptr;
+
+  private:
+    int id_;
+};
+
+struct TextBox : ITextBox {
+    void SetText(std::string_view gameText) override { text = gameText; }
+    std::string text;
+};
+
+struct Frame : IPreviewFrame {
+    void ShowImage(const ImageList*, int index) override { shown.push_back(index); }
+    std::vector<int> shown;
+};
+
+struct Host : IDialogHost {
+    void ReportFileError(std::string_view headline, const FileError& error) override {
+        reports.push_back(std::string(headline) + " " + error.Message());
+    }
+    std::size_t Ask(const Question& question) override { return question.cancelAnswer; }
+    std::unique_ptr<IProgress> ShowProgress(std::string_view) override { return nullptr; }
+    void ShowAbout() override { ++aboutBoxes; }
+    void EndDialog(DialogResult result) override { endings.push_back(result); }
+
+    std::vector<std::string> reports;
+    int aboutBoxes = 0;
+    std::vector<DialogResult> endings;
+};
+
+// Packages Alpha and Bravo; the roster holds Bravo and Delta.
+class InstallerDialogTest : public ::testing::Test {
+  protected:
+    InstallerDialogTest() {
+        temp.Write("Alpha.c2c", Entry("Alpha"));
+        temp.Write("bravo.C2C", Entry("Bravo"));
+        temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Bravo"), Entry("Delta")}));
+        available.dialog = &dialog;
+        installed.dialog = &dialog;
+    }
+    ~InstallerDialogTest() override { faults::Disarm(); }
+
+    void Select(RoutedList& list, int id, int row) {
+        list.SelectRow(row);
+        EXPECT_TRUE(dialog.OnCommand(id, Notification::SelectionChanged));
+    }
+
+    testing::TempFolder temp;
+    Host host;
+    RoutedList available{res::kAvailableList};
+    RoutedList installed{res::kInstalledList};
+    TextBox availableText, installedText;
+    Frame availableFrame, installedFrame;
+    InstallerDialog dialog{temp.Path(), host,
+                           DialogControls{available, installed, availableText, installedText,
+                                          availableFrame, installedFrame}};
+};
+
+TEST_F(InstallerDialogTest, editsThroughTheControlsAndOkSavesThenEnds) {
+    dialog.OnShowWindow(true);
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_TRUE(temp.Exists("data/OPPONENT.OLD"));
+
+    Select(available, res::kAvailableList, 0);
+    EXPECT_EQ(availableText.text, dialog.Roster().Available()[0]->m_strSummary);
+    EXPECT_NE(availableText.text.find("Alpha"), std::string::npos);
+    EXPECT_EQ(availableFrame.shown, std::vector<int>{dialog.Roster().Available()[0]->m_nImage});
+
+    EXPECT_TRUE(dialog.OnCommand(res::kAvailableList, Notification::DoubleClicked));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+    EXPECT_EQ(installedText.text, availableText.text);  // the new row is shown
+    EXPECT_TRUE(dialog.OnCommand(res::kUpButton, Notification::Clicked));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Alpha", "Delta"}));
+    Select(installed, res::kInstalledList, 2);
+    EXPECT_TRUE(dialog.OnCommand(res::kInstalledList, Notification::DoubleClicked));
+    EXPECT_TRUE(temp.Exists("Delta.C2C"));  // exported before it left the roster
+    // Controls that do nothing on a notification say so, for the front end's default.
+    EXPECT_FALSE(dialog.OnCommand(res::kInstallButton, Notification::DoubleClicked));
+    EXPECT_FALSE(dialog.OnCommand(res::kAvailableDescription, Notification::Clicked));
+    EXPECT_TRUE(host.endings.empty());
+
+    EXPECT_TRUE(dialog.OnCommand(res::kSaveButton, Notification::Clicked));
+    EXPECT_EQ(temp.Read("data/opponent.txt"),
+              fixtures::RosterText({Entry("Bravo"), Entry("Alpha")}));
+    EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(InstallerDialogTest, canEndsWithoutSavingAndHidingClears) {
+    const std::string before = temp.Read("data/opponent.txt");
+    dialog.OnShowWindow(true);
+    dialog.OnCommand(res::kAvailableList, Notification::DoubleClicked);  // nothing selected
+    Select(available, res::kAvailableList, 0);
+    dialog.OnCommand(res::kInstallButton, Notification::Clicked);
+    EXPECT_TRUE(dialog.OnCommand(res::kCancelButton, Notification::Clicked));
+    EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+    dialog.OnShowWindow(false);
+    EXPECT_TRUE(installed.Rows().empty());
+    EXPECT_TRUE(dialog.Roster().Available().empty());
+    EXPECT_NE(availableText.text.find("Alpha"), std::string::npos);  // boxes keep theirs
+    EXPECT_EQ(temp.Read("data/opponent.txt"), before);
+}
+
+TEST_F(InstallerDialogTest, aFileErrorIsReportedAndOkRefusesAnIncompleteLoad) {
+    temp.Write("data/opponent.txt", "");  // not even a count line
+    dialog.OnShowWindow(true);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The cars could not all be loaded. ", 0), 0u);
+
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_EQ(host.reports[1].rfind("The roster was not saved. cannot save data\\opponent.txt", 0),
+              0u)
+        << host.reports[1];
+    EXPECT_TRUE(host.endings.empty());
+    EXPECT_EQ(temp.Read("data/opponent.txt"), "");
+
+    // A handler's error ends only that handler: the dialog goes on.
+    temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Delta")}));
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    Select(installed, res::kInstalledList, 0);
+    faults::Arm(1, EIO);
+    dialog.OnCommand(res::kUninstallButton, Notification::Clicked);
+    faults::Disarm();
+    ASSERT_EQ(host.reports.size(), 3u);
+    EXPECT_EQ(host.reports[2].rfind("The car could not be removed. cannot ", 0), 0u);
+    EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Delta"});
+}
+
+TEST_F(InstallerDialogTest, windowMenuCommandSixteenIsTheAboutBox) {
+    EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand));
+    EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand | 0x7));  // low bits are the system's
+    EXPECT_FALSE(dialog.OnSysCommand(0xF060));                   // close: the default's
+    EXPECT_EQ(host.aboutBoxes, 2);
+}
+
+}  // namespace
+}  // namespace gh
