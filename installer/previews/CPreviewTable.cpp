@@ -43,7 +43,18 @@ std::optional<TwtArchive> OpenArchive(const GameFolder& folder, const std::strin
 
 }  // namespace
 
-CPreviewTable::CPreviewTable(const GameFolder& folder) : folder_(folder) {}
+// Opened and closed again, as the source is chosen: whether it opens is all that is asked.
+bool ArchiveOpens(const GameFolder& folder, const std::string& baseName) {
+    try {
+        folder.Open(CarImageArchivePath(baseName));
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+CPreviewTable::CPreviewTable(const GameFolder& folder)
+    : folder_(folder), images_([this](int index) { return Build(index); }) {}
 
 std::int32_t CPreviewTable::GetPreviewIndex(const std::string& baseName) noexcept {
     try {
@@ -53,12 +64,11 @@ std::int32_t CPreviewTable::GetPreviewIndex(const std::string& baseName) noexcep
         if (const auto stored = indexes_.find(baseName); stored != indexes_.end()) {
             return stored->second;
         }
-        // The archive is the source when it can be opened, and then it is read while open.
-        if (std::optional<TwtArchive> archive = OpenArchive(folder_, baseName)) {
-            return Store(baseName, BuildFromArchive(*archive, baseName));
+        if (ArchiveOpens(folder_, baseName)) {
+            return Store(baseName, TileSource::Archive);
         }
         if (folder_.CanOpen(LooseTilePath(baseName, kTileLetters[0]))) {
-            return Store(baseName, BuildFromLooseTiles(baseName));
+            return Store(baseName, TileSource::LooseTiles);
         }
         return -1;
     } catch (const std::exception&) {
@@ -88,6 +98,17 @@ std::optional<Tile> CPreviewTable::LoadTile(const std::string& baseName, char le
     } catch (const FileError&) {
         return std::nullopt;
     }
+}
+
+Picture CPreviewTable::Build(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    const std::string& baseName = names_.at(at);
+    if (sources_.at(at) == TileSource::LooseTiles) {
+        return BuildFromLooseTiles(baseName);
+    }
+    // One opening for all six tiles; an archive that no longer opens gives a black picture.
+    std::optional<TwtArchive> archive = OpenArchive(folder_, baseName);
+    return archive ? BuildFromArchive(*archive, baseName) : Picture();
 }
 
 Picture CPreviewTable::BuildFromArchive(TwtArchive& archive, const std::string& baseName) const {
@@ -134,20 +155,22 @@ Picture CPreviewTable::BuildFromLooseTiles(const std::string& baseName) const {
     return picture;
 }
 
-std::int32_t CPreviewTable::Store(const std::string& baseName, Picture picture) {
+std::int32_t CPreviewTable::Store(const std::string& baseName, TileSource source) {
     if (names_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         return -1;
     }
     const auto index = static_cast<std::int32_t>(names_.size());
-    // Name, index and picture go in together or not at all, so one index always names both.
+    // Name, source, index and picture go in together or not at all, so one index always names
+    // both a name and a picture.
     const auto entry = indexes_.emplace(baseName, index).first;
+    const auto at = static_cast<std::size_t>(index);
     try {
         names_.push_back(baseName);
-        images_.Add(std::move(picture));
+        sources_.push_back(source);
+        images_.AddToBeBuilt();
     } catch (...) {
-        if (names_.size() > static_cast<std::size_t>(index)) {
-            names_.pop_back();
-        }
+        names_.resize(std::min(names_.size(), at));
+        sources_.resize(std::min(sources_.size(), at));
         indexes_.erase(entry);
         throw;
     }

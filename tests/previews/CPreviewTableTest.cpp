@@ -107,6 +107,7 @@ TEST_F(PreviewTableTest, answersARepeatedNameFromTheTableWithoutItsFiles) {
     WriteLooseTiles("bolt", artwork_);
     ASSERT_EQ(table_.GetPreviewIndex("car"), 0);
     ASSERT_EQ(table_.GetPreviewIndex("bolt"), 1);
+    PictureOf(1);  // drawn once, so kept
 
     std::filesystem::remove_all(folder_.Path() / "data");
 
@@ -114,6 +115,33 @@ TEST_F(PreviewTableTest, answersARepeatedNameFromTheTableWithoutItsFiles) {
     EXPECT_EQ(table_.GetPreviewIndex("car"), 0);
     EXPECT_EQ(table_.Count(), 2);
     EXPECT_TRUE(testing::SamePixels(PictureOf(1), testing::ExpectedPicture(artwork_)));
+}
+
+TEST_F(PreviewTableTest, buildsEachPictureFromWhatItsFilesHoldWhenFirstDrawn) {
+    WriteArchive("gone", fixtures::BuildCarImageArchive("gone", artwork_));
+    WriteArchive("cut", fixtures::BuildCarImageArchive("cut", artwork_));
+    WriteLooseTiles("loose", artwork_);
+    WriteArchive("kept", fixtures::BuildCarImageArchive("kept", artwork_));
+    ASSERT_EQ(table_.GetPreviewIndex("gone"), 0);
+    ASSERT_EQ(table_.GetPreviewIndex("cut"), 1);
+    ASSERT_EQ(table_.GetPreviewIndex("loose"), 2);
+    ASSERT_EQ(table_.GetPreviewIndex("kept"), 3);
+    for (int index = 0; index < table_.Count(); ++index) {
+        EXPECT_FALSE(table_.Images().IsBuilt(index)) << index;
+    }
+
+    // Between the lookup and the drawing, the files change under the installer.
+    std::filesystem::remove(folder_.Path() / fixtures::CarImageArchivePath("gone"));
+    WriteArchive("cut", ArchiveOf(RecordsWithout("cut", artwork_, 'D')));
+    std::filesystem::remove(folder_.Path() / fixtures::LooseTilePath("loose", 'B'));
+    WriteLooseTiles("gone", artwork_);  // a source other than the one chosen is not read
+
+    EXPECT_TRUE(testing::SamePixels(PictureOf(0), Picture{}));
+    EXPECT_TRUE(testing::SamePixels(PictureOf(1), testing::ExpectedPicture(artwork_, 0b110111)));
+    EXPECT_TRUE(testing::SamePixels(PictureOf(2), testing::ExpectedPicture(artwork_, 0b111101)));
+    EXPECT_TRUE(table_.Images().IsBuilt(2));
+    EXPECT_FALSE(table_.Images().IsBuilt(3));
+    EXPECT_EQ(table_.GetPreviewIndex("gone"), 0);
 }
 
 TEST_F(PreviewTableTest, looksForTheFilesAgainWhileACarHasNone) {
