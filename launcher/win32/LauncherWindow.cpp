@@ -1,0 +1,277 @@
+#include "LauncherWindow.h"
+
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include "ResourceIds.h"
+#include "fileio/CodePage.h"
+
+namespace {
+
+const wchar_t kClassName[] = L"TLauncher";
+
+std::wstring Wide(std::string_view text) {
+    return gh::Windows1252ToWide(text);
+}
+
+COLORREF ToColorRef(launcher::Rgb rgb) {
+    return RGB(rgb.red, rgb.green, rgb.blue);
+}
+
+POINT PointOf(LPARAM lParam) {
+    // Coordinates are signed: a captured pointer left or above the window is negative.
+    return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+HFONT CreateLabelFont(const launcher::FontSpec& spec) {
+    // A negative height asks for the height of the characters, as the description gives it.
+    return CreateFontW(-spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, Wide(spec.family).c_str());
+}
+
+}  // namespace
+
+LauncherWindow::LauncherWindow(HINSTANCE instance) : m_instance(instance) {}
+
+LauncherWindow::~LauncherWindow() {
+    for (Label& label : m_labels) {
+        if (label.font != nullptr) {
+            DeleteObject(label.font);
+        }
+    }
+    if (m_picture != nullptr) {
+        DeleteObject(m_picture);
+    }
+}
+
+bool LauncherWindow::Show(int showCommand) {
+    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &LauncherWindow::WindowProc;
+    windowClass.hInstance = m_instance;
+    windowClass.hIcon = LoadIconW(m_instance, MAKEINTRESOURCEW(IDI_LAUNCHER));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (RegisterClassExW(&windowClass) == 0) {
+        return false;
+    }
+
+    m_picture = static_cast<HBITMAP>(LoadImageW(m_instance, MAKEINTRESOURCEW(IDB_ARTWORK),
+                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+
+    // The popup has no frame, so its window size is its client size.
+    int left = CW_USEDEFAULT;
+    int top = CW_USEDEFAULT;
+    if (form.centredOnDesktop) {
+        left = (GetSystemMetrics(SM_CXSCREEN) - form.clientWidth) / 2;
+        top = (GetSystemMetrics(SM_CYSCREEN) - form.clientHeight) / 2;
+    }
+    m_window =
+        CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, kClassName, Wide(form.caption).c_str(),
+                        WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, left, top, form.clientWidth,
+                        form.clientHeight, nullptr, nullptr, m_instance, this);
+    if (m_window == nullptr) {
+        return false;
+    }
+    SetLayeredWindowAttributes(m_window, ToColorRef(form.transparentColor), 0, LWA_COLORKEY);
+    CreateLabels();
+    ShowWindow(m_window, showCommand);
+    UpdateWindow(m_window);
+    return true;
+}
+
+void LauncherWindow::CreateLabels() {
+    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    HDC dc = GetDC(m_window);
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        const launcher::LabelSpec& spec = form.labels[i];
+        Label& label = m_labels[i];
+        label.caption = Wide(spec.caption);
+        label.font = CreateLabelFont(spec.font);
+        label.color = ToColorRef(form.labelColor);
+
+        const HGDIOBJ previous = SelectObject(dc, label.font);
+        SIZE text{};
+        GetTextExtentPoint32W(dc, label.caption.c_str(), static_cast<int>(label.caption.size()),
+                              &text);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, previous);
+
+        const int right = spec.bounds.Right();
+        label.bounds =
+            RECT{right - text.cx, spec.bounds.top, right, spec.bounds.top + metrics.tmHeight};
+    }
+    ReleaseDC(m_window, dc);
+}
+
+LRESULT CALLBACK LauncherWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<LauncherWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<LauncherWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT LauncherWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(m_window, &paint);
+            Paint(dc);
+            EndPaint(m_window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT covers every pixel
+        case WM_MOUSEMOVE:
+            OnMouseMove(PointOf(lParam));
+            return 0;
+        case WM_MOUSELEAVE:
+            OnMouseLeave();
+            return 0;
+        case WM_LBUTTONDOWN:
+            OnButtonDown(PointOf(lParam));
+            return 0;
+        case WM_LBUTTONUP:
+            OnButtonUp(PointOf(lParam));
+            return 0;
+        case WM_CAPTURECHANGED:
+            m_pressed = -1;
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}
+
+void LauncherWindow::Paint(HDC target) const {
+    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    RECT client{};
+    GetClientRect(m_window, &client);
+    // Drawn off screen first: the window never shows the artwork without its labels.
+    HDC dc = CreateCompatibleDC(target);
+    HBITMAP frame = CreateCompatibleBitmap(target, client.right, client.bottom);
+    const HGDIOBJ previousFrame = SelectObject(dc, frame);
+
+    HBRUSH background = CreateSolidBrush(ToColorRef(form.color));
+    FillRect(dc, &client, background);
+    DeleteObject(background);
+
+    if (m_picture != nullptr) {
+        HDC pictureDc = CreateCompatibleDC(target);
+        const HGDIOBJ previousPicture = SelectObject(pictureDc, m_picture);
+        const launcher::Bounds& at = form.picture.bounds;
+        BitBlt(dc, at.left, at.top, at.width, at.height, pictureDc, 0, 0, SRCCOPY);
+        SelectObject(pictureDc, previousPicture);
+        DeleteDC(pictureDc);
+    }
+
+    SetBkMode(dc, TRANSPARENT);
+    for (const Label& label : m_labels) {
+        const HGDIOBJ previousFont = SelectObject(dc, label.font);
+        SetTextColor(dc, label.color);
+        RECT bounds = label.bounds;
+        DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &bounds,
+                  DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        SelectObject(dc, previousFont);
+    }
+
+    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, previousFrame);
+    DeleteObject(frame);
+    DeleteDC(dc);
+}
+
+int LauncherWindow::LabelAt(POINT point) const {
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        if (PtInRect(&m_labels[i].bounds, point)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void LauncherWindow::OnMouseMove(POINT point) {
+    if (!m_trackingLeave) {
+        TRACKMOUSEEVENT track{};
+        track.cbSize = sizeof(track);
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = m_window;
+        m_trackingLeave = TrackMouseEvent(&track) != FALSE;
+    }
+    const int hot = LabelAt(point);
+    if (hot == m_hot) {
+        return;
+    }
+    const int left = m_hot;
+    m_hot = hot;
+    if (left >= 0) {
+        m_handlers.MouseLeave(static_cast<std::size_t>(left));
+    }
+    if (hot >= 0) {
+        m_handlers.MouseEnter(static_cast<std::size_t>(hot));
+    }
+}
+
+void LauncherWindow::OnMouseLeave() {
+    m_trackingLeave = false;
+    if (m_hot >= 0) {
+        const int left = m_hot;
+        m_hot = -1;
+        m_handlers.MouseLeave(static_cast<std::size_t>(left));
+    }
+}
+
+void LauncherWindow::OnButtonDown(POINT point) {
+    m_pressed = LabelAt(point);
+    if (m_pressed >= 0) {
+        // The release may come outside the window; a click needs it back on the same label.
+        SetCapture(m_window);
+    }
+}
+
+void LauncherWindow::OnButtonUp(POINT point) {
+    const int pressed = m_pressed;
+    if (pressed < 0) {
+        return;
+    }
+    ReleaseCapture();
+    m_pressed = -1;
+    if (LabelAt(point) == pressed) {
+        m_handlers.Click(static_cast<std::size_t>(pressed));
+    }
+}
+
+void LauncherWindow::PlaySoundAsync(std::string_view gamePath) {
+    PlaySoundW(Wide(gamePath).c_str(), nullptr, SND_ASYNC);
+}
+
+void LauncherWindow::StartProgram(std::string_view file, std::string_view parameters) {
+    const std::wstring program = Wide(file);
+    const std::wstring text = Wide(parameters);
+    ShellExecuteW(nullptr, L"open", program.c_str(), text.empty() ? nullptr : text.c_str(), nullptr,
+                  SW_SHOW);
+}
+
+void LauncherWindow::SetLabelColor(std::size_t label, launcher::Rgb color) {
+    Label& target = m_labels.at(label);
+    target.color = ToColorRef(color);
+    InvalidateRect(m_window, &target.bounds, FALSE);
+}
+
+void LauncherWindow::End() {
+    PostQuitMessage(0);
+}

@@ -1,0 +1,212 @@
+// Checks screenshots of the launcher taken under another system's window system (the Windows
+// build under Wine) against the launcher's form description, so tests find the labels from the
+// description's rectangles and never from guessed pixels.
+//
+//   launcher-shot-check labels
+//       one line per label: NAME LEFT TOP WIDTH HEIGHT PROGRAM [PARAMETERS] (tab-separated;
+//       PROGRAM is "-" for the label that ends the launcher)
+//   launcher-shot-check shape SHOT.png ARTWORK.png LEFT TOP ROOT
+//       the form stands at LEFT,TOP of the screenshot and ROOT (#rrggbb) is the desktop colour:
+//       every pixel of the form that is black in the description (margin and artwork) must show
+//       the desktop, every other pixel must show the artwork exactly (labels' rectangles, where
+//       text is drawn, only must not show the desktop where the artwork is not black; text may
+//       reach twice the rectangle's width to the left), and a border of 10 pixels round the form
+//       must show the desktop
+//   launcher-shot-check darker BEFORE.png AFTER.png LEFT TOP LABEL
+//       at least 10 pixels of the label's rectangle (LABEL as named by "labels") are near black
+//       in AFTER and were not in BEFORE: the label's text turned dark
+//   launcher-shot-check same A.png B.png LEFT TOP LABEL
+//       the label's rectangle is the same in both screenshots
+//
+// Exit status 0 when the check holds, 1 with the reason on stderr when not, 2 for bad use.
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QRect>
+#include <QTextStream>
+#include <algorithm>
+#include <optional>
+
+#include "form/LauncherForm.h"
+
+namespace {
+
+QTextStream& Err() {
+    static QTextStream err(stderr);
+    return err;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QRect Rect(const launcher::Bounds& bounds) {
+    return QRect(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+std::optional<QRect> LabelRect(const QString& name) {
+    for (const launcher::LabelSpec& label : launcher::LauncherForm().labels) {
+        if (Text(label.name) == name) {
+            return Rect(label.bounds);
+        }
+    }
+    return std::nullopt;
+}
+
+QImage Load(const QString& path) {
+    QImage image(path);
+    if (image.isNull()) {
+        Err() << "cannot read " << path << "\n";
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool NearBlack(QRgb pixel) {
+    return qRed(pixel) < 48 && qGreen(pixel) < 48 && qBlue(pixel) < 48;
+}
+
+int Labels() {
+    QTextStream out(stdout);
+    for (const launcher::LabelSpec& label : launcher::LauncherForm().labels) {
+        const QString program = label.action == launcher::LabelAction::EndLauncher
+                                    ? QStringLiteral("-")
+                                    : Text(label.program);
+        out << Text(label.name) << '\t' << label.bounds.left << '\t' << label.bounds.top << '\t'
+            << label.bounds.width << '\t' << label.bounds.height << '\t' << program << '\t'
+            << Text(label.parameters) << '\n';
+    }
+    return 0;
+}
+
+int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
+    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const QRect formRect(origin, QSize(form.clientWidth, form.clientHeight));
+    const QRect picture = Rect(form.picture.bounds).translated(origin);
+    const QRgb black = qRgb(0, 0, 0);
+    if (artwork.size() != picture.size()) {
+        Err() << "the artwork is not " << picture.width() << " x " << picture.height() << "\n";
+        return 1;
+    }
+    for (int y = 0; y < artwork.height(); ++y) {
+        for (int x = 0; x < artwork.width(); ++x) {
+            if ((artwork.pixel(x, y) & 0xffffffu) == (root & 0xffffffu)) {
+                Err() << "the desktop colour occurs in the artwork; choose another\n";
+                return 2;
+            }
+        }
+    }
+    // A label's text is drawn in whatever font stands in for the one described, so it may end
+    // up wider or taller than its rectangle: text pixels are looked for in a wider band.
+    QList<QRect> labels;
+    for (const launcher::LabelSpec& label : form.labels) {
+        const launcher::Bounds& b = label.bounds;
+        labels.append(
+            QRect(b.Right() - 2 * b.width, b.top, 2 * b.width, b.height + 6).translated(origin));
+    }
+
+    int seeThrough = 0;
+    int solid = 0;
+    const QRect around = formRect.adjusted(-10, -10, 10, 10);
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            const QPoint at(x, y);
+            if (!shot.rect().contains(at)) {
+                Err() << "the form does not lie on the screenshot\n";
+                return 1;
+            }
+            const QRgb shown = shot.pixel(at) | 0xff000000u;
+            QRgb expected = black;
+            if (picture.contains(at)) {
+                expected = artwork.pixel(at - picture.topLeft()) | 0xff000000u;
+            }
+            const bool onLabel = std::any_of(labels.begin(), labels.end(),
+                                             [&at](const QRect& r) { return r.contains(at); });
+            QString fault;
+            if (!formRect.contains(at) || expected == black) {
+                if (onLabel && shown != root) {
+                    continue;  // text may be drawn over a black pixel of the artwork
+                }
+                if (shown != root) {
+                    fault = QStringLiteral("should show the desktop");
+                }
+                ++seeThrough;
+            } else {
+                if (shown == root || (!onLabel && shown != expected)) {
+                    fault = QStringLiteral("should show the artwork's %1, shows %2")
+                                .arg(QColor(expected).name(), QColor(shown).name());
+                }
+                ++solid;
+            }
+            if (!fault.isEmpty()) {
+                Err() << "pixel " << x - origin.x() << "," << y - origin.y() << " of the form "
+                      << fault << "\n";
+                return 1;
+            }
+        }
+    }
+    QTextStream(stdout) << "shape: " << seeThrough << " pixels see-through, " << solid
+                        << " solid\n";
+    return 0;
+}
+
+int Darker(const QImage& before, const QImage& after, const QRect& label) {
+    int turned = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            if (NearBlack(after.pixel(x, y)) && !NearBlack(before.pixel(x, y))) {
+                ++turned;
+            }
+        }
+    }
+    if (turned < 10) {
+        Err() << "only " << turned << " pixels of the label turned dark\n";
+        return 1;
+    }
+    QTextStream(stdout) << "darker: " << turned << " pixels of the label turned dark\n";
+    return 0;
+}
+
+int Same(const QImage& a, const QImage& b, const QRect& label) {
+    if (a.copy(label) != b.copy(label)) {
+        Err() << "the label looks otherwise than before\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const QStringList args = application.arguments().mid(1);
+    const QString usage = QStringLiteral(
+        "usage: launcher-shot-check labels | shape SHOT ARTWORK LEFT TOP ROOT | "
+        "darker|same A B LEFT TOP LABEL\n");
+    if (args.value(0) == QLatin1String("labels") && args.size() == 1) {
+        return Labels();
+    }
+    if (args.value(0) == QLatin1String("shape") && args.size() == 6) {
+        const QImage shot = Load(args[1]);
+        const QImage artwork = Load(args[2]);
+        const QColor root(args[5]);
+        if (shot.isNull() || artwork.isNull() || !root.isValid()) {
+            return 2;
+        }
+        return Shape(shot, artwork, QPoint(args[3].toInt(), args[4].toInt()), root.rgb());
+    }
+    if ((args.value(0) == QLatin1String("darker") || args.value(0) == QLatin1String("same")) &&
+        args.size() == 6) {
+        const QImage a = Load(args[1]);
+        const QImage b = Load(args[2]);
+        const std::optional<QRect> label = LabelRect(args[5]);
+        if (a.isNull() || b.isNull() || !label) {
+            Err() << usage;
+            return 2;
+        }
+        const QRect at = label->translated(args[3].toInt(), args[4].toInt());
+        return args[0] == QLatin1String("darker") ? Darker(a, b, at) : Same(a, b, at);
+    }
+    Err() << usage;
+    return 2;
+}

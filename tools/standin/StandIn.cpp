@@ -1,0 +1,62 @@
+// A Windows stand-in for the programs the launcher starts (the game, the track installer, the
+// car installer): copied under their names into a test game folder, it appends one line
+// "NAME<TAB>WORKING DIRECTORY<TAB>ARGUMENTS" (UTF-8) to standin-calls.txt in the folder it is
+// started in, and ends. NAME is the file name it was started as.
+
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+// The command line after the program's own name, as it was given.
+std::wstring Arguments() {
+    const wchar_t* line = GetCommandLineW();
+    bool quoted = false;
+    for (; *line != L'\0'; ++line) {
+        if (*line == L'"') {
+            quoted = !quoted;
+        } else if (!quoted && (*line == L' ' || *line == L'\t')) {
+            break;
+        }
+    }
+    while (*line == L' ' || *line == L'\t') {
+        ++line;
+    }
+    return line;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    wchar_t module[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring name(module, length);
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+
+    wchar_t directory[MAX_PATH];
+    const DWORD directoryLength = GetCurrentDirectoryW(MAX_PATH, directory);
+
+    const std::string line = Utf8(name) + '\t' + Utf8(std::wstring(directory, directoryLength)) +
+                             '\t' + Utf8(Arguments()) + '\n';
+    HANDLE file = CreateFileW(L"standin-calls.txt", FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    DWORD written = 0;
+    const BOOL ok =
+        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok != FALSE && written == line.size() ? 0 : 1;
+}
