@@ -129,6 +129,6 @@ for exported in "Citroën Déesse €.C2C" "Arden 4_4_ Road & Race_.C2C"; do
 done
 count=$(find "$work/linux" -type f | wc -l)
 echo "windows-test: both round trips left the same $count files"
-cmake --build "$native" -j "$jobs" --target grab-screen launcher-shot-check && tests/windows/launcher-under-wine.sh build/windows "$native"
+tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 echo "windows-test: all Windows checks passed"

@@ -7,8 +7,8 @@
 #
 #   tests/windows/launcher-under-wine.sh WINDOWS-BUILD NATIVE-BUILD [SCREENSHOT-FOLDER]
 #
-# NATIVE-BUILD must hold tools/screenshots/grab-screen and launcher-shot-check; WINDOWS-BUILD the
-# launcher and tools/standin/standin.exe. With SCREENSHOT-FOLDER, the screenshots are kept there.
+# WINDOWS-BUILD must hold the launcher and tools/standin/standin.exe; in NATIVE-BUILD, a Linux
+# build, the screenshot tools are built. With SCREENSHOT-FOLDER, the screenshots are kept there.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 windows_build=$(cd "$1" && pwd)
@@ -18,6 +18,7 @@ check=$native_build/tools/screenshots/launcher-shot-check
 grab=$native_build/tools/screenshots/grab-screen
 launcher_exe=$windows_build/launcher/win32/Brakmoor\ 2.exe
 desktop='#ff00ff'
+cmake --build "$native_build" --target grab-screen launcher-shot-check >/dev/null
 started=$SECONDS
 
 fail() {
