@@ -1,11 +1,10 @@
-// Turns the launcher's artwork and icon pictures into the files a Windows resource script takes:
-// a 24-bit bitmap of the artwork and an icon file of several sizes. Run through the build target
-// "launcher-windows-artwork", which writes them into launcher/win32/resources, where they are kept
-// with the sources, so the Windows build needs no picture tools.
+// Turns pictures into the files a Windows resource script takes: a 24-bit bitmap, or an icon file
+// of several sizes (one picture per size). Run through build targets such as
+// "launcher-windows-artwork", which write into the sources, where the files are kept so the
+// Windows build needs no picture tools.
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -138,32 +137,35 @@ bool Write(const QString& path, const QByteArray& bytes) {
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: brakmoor2-windows-art ARTWORK-FOLDER OUT-FOLDER\n";
-        return 2;
-    }
-    const QDir artwork(QString::fromLocal8Bit(argv[1]));
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-
-    const QImage picture(artwork.filePath(QStringLiteral("launcher.png")));
-    QList<QImage> icons;
-    for (const int size : {16, 32, 48, 256}) {
-        icons.append(QImage(artwork.filePath(QStringLiteral("brakmoor2-%1.png").arg(size))));
-    }
-    for (const QImage& image : icons) {
-        if (image.isNull()) {
-            err << "an icon picture is missing in " << artwork.path() << "\n";
+    const QStringList args = application.arguments().mid(1);
+    if (args.size() == 3 && args[0] == QLatin1String("bmp")) {
+        const QImage picture(args[1]);
+        if (picture.isNull()) {
+            err << "cannot read " << args[1] << "\n";
             return 1;
         }
+        if (!Write(args[2], Bitmap24(picture))) {
+            err << "cannot write " << args[2] << "\n";
+            return 1;
+        }
+        return 0;
     }
-    if (picture.isNull()) {
-        err << "launcher.png is missing in " << artwork.path() << "\n";
-        return 1;
+    if (args.size() >= 3 && args[0] == QLatin1String("ico")) {
+        QList<QImage> pictures;
+        for (const QString& path : args.mid(2)) {
+            const QImage picture(path);
+            if (picture.isNull() || picture.width() != picture.height() || picture.width() > 256) {
+                err << "cannot read " << path << " as a square picture of at most 256 pixels\n";
+                return 1;
+            }
+            pictures.append(picture);
+        }
+        if (!Write(args[1], Icon(pictures))) {
+            err << "cannot write " << args[1] << "\n";
+            return 1;
+        }
+        return 0;
     }
-    if (!Write(out.filePath(QStringLiteral("launcher.bmp")), Bitmap24(picture)) ||
-        !Write(out.filePath(QStringLiteral("brakmoor2.ico")), Icon(icons))) {
-        err << "cannot write into " << out.path() << "\n";
-        return 1;
-    }
-    return 0;
+    err << "usage: windows-art bmp PICTURE.png OUT.bmp | ico OUT.ico PICTURE.png...\n";
+    return 2;
 }
