@@ -180,12 +180,13 @@ void LauncherWindow::Paint(HDC target) const {
     }
 
     SetBkMode(dc, TRANSPARENT);
+    // Anchored at the right edge, where the labels end whatever the font makes of their width.
+    SetTextAlign(dc, TA_RIGHT | TA_TOP | TA_NOUPDATECP);
     for (const Label& label : m_labels) {
         const HGDIOBJ previousFont = SelectObject(dc, label.font);
         SetTextColor(dc, label.color);
-        RECT bounds = label.bounds;
-        DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &bounds,
-                  DT_RIGHT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        ExtTextOutW(dc, label.bounds.right, label.bounds.top, 0, nullptr, label.caption.c_str(),
+                    static_cast<UINT>(label.caption.size()), nullptr);
         SelectObject(dc, previousFont);
     }
 
