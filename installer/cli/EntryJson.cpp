@@ -17,12 +17,4 @@ Json ParsedEntryJson(const COpponent& entry) {
     return json;
 }
 
-Json ListJson(const OpponentList& list) {
-    Json json = Json::array();
-    for (const auto& entry : list) {
-        json.push_back(EntryJson(*entry));
-    }
-    return json;
-}
-
 }  // namespace gh::cli

@@ -12,6 +12,5 @@ using Json = nlohmann::ordered_json;
 Json EntryJson(const COpponent& entry);
 // EntryJson and the "imageName" that only a freshly parsed entry has.
 Json ParsedEntryJson(const COpponent& entry);
-Json ListJson(const OpponentList& list);
 
 }  // namespace gh::cli

@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "Commands.h"
 #include "ConsoleText.h"
@@ -16,14 +17,45 @@ void PrintSection(const char* title, const OpponentList& list) {
     }
 }
 
+// One list as the value of a member of the outer object, as dump(2) of the whole would write it.
+void PrintListJson(const OpponentList& list) {
+    if (list.empty()) {
+        std::cout << "[]";
+        return;
+    }
+    std::cout << "[\n";
+    std::string indented;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string entry = EntryJson(*list[i]).dump(2);
+        indented.assign("    ");
+        for (char c : entry) {
+            indented += c;
+            if (c == '\n') {
+                indented += "    ";
+            }
+        }
+        indented += i + 1 < list.size() ? ",\n" : "\n";
+        std::cout << indented;
+    }
+    std::cout << "  ]";
+}
+
+// The same bytes as dump(2) of {"available": [...], "installed": [...]}, written an entry at a
+// time: a collection of thousands of cars is not held a second time as a JSON tree.
+void PrintListsJson(const CRoster& roster) {
+    std::cout << "{\n  \"available\": ";
+    PrintListJson(roster.Available());
+    std::cout << ",\n  \"installed\": ";
+    PrintListJson(roster.Installed());
+    std::cout << "\n}\n";
+}
+
 void List(const CommandContext& context, bool json) {
     GameSession session(context.folder);
     session.Load();
     const CRoster& roster = session.Roster();
     if (json) {
-        Json out{{"available", ListJson(roster.Available())},
-                 {"installed", ListJson(roster.Installed())}};
-        std::cout << out.dump(2) << '\n';
+        PrintListsJson(roster);
         return;
     }
     PrintSection("Available cars", roster.Available());
