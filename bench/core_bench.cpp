@@ -1,6 +1,7 @@
-// bench-core --w1 DIR --w2 DIR --scratch DIR [--only load,unpack,save,parsing]: the core's load,
-// unpack, save and parsing, each against the plainest code that moves the same bytes (see
-// support/PlainIo.h).
+// bench-core --w1 DIR --w2 DIR --w3 DIR --scratch DIR --cli GEARHOARD-CLI
+// [--only load,unpack,save,parsing,memory]: the core's load, unpack, save and parsing, each against
+// the plainest code that moves the same bytes (see support/PlainIo.h), and the peak memory of
+// gearhoard-cli listing a collection.
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "roster/RosterFormat.h"
 #include "scale/ScaleFolder.h"
 #include "support/BenchRun.h"
+#include "support/ChildPeak.h"
 #include "support/CoreLoad.h"
 #include "support/PlainIo.h"
 
@@ -41,32 +43,77 @@ std::string Count(std::size_t n) {
     return grouped;
 }
 
-std::vector<Comparison> RegisterLoad(const fs::path& w1) {
-    const std::vector<fs::path> files = FilesOfLoad(w1);
+std::vector<Comparison> RegisterLoad(const fs::path& w1, const fs::path& w3) {
+    const std::vector<fs::path> texts = PackagesAndRoster(w1);
+    const std::vector<fs::path> archives = PictureArchives(w1);
+    std::vector<fs::path> everything = texts;
+    everything.insert(everything.end(), archives.begin(), archives.end());
+    const std::vector<fs::path> texts3 = PackagesAndRoster(w3);
+    const std::vector<fs::path> archives3 = PictureArchives(w3);
     const CoreLoadResult expected = LoadCore(w1);
-    const std::uint64_t bytes = ReadEveryByte(files);
+    const CoreLoadResult expected3 = LoadCore(w3);
+    const std::uint64_t textBytes = ReadEveryByte(texts);
+    const std::uint64_t textBytes3 = ReadEveryByte(texts3);
+    const std::uint64_t allBytes = ReadEveryByte(everything);
     Check(expected.available > 0 && expected.installed > 0 && expected.pictures > 0, "W1 loads");
-    RegisterPair(
-        "load",
-        [w1, expected] {
-            CoreLoadResult result;
-            const double seconds = SecondsOf([&] { result = LoadCore(w1); });
-            Check(result.available == expected.available && result.pictures == expected.pictures,
-                  "load repeats itself");
-            return seconds;
-        },
-        [files, bytes] {
-            std::uint64_t read = 0;
-            const double seconds = SecondsOf([&] { read = ReadEveryByte(files); });
-            Check(read == bytes, "every byte read");
-            return seconds;
+    Check(expected.built == 0 && expected3.built == 0, "loading builds no picture");
+    Check(CountExisting(archives) == archives.size(), "W1's artwork is there");
+
+    const auto load = [](const fs::path& folder, const CoreLoadResult& wanted) {
+        CoreLoadResult result;
+        const double seconds = SecondsOf([&] { result = LoadCore(folder); });
+        Check(result.available == wanted.available && result.pictures == wanted.pictures,
+              "load repeats itself");
+        return seconds;
+    };
+    // What the load has to do at the least: read the packages and the roster, and look once
+    // whether each picture's artwork is there.
+    const auto readAndLook = [](const std::vector<fs::path>& files, std::uint64_t bytes,
+                                const std::vector<fs::path>& artwork) {
+        return SecondsOf([&] {
+            Check(ReadEveryByte(files) == bytes, "every byte read");
+            Check(CountExisting(artwork) == artwork.size(), "the artwork is there");
         });
-    return {{"load: LoadAvailable + LoadInstalled on W1 (" + Count(expected.available) +
-                 " packages, " + Count(expected.installed) + " roster entries, " +
-                 Count(static_cast<std::size_t>(expected.pictures)) +
-                 " previews built) vs reading every byte of its " + Count(files.size()) +
-                 " files (open, read, close each)",
-             "load", 2.0}};
+    };
+    RegisterPair(
+        "load", [=] { return load(w1, expected); },
+        [=] { return readAndLook(texts, textBytes, archives); });
+    RegisterPair(
+        "load-vs-reading-artwork", [=] { return load(w1, expected); },
+        [=] {
+            return SecondsOf([&] { Check(ReadEveryByte(everything) == allBytes, "all read"); });
+        });
+    RegisterPair(
+        "load-w3", [=] { return load(w3, expected3); },
+        [=] { return readAndLook(texts3, textBytes3, archives3); });
+    // Per car, so that a load that grows as the collection does gives 1.
+    const double cars1 = static_cast<double>(expected.available + expected.installed);
+    const double cars3 = static_cast<double>(expected3.available + expected3.installed);
+    RegisterPair(
+        "load-growth", [=] { return load(w3, expected3) * cars1 / cars3; },
+        [=] { return load(w1, expected); });
+
+    PlotPair("load", "load", expected.available);
+    PlotPair("load-w3", "load", expected3.available);
+    const auto folderText = [](const CoreLoadResult& result) {
+        return Count(result.available) + " packages, " + Count(result.installed) +
+               " roster entries, " + Count(static_cast<std::size_t>(result.pictures)) + " pictures";
+    };
+    return {
+        {"load: LoadAvailable + LoadInstalled on W1 (" + folderText(expected) +
+             ") vs reading every byte of its " + Count(texts.size()) +
+             " packages and roster (open, read, close each) and looking once whether each of "
+             "its " +
+             Count(archives.size()) + " picture archives exists",
+         "load", 1.3},
+        {"load on W1 vs reading every byte of those files and of the picture archives too "
+         "(the baseline before pictures were built when first drawn)",
+         "load-vs-reading-artwork", 0},
+        {"load on W3 (" + folderText(expected3) + ") vs the same baseline on W3", "load-w3", 0},
+        {"growth: load on W3, per car, vs load on W1, per car (both given per W1's " +
+             Count(static_cast<std::size_t>(cars1)) + " entries)",
+         "load-growth", 1.2},
+    };
 }
 
 std::vector<Comparison> RegisterUnpack(const fs::path& w2) {
@@ -174,13 +221,53 @@ std::vector<Comparison> RegisterParsing(const fs::path& scratch, std::size_t meg
     return {{"parsing: ParseOpponent over a " + Count(text.size() / 1000000) + " MB roster (" +
                  Count(entries) + " entries, in the page cache) vs counting its " + Count(lines) +
                  " lines in one pass",
-             "parse", 3.0}};
+             "parse", 2.0}};
+}
+
+constexpr double kMiB = 1 << 20;
+
+// The peak memory of `gearhoard-cli list --json` on each folder, each run in a process of its own,
+// against the bytes of the folder's packages and roster; judged on the last (W3).
+std::vector<std::string> MeasureListMemory(const BenchOptions& options, bool& met) {
+    std::vector<std::string> lines;
+    std::vector<SeriesPoint> points;
+    const std::vector<std::pair<std::string, fs::path>> folders = {
+        {"W1", options.folders.at("w1")}, {"W3", options.folders.at("w3")}};
+    for (const auto& [name, folder] : folders) {
+        const std::vector<fs::path> files = PackagesAndRoster(folder);
+        const auto bytes = static_cast<double>(TotalSize(files));
+        std::vector<double> peaks;
+        for (int run = 0; run < (options.smoke ? 1 : 3); ++run) {
+            peaks.push_back(static_cast<double>(PeakMemoryOfProgram(
+                {options.folders.at("cli").string(), "-C", folder.string(), "list", "--json"})));
+        }
+        const double peak = Median(peaks);
+        const bool judged = name == "W3";
+        const double limit = 3 * bytes + 32 * kMiB;
+        const bool isMet = peak <= limit;
+        if (judged) {
+            met = met && isMet;
+        }
+        points.push_back({"list-memory", files.size() - 1, peak / kMiB});
+        lines.push_back(TableLine(
+            "peak memory: `gearhoard-cli list --json` on " + name + " (" + Count(files.size() - 1) +
+                " packages and their roster), in a process of its own (maximum resident set) vs "
+                "the bytes of those files",
+            Mebibytes(peak), Mebibytes(bytes), peak / bytes,
+            judged ? "≤ 3 × bytes + 32 MiB (" + Mebibytes(limit) + ")" : "(information)",
+            !judged         ? ""
+            : options.smoke ? "(smoke)"
+            : isMet         ? "yes"
+                            : "**no**"));
+    }
+    AppendSeries(options, points);
+    return lines;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w2", "scratch"});
+    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w2", "w3", "scratch", "cli"});
     try {
         const fs::path scratch = options.folders.at("scratch");
         fs::create_directories(scratch);
@@ -189,7 +276,7 @@ int main(int argc, char** argv) {
             comparisons.insert(comparisons.end(), part.begin(), part.end());
         };
         if (Wanted(options, "load")) {
-            add(RegisterLoad(options.folders.at("w1")));
+            add(RegisterLoad(options.folders.at("w1"), options.folders.at("w3")));
         }
         if (Wanted(options, "unpack")) {
             add(RegisterUnpack(options.folders.at("w2")));
@@ -199,6 +286,10 @@ int main(int argc, char** argv) {
         }
         if (Wanted(options, "parsing")) {
             add(RegisterParsing(scratch, options.smoke ? 1 : 20));
+        }
+        if (Wanted(options, "memory")) {
+            return RunComparisons(options, comparisons,
+                                  [&](bool& met) { return MeasureListMemory(options, met); });
         }
         return RunComparisons(options, comparisons);
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
-// bench-dialog --w1 DIR: showing the installer dialog on W1 against the core load alone, and the
-// dialog's peak memory against the bytes of the pictures it holds. Run it with
-// QT_QPA_PLATFORM=offscreen where there is no display.
+// bench-dialog --w1 DIR --w3 DIR: showing the installer dialog on W3 against the core load alone,
+// drawing a selected entry's picture for the first time, and the dialog's peak memory against the
+// bytes of the packages and the roster it reads. Run it with QT_QPA_PLATFORM=offscreen where there
+// is no display.
 //
 // The peak is measured in a fresh process (this program again, with --peak-memory DIR), since
 // the high-water mark of this one also holds everything the benchmarks did.
@@ -18,11 +19,13 @@
 #include <QApplication>
 #include <QTest>
 
+#include "CCarCan.h"
 #include "CInstallerDlg.h"
-#include "previews/Picture.h"
+#include "previews/CarImagePaths.h"
 #include "roster/CRoster.h"
 #include "support/BenchRun.h"
 #include "support/CoreLoad.h"
+#include "support/PlainIo.h"
 
 namespace fs = std::filesystem;
 using namespace gh;
@@ -30,9 +33,9 @@ using namespace gh::bench;
 
 namespace {
 
-constexpr std::uint64_t kPictureBytes =
-    static_cast<std::uint64_t>(Picture::kRowBytes) * Picture::kHeight;
-constexpr std::uint64_t kMiB = 1 << 20;
+constexpr double kMiB = 1 << 20;
+// Pictures drawn for the first time in one repetition of a full run.
+constexpr int kDrawsPerRun = 40;
 
 void Check(bool condition, const std::string& what) {
     if (!condition) {
@@ -42,10 +45,10 @@ void Check(bool condition, const std::string& what) {
 
 // Shows the dialog as the program does and waits until it is on the screen with both lists
 // loaded; returns the seconds that took. The dialog is closed and destroyed afterwards, untimed.
-double ShowDialog(const fs::path& w1, CoreLoadResult* loaded = nullptr) {
+double ShowDialog(const fs::path& folder, CoreLoadResult* loaded = nullptr) {
     std::unique_ptr<CInstallerDlg> dialog;
     const double seconds = SecondsOf([&] {
-        dialog = std::make_unique<CInstallerDlg>(w1);
+        dialog = std::make_unique<CInstallerDlg>(folder);
         dialog->show();
         Check(QTest::qWaitForWindowExposed(dialog.get()), "the dialog is shown");
     });
@@ -103,60 +106,144 @@ PeakMemory MeasurePeakInChild(const fs::path& w1) {
     return result;
 }
 
-std::string Mebibytes(double bytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MiB", bytes / kMiB);
-    return text;
-}
+// Draws pictures into a preview frame of a dialog shown once on a folder: each repetition draws
+// pictures never drawn before, their archives read into the page cache first, untimed.
+class FirstDraws {
+  public:
+    FirstDraws(const fs::path& folder, int perRun)
+        : dialog_(std::make_unique<CInstallerDlg>(folder)), game_(folder), perRun_(perRun) {
+        dialog_->show();
+        Check(QTest::qWaitForWindowExposed(dialog_.get()), "the dialog is shown");
+    }
+
+    // Seconds per picture: each drawn for the first time, or (`again`) the last ones once more.
+    double Draw(bool again) {
+        const ImageList& images = dialog_->Previews().Images();
+        if (!again) {
+            Check(next_ + perRun_ <= images.Count(), "pictures left to draw");
+            for (int index = next_; index < next_ + perRun_; ++index) {
+                Check(!images.IsBuilt(index), "a picture not drawn before");
+                ReadWholeFile(game_.Resolve(CarImageArchivePath(dialog_->Previews().Name(index))));
+            }
+        }
+        Check(!again || next_ >= perRun_, "pictures drawn before");
+        const int first = again ? next_ - perRun_ : next_;
+        CCarCan& can = dialog_->AvailableCan();
+        const double seconds = SecondsOf([&] {
+            for (int index = first; index < first + perRun_; ++index) {
+                can.ShowImage(&images, index);
+                can.repaint();
+            }
+        });
+        if (!again) {
+            next_ += perRun_;
+        }
+        return seconds / perRun_;
+    }
+
+  private:
+    std::unique_ptr<CInstallerDlg> dialog_;
+    GameFolder game_;
+    int perRun_;
+    int next_ = 0;
+};
 
 }  // namespace
+
+// The peak of the dialog shown on each folder, in a process of its own, against the bytes of the
+// packages and the roster it reads; judged on W3.
+std::vector<std::string> MeasureDialogMemory(const BenchOptions& options, bool& met) {
+    std::vector<std::string> lines;
+    std::vector<SeriesPoint> points;
+    for (const char* name : {"W1", "W3"}) {
+        const fs::path folder = options.folders.at(name == std::string("W1") ? "w1" : "w3");
+        const std::vector<fs::path> files = PackagesAndRoster(folder);
+        const auto bytes = static_cast<double>(TotalSize(files));
+        std::vector<double> peaks;
+        for (int run = 0; run < (options.smoke ? 1 : 3); ++run) {
+            peaks.push_back(static_cast<double>(MeasurePeakInChild(folder).peak));
+        }
+        const double peak = Median(peaks);
+        const bool judged = name == std::string("W3");
+        const double limit = 3 * bytes + 64 * kMiB;
+        const bool isMet = peak <= limit;
+        if (judged) {
+            met = met && isMet;
+        }
+        points.push_back({"dialog-memory", files.size() - 1, peak / kMiB});
+        lines.push_back(TableLine(
+            std::string("peak memory: the dialog shown on ") + name +
+                ", in a process of its own (VmHWM) vs the bytes of its packages and roster",
+            Mebibytes(peak), Mebibytes(bytes), peak / bytes,
+            judged ? "≤ 3 × bytes + 64 MiB (" + Mebibytes(limit) + ")" : "(information)",
+            !judged         ? ""
+            : options.smoke ? "(smoke)"
+            : isMet         ? "yes"
+                            : "**no**"));
+    }
+    AppendSeries(options, points);
+    return lines;
+}
+
+// Drawing pictures for the first time, against drawing the same ones again; judged on the median
+// of the first drawings' time per picture.
+std::string MeasureFirstDraws(const BenchOptions& options, const fs::path& folder, bool& met) {
+    const int perRun = options.smoke ? 4 : kDrawsPerRun;
+    FirstDraws draws(folder, perRun);
+    std::vector<double> first;
+    std::vector<double> again;
+    std::vector<double> ratios;
+    for (int run = 0; run < (options.smoke ? 3 : 9); ++run) {
+        first.push_back(draws.Draw(false));
+        again.push_back(draws.Draw(true));
+        ratios.push_back(first.back() / again.back());
+    }
+    const double median = Median(first);
+    const bool isMet = median <= 0.001;
+    met = met && isMet;
+    return TableLine(
+        "first drawing: a selected entry's picture drawn into the dialog's preview "
+        "frame the first time (six tiles from its archive in the page cache), vs "
+        "drawing it again; per picture, " +
+            std::to_string(perRun) + " pictures a run",
+        Milliseconds(median), Milliseconds(Median(again)), Median(ratios), "≤ 1 ms",
+        options.smoke ? "(smoke)"
+        : isMet       ? "yes"
+                      : "**no**");
+}
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--peak-memory") {
         return ReportPeakMemory(argc, argv);
     }
-    const BenchOptions options = ParseOptions(argc, argv, {"w1"});
+    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w3"});
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     try {
-        const fs::path w1 = options.folders.at("w1");
+        const fs::path w3 = options.folders.at("w3");
         // The first showing also sets up fonts and styles once per process; not what is measured.
         CoreLoadResult shown;
-        ShowDialog(w1, &shown);
-        const CoreLoadResult core = LoadCore(w1);
+        ShowDialog(w3, &shown);
+        const CoreLoadResult core = LoadCore(w3);
         Check(shown.available == core.available && shown.installed == core.installed &&
                   shown.pictures == core.pictures,
               "the dialog loads what the core loads");
 
         RegisterPair(
-            "dialog", [w1] { return ShowDialog(w1); },
-            [w1] { return SecondsOf([&] { LoadCore(w1); }); });
+            "dialog", [w3] { return ShowDialog(w3); },
+            [w3] { return SecondsOf([&] { LoadCore(w3); }); });
         const std::vector<Comparison> comparisons = {
-            {"dialog: showing \"Gearhoard\" on W1 until it is on the (offscreen) screen with "
+            {"dialog: showing \"Gearhoard\" on W3 until it is on the (offscreen) screen with "
              "both lists loaded vs the core load alone",
-             "dialog", 1.5},
+             "dialog", 1.2},
         };
         return RunComparisons(options, comparisons, [&](bool& met) {
-            std::vector<double> peaks;
-            int pictures = 0;
-            for (int run = 0; run < (options.smoke ? 1 : 3); ++run) {
-                const PeakMemory measured = MeasurePeakInChild(w1);
-                peaks.push_back(static_cast<double>(measured.peak));
-                pictures = measured.pictures;
+            std::vector<std::string> lines = {MeasureFirstDraws(options, w3, met)};
+            for (std::string& line : MeasureDialogMemory(options, met)) {
+                lines.push_back(std::move(line));
             }
-            const double peak = Median(peaks);
-            const double pictureBytes = static_cast<double>(pictures * kPictureBytes);
-            const double limit = pictureBytes + 64.0 * kMiB;
-            const bool isMet = peak <= limit;
-            met = met && isMet;
-            return std::vector<std::string>{TableLine(
-                "peak memory: the dialog shown on W1, in a process of its own (VmHWM) vs the "
-                "bytes of the " +
-                    std::to_string(pictures) + " pictures it holds",
-                Mebibytes(peak), Mebibytes(pictureBytes), peak / pictureBytes,
-                "≤ pictures + 64 MiB (" + Mebibytes(limit) + ")",
-                options.smoke ? "(smoke)" : (isMet ? "yes" : "**no**"))};
+            return lines;
         });
     } catch (const std::exception& error) {
         std::cerr << "bench-dialog: " << error.what() << "\n";

@@ -26,8 +26,14 @@ bool HasOption(const std::vector<std::string>& arguments, const std::string& pre
     for (const std::string& folder : folders) {
         std::cerr << " --" << folder << " DIR";
     }
-    std::cerr << " [--only GROUP,...] [--smoke] [--table FILE] [Google Benchmark options]\n";
+    std::cerr << " [--only GROUP,...] [--smoke] [--table FILE] [--series FILE] [Google Benchmark "
+                 "options]\n";
     std::exit(2);
+}
+
+std::vector<std::pair<std::string, SeriesPoint>>& PlottedPairs() {
+    static std::vector<std::pair<std::string, SeriesPoint>> pairs;
+    return pairs;
 }
 
 }  // namespace
@@ -51,6 +57,8 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
             options.smoke = true;
         } else if (argument == "--table" && i + 1 < argc) {
             options.table = argv[++i];
+        } else if (argument == "--series" && i + 1 < argc) {
+            options.series = argv[++i];
         } else if (argument == "--only" && i + 1 < argc) {
             std::string groups = argv[++i];
             for (std::size_t start = 0; start <= groups.size();) {
@@ -109,6 +117,20 @@ void RegisterPair(const std::string& name, std::function<double()> ours,
         ->Unit(benchmark::kMillisecond);
 }
 
+void PlotPair(const std::string& pair, const std::string& series, std::size_t x) {
+    PlottedPairs().push_back({pair, {series, x, 0}});
+}
+
+void AppendSeries(const BenchOptions& options, const std::vector<SeriesPoint>& points) {
+    if (options.series.empty()) {
+        return;
+    }
+    std::ofstream file(options.series, std::ios::app);
+    for (const SeriesPoint& point : points) {
+        file << point.series << ' ' << point.x << ' ' << point.value << '\n';
+    }
+}
+
 int RunComparisons(const BenchOptions& options, const std::vector<Comparison>& comparisons,
                    const std::function<std::vector<std::string>(bool& met)>& extra) {
     std::vector<std::string> arguments = options.benchmarkArguments;
@@ -125,6 +147,13 @@ int RunComparisons(const BenchOptions& options, const std::vector<Comparison>& c
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    std::vector<SeriesPoint> points;
+    for (const auto& [pair, point] : PlottedPairs()) {
+        if (const double seconds = reporter.MedianOfOurs(pair); seconds > 0) {
+            points.push_back({point.series, point.x, seconds * 1000});
+        }
+    }
+    AppendSeries(options, points);
     std::vector<std::string> lines = reporter.Lines();
     bool met = reporter.AllTargetsMet();
     if (extra) {

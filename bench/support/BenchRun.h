@@ -18,6 +18,8 @@ namespace gh::bench {
 struct BenchOptions {
     bool smoke = false;
     std::filesystem::path table;  // --table FILE: the table lines are appended to it
+    // --series FILE: points of the plotted figures are appended to it, "SERIES X VALUE" a line
+    std::filesystem::path series;
     std::map<std::string, std::filesystem::path> folders;
     std::set<std::string> only;  // --only A,B: the groups of benchmarks to run (all when empty)
     std::vector<std::string> benchmarkArguments;
@@ -34,6 +36,12 @@ bool Wanted(const BenchOptions& options, const std::string& group);
 // part that counts.
 void RegisterPair(const std::string& name, std::function<double()> ours,
                   std::function<double()> baseline);
+
+// Plots the median of our time in a registered pair (milliseconds) as a point of `series` at `x`.
+void PlotPair(const std::string& pair, const std::string& series, std::size_t x);
+
+// Appends points to the --series file, if one was given.
+void AppendSeries(const BenchOptions& options, const std::vector<SeriesPoint>& points);
 
 // Runs the registered benchmarks and prints the comparisons' table lines, followed by `extra`
 // lines computed afterwards (`extra` may add to `met`). Returns the exit status: 1 when a judged

@@ -17,17 +17,21 @@ CoreLoadResult LoadCore(const std::filesystem::path& folder) {
                    [&previews](const std::string& base) { return previews.GetPreviewIndex(base); });
     roster.LoadAvailable();
     roster.LoadInstalled();
-    return {roster.Available().size(), roster.Installed().size(), previews.Count()};
+    CoreLoadResult result{roster.Available().size(), roster.Installed().size(), previews.Count()};
+    for (int index = 0; index < previews.Count(); ++index) {
+        result.built += previews.Images().IsBuilt(index) ? 1 : 0;
+    }
+    return result;
 }
 
-std::vector<std::filesystem::path> FilesOfLoad(const std::filesystem::path& folder) {
+std::vector<std::filesystem::path> PackagesAndRoster(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files = FilesEndingWith(folder, ".c2c");
     files.push_back(folder / "data" / "opponent.txt");
-    for (const auto& archive :
-         FilesEndingWith(folder / "data" / "intrface" / "carimage", "ci.twt")) {
-        files.push_back(archive);
-    }
     return files;
+}
+
+std::vector<std::filesystem::path> PictureArchives(const std::filesystem::path& folder) {
+    return FilesEndingWith(folder / "data" / "intrface" / "carimage", "ci.twt");
 }
 
 }  // namespace gh::bench

@@ -1,6 +1,7 @@
 #include "support/PlainIo.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,23 @@ std::uint64_t ReadEveryByte(const std::vector<fs::path>& files) {
             total += n;
         }
         std::fclose(in);
+    }
+    return total;
+}
+
+std::size_t CountExisting(const std::vector<fs::path>& files) {
+    std::size_t existing = 0;
+    for (const fs::path& file : files) {
+        struct stat status {};
+        existing += ::stat(file.c_str(), &status) == 0 ? 1 : 0;
+    }
+    return existing;
+}
+
+std::uint64_t TotalSize(const std::vector<fs::path>& files) {
+    std::uint64_t total = 0;
+    for (const fs::path& file : files) {
+        total += fs::file_size(file);
     }
     return total;
 }

@@ -13,6 +13,11 @@ namespace gh::bench {
 // Opens, reads in 64 KiB blocks through stdio and closes each file; returns the bytes read.
 std::uint64_t ReadEveryByte(const std::vector<std::filesystem::path>& files);
 
+// Looks once whether each file exists (stat); returns how many do.
+std::size_t CountExisting(const std::vector<std::filesystem::path>& files);
+// The bytes the files hold together.
+std::uint64_t TotalSize(const std::vector<std::filesystem::path>& files);
+
 // Counts the LF bytes of a file with one pass over it in 64 KiB blocks.
 std::uint64_t CountLines(const std::filesystem::path& file);
 

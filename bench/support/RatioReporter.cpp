@@ -56,6 +56,11 @@ void RatioReporter::Finalize() {
     }
 }
 
+double RatioReporter::MedianOfOurs(const std::string& pair) const {
+    const auto found = figures_.find(pair);
+    return found != figures_.end() ? Median(found->second.ours) : 0;
+}
+
 std::string TableHeader() {
     return "| Measure | Ours (median) | Baseline (median) | Ours / baseline (median of pairs) | "
            "Target | Met |\n"
@@ -83,6 +88,12 @@ double Median(std::vector<double> values) {
 std::string Milliseconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+    return text;
+}
+
+std::string Mebibytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", bytes / (1 << 20));
     return text;
 }
 

@@ -18,6 +18,13 @@ struct Comparison {
     double target = 0;    // the most ours / baseline may be; 0 for a line that only informs
 };
 
+// One point of a plotted series: `value` (milliseconds, or MiB) at `x` (cars).
+struct SeriesPoint {
+    std::string series;
+    std::size_t x = 0;
+    double value = 0;
+};
+
 // Shows each benchmark's median (and spread) on the console, and at the end the table lines of
 // the comparisons.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -31,6 +38,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     // The comparisons as table lines (see TableHeader), after the run.
     const std::vector<std::string>& Lines() const { return lines_; }
     bool AllTargetsMet() const { return allMet_; }
+    // The median of our seconds in a benchmark that ran; 0 for one that did not.
+    double MedianOfOurs(const std::string& pair) const;
 
   private:
     std::vector<Comparison> comparisons_;
@@ -53,5 +62,6 @@ std::string TableLine(const std::string& measure, const std::string& ours,
 
 double Median(std::vector<double> values);
 std::string Milliseconds(double seconds);
+std::string Mebibytes(double bytes);
 
 }  // namespace gh::bench

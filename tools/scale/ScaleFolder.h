@@ -19,6 +19,11 @@ namespace gh::bench {
 struct W1Options {
     std::size_t cars = 2000;
 };
+// W3: W1 at ten times the size, 20,000 cars and 16,000 pictures, where what grows faster than the
+// collection shows.
+inline W1Options W3Options() {
+    return {.cars = 20000};
+}
 
 // W2: a "data.twt" of `members` members (at most 255) of varied sizes adding up to about
 // `megabytes` MB of random bytes, and a roster inside it, beside an empty "data\".
