@@ -6,6 +6,7 @@
 // The peak is measured in a fresh process (this program again, with --peak-memory DIR), since
 // the high-water mark of this one also holds everything the benchmarks did.
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -106,6 +107,12 @@ PeakMemory MeasurePeakInChild(const fs::path& w1) {
     return result;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Draws pictures into a preview frame of a dialog shown once on a folder: each repetition draws
 // pictures never drawn before, their archives read into the page cache first, untimed.
 class FirstDraws {
@@ -116,8 +123,13 @@ class FirstDraws {
         Check(QTest::qWaitForWindowExposed(dialog_.get()), "the dialog is shown");
     }
 
+    struct Seconds {
+        double wall = 0;
+        double processor = 0;  // of this thread alone, which other programs do not inflate
+    };
+
     // Seconds per picture: each drawn for the first time, or (`again`) the last ones once more.
-    double Draw(bool again) {
+    Seconds Draw(bool again) {
         const ImageList& images = dialog_->Previews().Images();
         if (!again) {
             Check(next_ + perRun_ <= images.Count(), "pictures left to draw");
@@ -129,16 +141,18 @@ class FirstDraws {
         Check(!again || next_ >= perRun_, "pictures drawn before");
         const int first = again ? next_ - perRun_ : next_;
         CCarCan& can = dialog_->AvailableCan();
+        const double processorStart = ThreadSeconds();
         const double seconds = SecondsOf([&] {
             for (int index = first; index < first + perRun_; ++index) {
                 can.ShowImage(&images, index);
                 can.repaint();
             }
         });
+        const double processor = ThreadSeconds() - processorStart;
         if (!again) {
             next_ += perRun_;
         }
-        return seconds / perRun_;
+        return {seconds / perRun_, processor / perRun_};
     }
 
   private:
@@ -187,29 +201,40 @@ std::vector<std::string> MeasureDialogMemory(const BenchOptions& options, bool& 
 
 // Drawing pictures for the first time, against drawing the same ones again; judged on the median
 // of the first drawings' time per picture.
-std::string MeasureFirstDraws(const BenchOptions& options, const fs::path& folder, bool& met) {
+std::vector<std::string> MeasureFirstDraws(const BenchOptions& options, const fs::path& folder,
+                                           bool& met) {
     const int perRun = options.smoke ? 4 : kDrawsPerRun;
     FirstDraws draws(folder, perRun);
     std::vector<double> first;
     std::vector<double> again;
     std::vector<double> ratios;
+    std::vector<double> firstProcessor;
+    std::vector<double> againProcessor;
     for (int run = 0; run < (options.smoke ? 3 : 9); ++run) {
-        first.push_back(draws.Draw(false));
-        again.push_back(draws.Draw(true));
-        ratios.push_back(first.back() / again.back());
+        const FirstDraws::Seconds drawn = draws.Draw(false);
+        const FirstDraws::Seconds redrawn = draws.Draw(true);
+        first.push_back(drawn.wall);
+        again.push_back(redrawn.wall);
+        ratios.push_back(drawn.wall / redrawn.wall);
+        firstProcessor.push_back(drawn.processor);
+        againProcessor.push_back(redrawn.processor);
     }
     const double median = Median(first);
     const bool isMet = median <= 0.001;
     met = met && isMet;
-    return TableLine(
-        "first drawing: a selected entry's picture drawn into the dialog's preview "
-        "frame the first time (six tiles from its archive in the page cache), vs "
+    const std::string what =
+        "a selected entry's picture drawn into the dialog's preview frame the "
+        "first time (six tiles from its archive in the page cache), vs "
         "drawing it again; per picture, " +
-            std::to_string(perRun) + " pictures a run",
-        Milliseconds(median), Milliseconds(Median(again)), Median(ratios), "≤ 1 ms",
-        options.smoke ? "(smoke)"
-        : isMet       ? "yes"
-                      : "**no**");
+        std::to_string(perRun) + " pictures a run";
+    return {TableLine("first drawing: " + what, Milliseconds(median), Milliseconds(Median(again)),
+                      Median(ratios), "≤ 1 ms",
+                      options.smoke ? "(smoke)"
+                      : isMet       ? "yes"
+                                    : "**no**"),
+            TableLine("first drawing, the processor time of the drawing thread alone",
+                      Milliseconds(Median(firstProcessor)), Milliseconds(Median(againProcessor)),
+                      Median(firstProcessor) / Median(againProcessor), "(information)", "")};
 }
 
 int main(int argc, char** argv) {
@@ -239,7 +264,7 @@ int main(int argc, char** argv) {
              "dialog", 1.2},
         };
         return RunComparisons(options, comparisons, [&](bool& met) {
-            std::vector<std::string> lines = {MeasureFirstDraws(options, w3, met)};
+            std::vector<std::string> lines = MeasureFirstDraws(options, w3, met);
             for (std::string& line : MeasureDialogMemory(options, met)) {
                 lines.push_back(std::move(line));
             }

@@ -91,16 +91,20 @@ points load >"$series.load"
 points list-memory >"$series.list"
 points dialog-memory >"$series.dialog"
 gnuplot <<EOF
-set terminal pngcairo size 640,300 font ",9"
+set terminal pngcairo size 640,300 font ",9" noenhanced
 set output "$plot"
 set multiplot layout 1,2
 set xlabel "cars (packages; the roster names as many)"
+set xrange [0:*]
+set yrange [0:*]
+set xtics 5000
 set key top left
 set grid
 set ylabel "ms"
 set title "Load of both lists (median)"
 plot "$series.load" with linespoints pointtype 7 title "load"
 set ylabel "MiB"
+set key bottom right
 set title "Peak memory"
 plot "$series.list" with linespoints pointtype 7 title "gearhoard-cli list --json", \\
      "$series.dialog" with linespoints pointtype 5 title "dialog"

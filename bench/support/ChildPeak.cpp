@@ -1,11 +1,14 @@
 #include "support/ChildPeak.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+extern char** environ;
 
 namespace gh::bench {
 
@@ -15,17 +18,18 @@ std::uint64_t PeakMemoryOfProgram(const std::vector<std::string>& arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0) {
+    // The kernel counts our own peak as the child's when the child replaces its image, so a
+    // figure no higher than ours says nothing.
+    struct rusage self {};
+    ::getrusage(RUSAGE_SELF, &self);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int rc = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
         throw std::runtime_error("cannot start " + arguments.at(0));
-    }
-    if (child == 0) {
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null < 0 || ::dup2(null, STDOUT_FILENO) < 0) {
-            ::_exit(126);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
     }
     int status = 0;
     struct rusage usage {};
@@ -33,6 +37,10 @@ std::uint64_t PeakMemoryOfProgram(const std::vector<std::string>& arguments) {
         WEXITSTATUS(status) != 0) {
         throw std::runtime_error(arguments.at(0) + " failed (status " + std::to_string(status) +
                                  ")");
+    }
+    if (usage.ru_maxrss <= self.ru_maxrss) {
+        throw std::runtime_error("the peak of " + arguments.at(0) +
+                                 " is hidden by this process's own; measure it from a smaller one");
     }
     return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;  // given in KiB
 }

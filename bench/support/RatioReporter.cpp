@@ -87,7 +87,8 @@ double Median(std::vector<double> values) {
 
 std::string Milliseconds(double seconds) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+    // Below a millisecond, the figure would otherwise round to nothing.
+    std::snprintf(text, sizeof text, seconds < 0.001 ? "%.3f ms" : "%.1f ms", seconds * 1000);
     return text;
 }
 
