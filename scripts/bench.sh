@@ -5,7 +5,7 @@
 # of figures, which also goes to build/bench/results.md, with a plot of load time and memory
 # against the number of cars in build/bench/scaling.png. Exits with 1 when a target is missed.
 #
-#   bash scripts/bench.sh           the full run (a few minutes, and W3's 1 GB written once)
+#   bash scripts/bench.sh           the full run (a few minutes, and W3's 0.8 GB written once)
 #   bash scripts/bench.sh --smoke   small folders, few repetitions, nothing judged: proves that
 #                                   the benchmarks still build and run (for CI); W3 is the small
 #                                   W1 again
