@@ -1,0 +1,31 @@
+#include "CAboutDlg.h"
+
+#include "DialogTemplates.h"
+#include "ResourceIds.h"
+#include "TestLog.h"
+#include "dialogkit/TemplateBytes.h"
+
+namespace gh {
+
+INT_PTR CAboutDlg::DoModal() {
+    const dialogkit::TemplateBytes bytes(AboutBoxTemplate(), res::kMainIcon);
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), bytes.Get(), owner_, DialogProc, 0);
+}
+
+INT_PTR CALLBACK CAboutDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            TestLog("about");
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                EndDialog(window, LOWORD(wParam));
+                return TRUE;
+            }
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,209 @@
+#include "CInstallerDlg.h"
+
+#include <string>
+
+#include "CAboutDlg.h"
+#include "DialogTemplates.h"
+#include "FileErrorSentence.h"
+#include "ProgressWindow.h"
+#include "QuestionBox.h"
+#include "ResourceIds.h"
+#include "TestLog.h"
+#include "WideText.h"
+#include "dialogkit/TemplateBytes.h"
+
+namespace gh {
+
+namespace {
+
+const dialogkit::ControlTemplate* FindControl(int id) {
+    for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
+        if (control.id == id) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// What a control's notification code means for a control of its kind.
+bool ToNotification(dialogkit::ControlKind kind, int code, Notification& notification) {
+    if (kind == dialogkit::ControlKind::ListBox) {
+        if (code == LBN_SELCHANGE || code == LBN_DBLCLK) {
+            notification = code == LBN_SELCHANGE ? Notification::SelectionChanged
+                                                 : Notification::DoubleClicked;
+            return true;
+        }
+        return false;
+    }
+    notification = Notification::Clicked;
+    return code == BN_CLICKED;
+}
+
+}  // namespace
+
+CInstallerDlg::CInstallerDlg(std::filesystem::path gameFolder) : m_folder(std::move(gameFolder)) {}
+
+CInstallerDlg::~CInstallerDlg() = default;
+
+INT_PTR CInstallerDlg::DoModal() {
+    const dialogkit::TemplateBytes bytes(InstallerDialogTemplate(), res::kMainIcon);
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), bytes.Get(), nullptr, DialogProc,
+                                   reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK CInstallerDlg::DialogProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        auto* dialog = reinterpret_cast<CInstallerDlg*>(lParam);
+        dialog->m_hWnd = window;
+        return dialog->OnInitDialog();
+    }
+    auto* dialog = reinterpret_cast<CInstallerDlg*>(GetWindowLongPtrW(window, DWLP_USER));
+    return dialog != nullptr ? dialog->OnMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_SYSCOMMAND:
+            return OnSysCommand(static_cast<UINT>(wParam)) ? TRUE : FALSE;
+        case WM_PAINT:
+            return OnPaint() ? TRUE : FALSE;
+        case WM_QUERYDRAGICON:
+            return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+        case WM_SHOWWINDOW:
+            // Minimizing and restoring (a status in lParam) are no new showing: edits stay.
+            if (lParam == 0) {
+                OnShowWindow(wParam != FALSE);
+            }
+            return FALSE;
+        case WM_COMMAND:
+            return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+BOOL CInstallerDlg::OnInitDialog() {
+    HMENU menu = GetSystemMenu(m_hWnd, FALSE);
+    const std::wstring aboutText = Utf8ToWide(AboutMenuText());
+    if (menu != nullptr && !aboutText.empty()) {
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING, res::kAboutCommand, aboutText.c_str());
+    }
+
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(res::kMainIcon));
+    m_hSmallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(res::kMainIcon),
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+
+    const auto item = [this](int id) { return GetDlgItem(m_hWnd, id); };
+    m_pInstalledCan = std::make_unique<CCarCan>(item(res::kInstalledPreview), m_images);
+    m_pAvailableCan = std::make_unique<CCarCan>(item(res::kAvailablePreview), m_images);
+    m_pAvailableView = std::make_unique<ListBoxView>(
+        item(res::kAvailableList), [this] { m_dialog->ShowSelection(res::kAvailableList); });
+    m_pInstalledView = std::make_unique<ListBoxView>(
+        item(res::kInstalledList), [this] { m_dialog->ShowSelection(res::kInstalledList); });
+    m_pAvailableText = std::make_unique<DescriptionBox>(item(res::kAvailableDescription));
+    m_pInstalledText = std::make_unique<DescriptionBox>(item(res::kInstalledDescription));
+    m_dialog = std::make_unique<InstallerDialog>(
+        m_folder, static_cast<IDialogHost&>(*this),
+        DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
+                       *m_pAvailableCan, *m_pInstalledCan});
+    return TRUE;  // the focus goes to the first tab stop, "Ok"
+}
+
+void CInstallerDlg::OnShowWindow(bool show) {
+    m_dialog->OnShowWindow(show);
+    if (show && TestLogEnabled()) {
+        LogLayout();
+    }
+}
+
+bool CInstallerDlg::OnCommand(int id, int code) {
+    // Enter with no default button and Escape or the close box give the system's commands.
+    if (id == IDOK || id == IDCANCEL) {
+        return code == BN_CLICKED &&
+               m_dialog->OnCommand(id == IDOK ? res::kSaveButton : res::kCancelButton,
+                                   Notification::Clicked);
+    }
+    const dialogkit::ControlTemplate* control = FindControl(id);
+    Notification notification{};
+    return control != nullptr && ToNotification(control->kind, code, notification) &&
+           m_dialog->OnCommand(id, notification);
+}
+
+bool CInstallerDlg::OnSysCommand(UINT id) {
+    return m_dialog->OnSysCommand(static_cast<int>(id));
+}
+
+bool CInstallerDlg::OnPaint() {
+    if (!IsIconic(m_hWnd)) {
+        return false;
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    SendMessageW(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    const int x = (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+    EndPaint(m_hWnd, &paint);
+    return true;
+}
+
+// Where each control is on the screen, and the lists' row height, so tests click by the
+// layout the template gives and not by guessed pixels.
+void CInstallerDlg::LogLayout() const {
+    for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
+        if (control.id == dialogkit::kNoId) {
+            continue;
+        }
+        HWND window = GetDlgItem(m_hWnd, control.id);
+        RECT r;
+        GetWindowRect(window, &r);
+        std::string line = "control " + std::to_string(control.id) + " " + std::to_string(r.left) +
+                           " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                           std::to_string(r.bottom);
+        if (control.kind == dialogkit::ControlKind::ListBox) {
+            POINT origin{0, 0};
+            ClientToScreen(window, &origin);
+            const LRESULT height = SendMessageW(window, LB_GETITEMHEIGHT, 0, 0);
+            const LRESULT rows = SendMessageW(window, LB_GETCOUNT, 0, 0);
+            line += " rows " + std::to_string(rows) + " top " + std::to_string(origin.y) +
+                    " height " + std::to_string(height);
+        }
+        TestLog(line);
+    }
+    TestLog("shown");
+}
+
+void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& error) {
+    const std::string sentence = FileErrorSentence(error);
+    TestLog("report " + std::string(headline) + " " + sentence);
+    const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + sentence);
+    MessageBoxW(m_hWnd, text.c_str(), L"Gearhoard", MB_OK | MB_ICONWARNING);
+}
+
+std::size_t CInstallerDlg::Ask(const Question& question) {
+    return AskQuestion(m_hWnd, question);
+}
+
+std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {
+    return std::make_unique<ProgressWindow>(m_hWnd, std::string(title));
+}
+
+void CInstallerDlg::ShowAbout() {
+    CAboutDlg(m_hWnd).DoModal();
+}
+
+void CInstallerDlg::EndDialog(DialogResult result) {
+    TestLog("ended");
+    ::EndDialog(m_hWnd, result == DialogResult::Ok ? IDOK : IDCANCEL);
+}
+
+}  // namespace gh

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "roster/ListView.h"
+
+namespace gh {
+
+// One side's list box as the roster's view of a list; rows show the car names decoded from the
+// game's code page. Selecting a row from here sends no notification, as with every list box.
+class ListBoxView : public IListView {
+  public:
+    // `showSelection` shows the selected entry's summary and picture.
+    ListBoxView(HWND list, std::function<void()> showSelection);
+
+    void AppendRow(const std::string& text) override;
+    void InsertRow(int index, const std::string& text) override;
+    void DeleteRow(int index) override;
+    int SelectedRow() const override;
+    void SelectRow(int index) override;
+    void ShowSelection() override;
+
+  private:
+    HWND list_;
+    std::function<void()> showSelection_;
+};
+
+}  // namespace gh

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "DialogHost.h"
+
+namespace gh {
+
+// Puts `question` to the user in a dialog with one button per answer; returns the index of the
+// answer chosen (the cancel answer for Escape or the close box).
+std::size_t AskQuestion(HWND owner, const Question& question);
+
+}  // namespace gh

@@ -1,0 +1,9 @@
+#include <windows.h>
+
+#include "CInstallerApp.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    gh::CInstallerApp app;
+    app.InitInstance();
+    return 0;
+}
