@@ -1,18 +1,57 @@
 #!/usr/bin/env bash
 # Screenshots of the Windows programs under Wine: builds them (the windows preset) and the Linux
-# build's screenshot tools, and keeps what the launcher's Wine test sees (the launcher over a
+# build's demo folder maker and screenshot tools, opens Gearhoard.exe on a demo folder with an
+# opponent's description shown, and keeps what the launcher's Wine test sees (the launcher over a
 # coloured desktop, and with "Install Cars" under the pointer).
 #
 #   bash scripts/demo-wine.sh [SHOTS]      (default out/screenshots-wine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 shots=$(realpath -m "${1:-out/screenshots-wine}")
 bash scripts/setup.sh
 
 native=${GH_NATIVE_BUILD:-build/default}
 [ -f "$native/CMakeCache.txt" ] || cmake --preset default -B "$native" >/dev/null
+cmake --build "$native" -j "$(nproc)" --target make-demo-folder grab-screen >/dev/null
 [ -f build/windows/CMakeCache.txt ] || cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target brakmoor2 standin
+cmake --build --preset windows -j "$(nproc)" --target brakmoor2 standin gearhoard_exe
+
+# Gearhoard.exe, in a display and a Wine prefix of its own.
+gearhoard_shot() {
+    local work xvfb gearhoard log x y
+    work=$(mktemp -d)
+    xvfb= gearhoard=
+    trap '[ -n "$gearhoard" ] && kill "$gearhoard" 2>/dev/null; wineserver -k >/dev/null 2>&1;
+          [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' RETURN
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$work/display") LC_ALL=C.UTF-8
+    . scripts/wine-prefix.sh "$work/prefix"
+    "$native/tools/demo/make-demo-folder" "$work/game" >/dev/null
+    log=$work/gearhoard.log
+    (cd "$work/game" && GEARHOARD_TEST_LOG=$log exec /usr/lib/wine/wine64 \
+        "$root/build/windows/installer/ui/win32/Gearhoard.exe" >/dev/null 2>&1) &
+    gearhoard=$!
+    for _ in $(seq 300); do
+        grep -q '^shown' "$log" 2>/dev/null &&
+            xdotool search --onlyvisible --name '^Gearhoard$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    # The third installed opponent, at its row's centre as the program logs the list's place.
+    read -r x y < <(awk '$1 == "control" && $2 == 1001 {
+        print int(($3 + $5) / 2), $10 + 2 * $12 + int($12 / 2) }' "$log")
+    xdotool mousemove "$x" "$y" click 1
+    sleep 1
+    mkdir -p "$shots"
+    "$native/tools/screenshots/grab-screen" "$shots/gearhoard-wine.png"
+    echo "demo-wine: screenshot $shots/gearhoard-wine.png"
+}
+(gearhoard_shot)
 
 tests/windows/launcher-under-wine.sh build/windows "$native" "$shots" >/dev/null
 echo "demo-wine: screenshots $shots/launcher-wine.png and $shots/launcher-wine-hover.png"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the core, gearhoard-cli and the core's tests for Windows (mingw-w64), runs the tests under
-# Wine in a fresh prefix of their own, then runs one gearhoard-cli round trip (prepare, install,
-# uninstall, move, preview) under Wine and with the Linux build on copies of the same demo folder:
-# both must leave the very same files.
+# Builds the core, gearhoard-cli, Gearhoard.exe and the core's tests for Windows (mingw-w64), runs
+# the tests under Wine in a fresh prefix of their own, then runs one gearhoard-cli round trip
+# (prepare, install, uninstall, move, preview) under Wine and with the Linux build on copies of the
+# same demo folder: both must leave the very same files. Then drives Gearhoard.exe under Wine on an
+# X server of its own (tests/windows/gearhoard-under-wine.sh).
 #
 # Needs the Linux build for make-demo-folder and the Linux gearhoard-cli: GH_NATIVE_BUILD (default
 # build/default, as scripts/test.sh leaves it; configured with the default preset when missing).
@@ -44,18 +45,27 @@ windows_cli=$root/build/windows/installer/cli/gearhoard-cli.exe
 wine_run=$root/cmake/toolchains/wine-run.sh
 
 work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine reads the command line and writes file names in the locale's character set: UTF-8, as
 # the Linux build does.
 export LC_ALL=C.UTF-8
+xvfb=
 cleanup() {
     wineserver -k >/dev/null 2>&1 || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
+# An X server of our own for the whole run, so every Wine process (and Wine's desktop process,
+# which the first one starts) sees the same display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
 echo "windows-test: preparing a Wine prefix"
-wineboot -i >/dev/null 2>&1
-wineserver -w
+. scripts/wine-prefix.sh "$work/prefix"
 # One server for the whole run (ended by cleanup), and Wine's own services started now, away from
 # ctest: started by the first test program, they would keep its output pipe open, and ctest would
 # wait for them to end.
@@ -129,6 +139,11 @@ for exported in "Citroën Déesse €.C2C" "Arden 4_4_ Road & Race_.C2C"; do
 done
 count=$(find "$work/linux" -type f | wc -l)
 echo "windows-test: both round trips left the same $count files"
+echo "windows-test: Gearhoard.exe under Wine"
+gui_start=$SECONDS
+tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Gearhoard.exe" \
+    "$demo_maker" "$linux_cli" "$work/gearhoard"
+echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
 tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 echo "windows-test: all Windows checks passed"
