@@ -17,13 +17,15 @@ cmake --build "$native" -j "$(nproc)" --target make-demo-folder grab-screen >/de
 [ -f build/windows/CMakeCache.txt ] || cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)" --target brakmoor2 standin gearhoard_exe
 
-# Gearhoard.exe, in a display and a Wine prefix of its own.
+# Gearhoard.exe, in a display and a Wine prefix of its own (run in a subshell, which cleans up).
 gearhoard_shot() {
-    local work xvfb gearhoard log x y
+    local log x y
     work=$(mktemp -d)
     xvfb= gearhoard=
-    trap '[ -n "$gearhoard" ] && kill "$gearhoard" 2>/dev/null; wineserver -k >/dev/null 2>&1;
-          [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' RETURN
+    trap 'if [ -n "$gearhoard" ]; then kill "$gearhoard" 2>/dev/null; fi
+          wineserver -k >/dev/null 2>&1
+          if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; fi
+          rm -rf "$work"' EXIT
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
