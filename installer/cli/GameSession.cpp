@@ -5,7 +5,6 @@
 
 #include "ConsoleText.h"
 #include "fileio/FileError.h"
-#include "fileio/SystemCalls.h"
 #include "gamedata/PrepareGameData.h"
 
 namespace gh::cli {
@@ -15,7 +14,7 @@ GameSession::GameSession(const std::filesystem::path& folder)
       previews_(folder_),
       lookup_([this](const std::string& base) { return previews_.GetPreviewIndex(base); }),
       roster_(folder_, availableView_, installedView_, lookup_) {
-    if (!sys::IsDirectory(folder)) {
+    if (!folder_.IsDirectory("")) {
         throw FileError::FromSystem(ENOENT, "game folder " + GameNameOf(folder), "open");
     }
 }

@@ -4,10 +4,8 @@
 #include <cerrno>
 #include <utility>
 
-#include <unistd.h>
-
-#include "FaultInjection.h"
 #include "FileError.h"
+#include "SystemCalls.h"
 
 namespace gh {
 namespace {
@@ -17,7 +15,8 @@ std::atomic<unsigned> temporaryCounter{0};
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     // Appended to the native name: going through a narrow string would garble it on Windows.
     std::filesystem::path temporary = target;
-    temporary += ".~gh" + std::to_string(::getpid()) + "-" + std::to_string(temporaryCounter++);
+    temporary +=
+        ".~gh" + std::to_string(sys::ProcessId()) + "-" + std::to_string(temporaryCounter++);
     return temporary;
 }
 }  // namespace
@@ -26,10 +25,7 @@ AtomicOutputFile::AtomicOutputFile(std::filesystem::path target, std::string nam
     : target_(std::move(target)), name_(std::move(name)) {
     for (int attempt = 0;; ++attempt) {
         temporary_ = TemporaryBeside(target_);
-        int rc = faults::Check(faults::Op::Create);
-        if (rc == 0) {
-            rc = -sys::CreateExclusive(temporary_, handle_);
-        }
+        const int rc = -sys::CreateExclusive(temporary_, handle_);
         if (rc == 0) {
             break;
         }
@@ -68,10 +64,7 @@ void AtomicOutputFile::Flush() {
     if (buffer_.empty()) {
         return;
     }
-    int rc = faults::Check(faults::Op::Write);
-    if (rc == 0) {
-        rc = -sys::WriteAll(handle_, buffer_.data(), buffer_.size());
-    }
+    const int rc = -sys::WriteAll(handle_, buffer_.data(), buffer_.size());
     buffer_.clear();
     if (rc != 0) {
         Fail(rc, "write");
@@ -91,11 +84,7 @@ void AtomicOutputFile::Write(const void* data, std::size_t size) {
         buffer_.append(static_cast<const char*>(data), size);
         return;
     }
-    int rc = faults::Check(faults::Op::Write);
-    if (rc == 0) {
-        rc = -sys::WriteAll(handle_, data, size);
-    }
-    if (rc != 0) {
+    if (const int rc = -sys::WriteAll(handle_, data, size); rc != 0) {
         Fail(rc, "write");
     }
 }
@@ -106,27 +95,17 @@ void AtomicOutputFile::Commit(Durability durability) {
     }
     Flush();
     if (durability == Durability::Synced) {
-        int rc = faults::Check(faults::Op::Sync);
-        if (rc == 0) {
-            rc = -sys::Sync(handle_);
-        }
-        if (rc != 0) {
+        if (const int rc = -sys::Sync(handle_); rc != 0) {
             Fail(rc, "write");
         }
     }
-    int rc = faults::Check(faults::Op::Close);
-    int closeRc = -sys::Close(handle_);
+    // A close can report what a write could not, so it is checked like one.
+    int rc = -sys::Close(handle_);
     handle_ = sys::kNoHandle;
-    if (rc == 0) {
-        rc = closeRc;
-    }
     if (rc != 0) {
         Fail(rc, "write");
     }
-    rc = faults::Check(faults::Op::Rename);
-    if (rc == 0) {
-        rc = -sys::Rename(temporary_, target_);
-    }
+    rc = -sys::Rename(temporary_, target_);
     if (rc != 0) {
         Fail(rc, "replace");
     }

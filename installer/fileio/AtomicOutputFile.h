@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "SystemCalls.h"
+#include "FileHandle.h"
 
 namespace gh {
 

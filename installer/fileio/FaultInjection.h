@@ -1,17 +1,40 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace gh::faults {
 
-// Test seam: every create, write, sync, rename, close, remove and directory creation the file layer
-// does is counted; when armed, the n-th of them fails with the given system error instead.
-enum class Op { Create, Write, Sync, Rename, Close, Remove, MakeDirectory };
+// Test seam inside the system-call layer: every create, write, sync, close, rename, remove,
+// directory creation and directory sync is counted there, so no call can escape it. When armed,
+// the n-th of them fails with the given system error instead. When recording, each one that
+// happened is kept, with the bytes written, for tests that check what a write path did and in
+// which order.
+enum class Op { Create, Write, Sync, Close, Rename, Remove, MakeDirectory, SyncDirectory };
+
+struct Operation {
+    Op op;
+    std::filesystem::path path;  // the file or directory; a rename's source
+    std::filesystem::path to;    // a rename's target
+    std::string bytes;           // what a write wrote
+};
 
 void Arm(long n, int systemError);
 void Disarm();
 // Operations seen since the last Arm() or Disarm().
 long Count();
 
-// Called by the file layer before each operation: 0 to go ahead, or the error to fail with.
-int Check(Op op);
+// Starts a new record (and keeps recording until StopRecording()).
+void StartRecording();
+void StopRecording();
+const std::vector<Operation>& Recorded();
+
+// Moves the clock the file layer reads (for how long a directory has been unchanged) by this
+// much; 0 puts it back.
+void SetClockOffset(std::int64_t nanoseconds);
+
+const char* Name(Op op);
 
 }  // namespace gh::faults

@@ -19,7 +19,7 @@ namespace gh {
 // byte order when several are); otherwise the component keeps its spelling, so a new file takes
 // the name as the game spells it while a file that exists in another case is reused. Paths that
 // would leave the folder ("..") are refused. Directories are read for names in another case only
-// as often as they change (see DirectoryIndex.h).
+// as often as they change (see DirectoryIndex.h). Each system has its own GameFolder_*.cpp.
 class DirectoryIndex;
 
 class GameFolder {
@@ -33,6 +33,9 @@ class GameFolder {
 
     // Whether the game path names a file that can be opened for reading.
     bool CanOpen(std::string_view gamePath) const;
+    // Whether anything is there under the game path, readable or not (a file that cannot be read
+    // is not missing).
+    bool Exists(std::string_view gamePath) const;
     bool IsDirectory(std::string_view gamePath) const;
     InputFile Open(std::string_view gamePath) const;
     // A file that replaces (or creates) the game path when committed.
@@ -48,13 +51,8 @@ class GameFolder {
                                        std::string_view suffix) const;
 
   private:
-#ifndef _WIN32
-    // The game path joined as it is spelled, nothing looked up; throws like Resolve() for "..".
-    std::filesystem::path Spelled(std::string_view gamePath) const;
-#endif
-
     std::filesystem::path root_;
-    // Shared by copies, which look in the same folder.
+    // Shared by copies, which look in the same folder; none where the system ignores case itself.
     std::shared_ptr<DirectoryIndex> index_;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "FileError.h"
+#include "SystemCalls.h"
 
 namespace gh {
 namespace {

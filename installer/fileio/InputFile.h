@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SystemCalls.h"
+#include "FileHandle.h"
 
 namespace gh {
 

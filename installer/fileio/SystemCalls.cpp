@@ -1,160 +1,250 @@
+// The calls that change the disk, between the file layer and the system: each is counted and, in
+// tests, failed or recorded here (FaultInjection.h), so no caller can forget to.
+#include <map>
+#include <mutex>
+
+#include "FaultInjection.h"
 #include "SystemCalls.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+namespace gh {
+namespace faults {
+namespace {
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
+struct Seam {
+    std::mutex mutex;
+    long armedAt = 0;
+    long seen = 0;
+    int armedError = 0;
+    bool recording = false;
+    std::vector<Operation> recorded;
+    // Which file each open handle writes, so a record can name it.
+    std::map<sys::Handle, std::filesystem::path> open;
+    std::int64_t clockOffset = 0;
+};
 
-namespace gh::sys {
+Seam& TheSeam() {
+    static Seam seam;
+    return seam;
+}
 
-int OpenForReading(const std::filesystem::path& path, Handle& handle) {
-    // Non-blocking, so that a FIFO under a game file's name is refused below instead of waiting
-    // for a writer; reads of a regular file never block anyway.
-    handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (handle < 0) {
-        return -errno;
+// 0 to go ahead, or the error the operation fails with.
+int Check() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    ++seam.seen;
+    return seam.armedAt > 0 && seam.seen == seam.armedAt ? seam.armedError : 0;
+}
+
+void Record(Op op, const std::filesystem::path& path, const std::filesystem::path& to = {},
+            const void* bytes = nullptr, std::size_t size = 0) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.recording) {
+        seam.recorded.push_back(
+            {op, path, to, bytes ? std::string(static_cast<const char*>(bytes), size) : ""});
     }
-    // Only regular files: a FIFO or a device (a link to /dev/zero) would never end.
-    struct stat st {};
-    const int rc = ::fstat(handle, &st) != 0 ? -errno
-                   : S_ISDIR(st.st_mode)     ? -EISDIR
-                   : !S_ISREG(st.st_mode)    ? -EINVAL
-                                             : 0;
-    if (rc != 0) {
-        ::close(handle);
-        handle = kNoHandle;
+}
+
+// The file a handle was opened on, while recording.
+std::filesystem::path FileOf(sys::Handle handle) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    const auto found = seam.open.find(handle);
+    return found != seam.open.end() ? found->second : std::filesystem::path();
+}
+
+void Opened(sys::Handle handle, const std::filesystem::path& path) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.recording) {
+        seam.open[handle] = path;
+    }
+}
+
+void Closed(sys::Handle handle) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.open.erase(handle);
+}
+
+}  // namespace
+
+void Arm(long n, int systemError) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.armedAt = n;
+    seam.armedError = systemError;
+    seam.seen = 0;
+}
+
+void Disarm() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.armedAt = 0;
+    seam.seen = 0;
+}
+
+long Count() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.seen;
+}
+
+void StartRecording() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.recording = true;
+    seam.recorded.clear();
+    seam.open.clear();
+}
+
+void StopRecording() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.recording = false;
+    seam.open.clear();
+}
+
+const std::vector<Operation>& Recorded() {
+    return TheSeam().recorded;
+}
+
+void SetClockOffset(std::int64_t nanoseconds) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.clockOffset = nanoseconds;
+}
+
+const char* Name(Op op) {
+    switch (op) {
+        case Op::Create:
+            return "create";
+        case Op::Write:
+            return "write";
+        case Op::Sync:
+            return "sync";
+        case Op::Close:
+            return "close";
+        case Op::Rename:
+            return "rename";
+        case Op::Remove:
+            return "remove";
+        case Op::MakeDirectory:
+            return "mkdir";
+        case Op::SyncDirectory:
+            return "sync directory";
+    }
+    return "?";
+}
+
+}  // namespace faults
+
+namespace sys {
+
+using faults::Op;
+
+int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
+    handle = kNoHandle;
+    if (const int injected = faults::Check()) {
+        return -injected;
+    }
+    const int rc = native::CreateExclusive(path, handle);
+    if (rc == 0) {
+        faults::Opened(handle, path);
+        faults::Record(Op::Create, path);
     }
     return rc;
 }
 
-int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
-    handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    return handle < 0 ? -errno : 0;
-}
-
-long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
-    for (;;) {
-        ssize_t n = ::pread(handle, buffer, size, static_cast<off_t>(offset));
-        if (n >= 0) {
-            return n;
-        }
-        if (errno != EINTR) {
-            return -errno;
-        }
-    }
-}
-
 int WriteAll(Handle handle, const void* data, std::size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = ::write(handle, p, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return -errno;
-        }
-        p += n;
-        size -= static_cast<std::size_t>(n);
+    if (const int injected = faults::Check()) {
+        return -injected;
     }
-    return 0;
+    const int rc = native::WriteAll(handle, data, size);
+    if (rc == 0) {
+        faults::Record(Op::Write, faults::FileOf(handle), {}, data, size);
+    }
+    return rc;
 }
 
 int Sync(Handle handle) {
-    return ::fsync(handle) == 0 ? 0 : -errno;
+    if (const int injected = faults::Check()) {
+        return -injected;
+    }
+    const int rc = native::Sync(handle);
+    if (rc == 0) {
+        faults::Record(Op::Sync, faults::FileOf(handle));
+    }
+    return rc;
 }
 
 int Close(Handle handle) {
-    return ::close(handle) == 0 ? 0 : -errno;
-}
-
-long long SizeOf(Handle handle) {
-    struct stat st {};
-    return ::fstat(handle, &st) == 0 ? static_cast<long long>(st.st_size) : -errno;
-}
-
-void CopyPermissions(const std::filesystem::path& from, Handle to) {
-    struct stat st {};
-    if (::stat(from.c_str(), &st) == 0) {
-        (void)::fchmod(to, st.st_mode & 07777);
+    // A failed close still lets go of the handle; only its error is made up.
+    const int injected = faults::Check();
+    const std::filesystem::path file = faults::FileOf(handle);
+    faults::Closed(handle);
+    const int rc = native::Close(handle);
+    if (injected != 0) {
+        return -injected;
     }
+    if (rc == 0) {
+        faults::Record(Op::Close, file);
+    }
+    return rc;
+}
+
+int SyncDirectory(const std::filesystem::path& directory) {
+    if (const int injected = faults::Check()) {
+        return -injected;
+    }
+    const int rc = native::SyncDirectory(directory);
+    if (rc == 0) {
+        faults::Record(Op::SyncDirectory, directory);
+    }
+    return rc;
 }
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
+    if (const int injected = faults::Check()) {
+        return -injected;
+    }
+    const int rc = native::Rename(from, to);
+    if (rc == 0) {
+        faults::Record(Op::Rename, from, to);
+    }
+    return rc;
 }
 
 int Remove(const std::filesystem::path& path) {
-    return ::unlink(path.c_str()) == 0 ? 0 : -errno;
+    if (const int injected = faults::Check()) {
+        return -injected;
+    }
+    const int rc = native::Remove(path);
+    if (rc == 0) {
+        faults::Record(Op::Remove, path);
+    }
+    return rc;
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
-    return ::mkdir(path.c_str(), 0777) == 0 ? 0 : -errno;
-}
-
-bool IsRegularFile(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool IsDirectory(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool Exists(const std::filesystem::path& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-namespace {
-std::int64_t Nanoseconds(const struct timespec& time) {
-    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
-}
-}  // namespace
-
-int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp) {
-    struct stat st {};
-    if (::stat(directory.c_str(), &st) != 0) {
-        return -errno;
+    if (const int injected = faults::Check()) {
+        return -injected;
     }
-    stamp.device = static_cast<std::uint64_t>(st.st_dev);
-    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
-    stamp.modified = Nanoseconds(st.st_mtim);
-    stamp.changed = Nanoseconds(st.st_ctim);
-    return 0;
-}
-
-int ListDirectory(const std::filesystem::path& directory,
-                  void (*entry)(const char* name, EntryKind kind, void* context), void* context) {
-    DIR* stream = ::opendir(directory.c_str());
-    if (stream == nullptr) {
-        return -errno;
+    const int rc = native::MakeDirectory(path);
+    if (rc == 0) {
+        faults::Record(Op::MakeDirectory, path);
     }
-    errno = 0;
-    while (const struct dirent* item = ::readdir(stream)) {
-        if (std::strcmp(item->d_name, ".") != 0 && std::strcmp(item->d_name, "..") != 0) {
-            const EntryKind kind = item->d_type == DT_REG ? EntryKind::RegularFile
-                                   : item->d_type == DT_LNK || item->d_type == DT_UNKNOWN
-                                       ? EntryKind::Unknown
-                                       : EntryKind::Other;
-            entry(item->d_name, kind, context);
-        }
-    }
-    const int rc = errno != 0 ? -errno : 0;
-    ::closedir(stream);
     return rc;
 }
 
 std::int64_t Now() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now);
+    const std::int64_t offset = [] {
+        faults::Seam& seam = faults::TheSeam();
+        const std::lock_guard<std::mutex> lock(seam.mutex);
+        return seam.clockOffset;
+    }();
+    return native::Now() + offset;
 }
 
-}  // namespace gh::sys
+}  // namespace sys
+}  // namespace gh

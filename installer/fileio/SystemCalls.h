@@ -4,18 +4,14 @@
 #include <cstdint>
 #include <filesystem>
 
-// The handful of operating-system calls the file layer needs, in one place so that a port
-// changes only this file. Each returns 0 (or a count) on success and a negative errno-style
-// code on failure; none throws.
-namespace gh::sys {
+#include "FileHandle.h"
 
-#ifdef _WIN32
-using Handle = void*;  // a Win32 HANDLE
-constexpr Handle kNoHandle = nullptr;
-#else
-using Handle = int;
-constexpr Handle kNoHandle = -1;
-#endif
+// The handful of operating-system calls the file layer needs, in one place so that a port
+// changes only its SystemCalls_*.cpp. Each returns 0 (or a count) on success and a negative
+// errno-style code on failure; none throws. Only the file layer includes this header.
+//
+// The calls that change the disk pass through the fault seam (FaultInjection.h) on their way.
+namespace gh::sys {
 
 // Opens an existing file for reading.
 int OpenForReading(const std::filesystem::path& path, Handle& handle);
@@ -27,6 +23,8 @@ long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t of
 int WriteAll(Handle handle, const void* data, std::size_t size);
 int Sync(Handle handle);
 int Close(Handle handle);
+// Makes the directory's entries (a rename, create or remove inside it) durable.
+int SyncDirectory(const std::filesystem::path& directory);
 // Size of an open file; -errno on failure.
 long long SizeOf(Handle handle);
 // Gives `to` the permission bits of `from` when `from` exists (for a file that replaces another).
@@ -39,6 +37,10 @@ int MakeDirectory(const std::filesystem::path& path);
 bool IsRegularFile(const std::filesystem::path& path);
 bool IsDirectory(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
+// Of this process, to tell its temporary files from another's.
+unsigned long ProcessId();
+// The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
+std::int64_t Now();
 
 #ifndef _WIN32
 // What tells whether a directory's entries may have changed: its identity and the times of its
@@ -57,8 +59,32 @@ enum class EntryKind { RegularFile, Other, Unknown };
 // Calls `entry` with each name in the directory but "." and "..".
 int ListDirectory(const std::filesystem::path& directory,
                   void (*entry)(const char* name, EntryKind kind, void* context), void* context);
-// The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
-std::int64_t Now();
 #endif
+
+// The same calls as the system makes them, beneath the fault seam; only the seam calls these.
+namespace native {
+int CreateExclusive(const std::filesystem::path& path, Handle& handle);
+int WriteAll(Handle handle, const void* data, std::size_t size);
+int Sync(Handle handle);
+int Close(Handle handle);
+int SyncDirectory(const std::filesystem::path& directory);
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+int Remove(const std::filesystem::path& path);
+int MakeDirectory(const std::filesystem::path& path);
+std::int64_t Now();
+}  // namespace native
+
+// The same calls as the system makes them, beneath the fault seam; only the seam calls these.
+namespace native {
+int CreateExclusive(const std::filesystem::path& path, Handle& handle);
+int WriteAll(Handle handle, const void* data, std::size_t size);
+int Sync(Handle handle);
+int Close(Handle handle);
+int SyncDirectory(const std::filesystem::path& directory);
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+int Remove(const std::filesystem::path& path);
+int MakeDirectory(const std::filesystem::path& path);
+std::int64_t Now();
+}  // namespace native
 
 }  // namespace gh::sys

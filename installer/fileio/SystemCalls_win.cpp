@@ -86,6 +86,8 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle) {
     return 0;
 }
 
+namespace native {
+
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = kNoHandle;
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
@@ -96,6 +98,8 @@ int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = h;
     return 0;
 }
+
+}  // namespace native
 
 long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
     OVERLAPPED at{};
@@ -109,6 +113,8 @@ long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t of
     }
     return static_cast<long long>(done);
 }
+
+namespace native {
 
 int WriteAll(Handle handle, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
@@ -135,6 +141,14 @@ int Close(Handle handle) {
     return ::CloseHandle(Native(handle)) ? 0 : LastError();
 }
 
+int SyncDirectory(const std::filesystem::path&) {
+    // Nothing to do: Rename() below moves with MOVEFILE_WRITE_THROUGH, which returns only once
+    // the rename is on the disk, and Windows offers no way to flush a directory itself.
+    return 0;
+}
+
+}  // namespace native
+
 long long SizeOf(Handle handle) {
     LARGE_INTEGER size{};
     return ::GetFileSizeEx(Native(handle), &size) ? static_cast<long long>(size.QuadPart)
@@ -145,6 +159,8 @@ void CopyPermissions(const std::filesystem::path&, Handle) {
     // A new file inherits the folder's access rights, as the file it replaces did; the one
     // permission bit Windows keeps per file (read-only) would make the replacement fail.
 }
+
+namespace native {
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     // Replaces an existing target in one step, and is on the disk before it returns.
@@ -162,6 +178,17 @@ int MakeDirectory(const std::filesystem::path& path) {
     return ::CreateDirectoryW(path.c_str(), nullptr) ? 0 : LastError();
 }
 
+std::int64_t Now() {
+    // 100-nanosecond intervals since 1601 to nanoseconds since 1970, as on every other system.
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    const std::int64_t ticks =
+        static_cast<std::int64_t>(now.dwHighDateTime) << 32 | now.dwLowDateTime;
+    return (ticks - 116444736000000000LL) * 100;
+}
+
+}  // namespace native
+
 bool IsRegularFile(const std::filesystem::path& path) {
     DWORD attributes = Attributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES &&
@@ -175,6 +202,10 @@ bool IsDirectory(const std::filesystem::path& path) {
 
 bool Exists(const std::filesystem::path& path) {
     return Attributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+unsigned long ProcessId() {
+    return ::GetCurrentProcessId();
 }
 
 }  // namespace gh::sys

@@ -2,7 +2,6 @@
 
 #include "fileio/CaseFold.h"
 #include "fileio/DeviceName.h"
-#include "fileio/SystemCalls.h"
 
 namespace gh {
 namespace {
@@ -38,7 +37,7 @@ std::string PackageFileName(std::string_view car) {
 std::string FreePackageFileName(const GameFolder& folder, std::string_view car) {
     std::string base = SafeBaseName(car);
     std::string name = base + std::string(kExtension);
-    for (long n = 2; sys::Exists(folder.Resolve(name)); ++n) {
+    for (long n = 2; folder.Exists(name); ++n) {
         name = base + " (" + std::to_string(n) + ")" + std::string(kExtension);
     }
     return name;

@@ -2,18 +2,11 @@
 
 #include <string>
 
-#include "fileio/SystemCalls.h"
 #include "roster/CRoster.h"
 #include "roster/WholeFile.h"
 
 namespace gh {
 namespace {
-
-// Present at all, readable or not: a file that cannot be read must fail the restore, not be
-// taken for missing and replaced.
-bool Exists(const GameFolder& folder, const char* gamePath) {
-    return sys::Exists(folder.Resolve(gamePath));
-}
 
 std::string ReadGameFile(const GameFolder& folder, const char* gamePath) {
     InputFile file = folder.Open(gamePath);
@@ -29,11 +22,13 @@ void WriteGameFile(const GameFolder& folder, const char* gamePath, const std::st
 }  // namespace
 
 RestoreOutcome RestoreRoster(const GameFolder& folder) {
-    if (!Exists(folder, kRosterBackupPath)) {
+    // Present at all, readable or not: a file that cannot be read must fail the restore, not be
+    // taken for missing and replaced.
+    if (!folder.Exists(kRosterBackupPath)) {
         return RestoreOutcome::NoBackup;
     }
     const std::string backup = ReadGameFile(folder, kRosterBackupPath);
-    if (!Exists(folder, CRoster::kRosterPath)) {
+    if (!folder.Exists(CRoster::kRosterPath)) {
         WriteGameFile(folder, CRoster::kRosterPath, backup);
         return RestoreOutcome::Restored;
     }

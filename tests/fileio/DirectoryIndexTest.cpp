@@ -2,10 +2,9 @@
 // never hide a change of the directory.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "fileio/FaultInjection.h"
 #include "fileio/GameFolder.h"
 #include "support/TempFolder.h"
 
@@ -20,8 +19,12 @@ TEST(DirectoryIndex, keptNamesFollowTheDirectoryAsItChanges) {
     folder.Write("DATA/FALCON.TWT", "x");
     folder.Write("DATA/other.txt", "x");
     const fs::path data = folder.Path() / "DATA";
-    // Names are kept only for a directory that has not changed for a few seconds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    // Names are kept only for a directory that has not changed for a few seconds: every look
+    // below happens a minute later, so each listing is kept, and every change must still show.
+    struct Later {
+        Later() { faults::SetClockOffset(60'000'000'000); }
+        ~Later() { faults::SetClockOffset(0); }
+    } later;
     GameFolder game(folder.Path());
     EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "FALCON.TWT");
     EXPECT_EQ(game.Resolve("data\\OTHER.TXT"), data / "other.txt");

@@ -83,21 +83,39 @@ TEST(GameFolder, PathsLeavingTheFolderAreRefused) {
 
 TEST(GameFolder, FindFilesIsCaseInsensitiveAndOrdered) {
     testing::TempFolder folder;
-    for (const char* name :
-         {"zeta.c2c", "Alpha.C2C", "beta.c2c", "alpha.c2c", "notes.txt", "x.c2c.bak", "b.C2c"}) {
+    // "_" sorts after capitals byte by byte, before every letter ignoring case.
+    for (const char* name : {"zeta.c2c", "alpha.c2c", "beta.c2c", "Alpha.C2C", "notes.txt",
+                             "x.c2c.bak", "b.C2c", "_under.c2c", "ALPHA.c2c", "aLpha.c2c"}) {
         folder.Write(name, "x");
     }
     std::filesystem::create_directory(folder.Path() / "dir.c2c");
     GameFolder game(folder.Path());
 #ifdef _WIN32
     // One file there: names equal ignoring case are the same name.
-    EXPECT_EQ(game.FindFiles("", ".c2c"),
-              (std::vector<std::string>{"Alpha.C2C", "b.C2c", "beta.c2c", "zeta.c2c"}));
-#else
     EXPECT_EQ(
         game.FindFiles("", ".c2c"),
-        (std::vector<std::string>{"Alpha.C2C", "alpha.c2c", "b.C2c", "beta.c2c", "zeta.c2c"}));
+        (std::vector<std::string>{"_under.c2c", "alpha.c2c", "b.C2c", "beta.c2c", "zeta.c2c"}));
+#else
+    EXPECT_EQ(game.FindFiles("", ".c2c"),
+              (std::vector<std::string>{"_under.c2c", "ALPHA.c2c", "Alpha.C2C", "aLpha.c2c",
+                                        "alpha.c2c", "b.C2c", "beta.c2c", "zeta.c2c"}));
 #endif
+    // Names equal ignoring case come in byte order, whatever order the folder lists them in.
+    EXPECT_TRUE(LessIgnoringCaseThenBytes("ALPHA.c2c", "aLpha.c2c"));
+    EXPECT_FALSE(LessIgnoringCaseThenBytes("aLpha.c2c", "ALPHA.c2c"));
+    EXPECT_TRUE(LessIgnoringCaseThenBytes("_under.c2c", "ALPHA.c2c"));
+}
+
+TEST(GameFolder, ExistsSeesFilesItCannotOpenAndNoFolderOutside) {
+    testing::TempFolder folder;
+    folder.Write("DATA/OPPONENT.OLD", "backup");
+    std::filesystem::create_directory(folder.Path() / "DATA" / "opponent.txt");
+    GameFolder game(folder.Path());
+    EXPECT_TRUE(game.Exists("data\\opponent.old"));
+    EXPECT_TRUE(game.Exists("data\\opponent.txt"));  // there, though not a file to open
+    EXPECT_FALSE(game.CanOpen("data\\opponent.txt"));
+    EXPECT_FALSE(game.Exists("data\\none.txt"));
+    EXPECT_FALSE(game.Exists("..\\data"));
 }
 
 TEST(GameFolder, RemoveRenameAndMakeDirectoriesUseExistingSpelling) {
@@ -133,6 +151,10 @@ TEST(GameFolder, GameBytesAreUtf8NamesOnDisk) {
     EXPECT_EQ(game.Resolve(names[0]), folder.Path() / "M\xC3\xBCller.c2c");
     EXPECT_EQ(game.Resolve("m\xFCLLER.C2C"), folder.Path() / "M\xC3\xBCller.c2c");
     EXPECT_EQ(game.Resolve(names[1]), folder.Path() / "raw\xFC.c2c");
+    // The game's own bytes, spelled exactly, win over the same name in other letters.
+    folder.Write("RAW\xFC.c2c", "raw name in capitals");
+    EXPECT_EQ(game.Resolve("raw\xFC.c2c"), folder.Path() / "raw\xFC.c2c");
+    EXPECT_EQ(game.Resolve("Raw\xFC.c2c"), folder.Path() / "RAW\xFC.c2c");
     // A new file gets the UTF-8 spelling.
     EXPECT_EQ(game.Resolve("\x80uro.C2C"), folder.Path() / "\xE2\x82\xACuro.C2C");
 }

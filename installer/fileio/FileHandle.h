@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gh::sys {
+
+// An open file as the system knows it. Apart from the system-call layer, files only hold one.
+#ifdef _WIN32
+using Handle = void*;  // a Win32 HANDLE
+constexpr Handle kNoHandle = nullptr;
+#else
+using Handle = int;
+constexpr Handle kNoHandle = -1;
+#endif
+
+}  // namespace gh::sys
