@@ -135,7 +135,8 @@ std::vector<Comparison> RegisterUnpack(const fs::path& w2) {
         "unpack", [unpack] { return SecondsOf(unpack); }, [copy] { return SecondsOf(copy); });
     return {{"unpack: UnpackAll of W2's data.twt (" + Count(members.size()) + " members, " +
                  Count(fs::file_size(archivePath) / 1000000) +
-                 " MB) vs copying the same bytes into the same folder in 1 MiB blocks",
+                 " MB) vs copying the same bytes into the same folder in 1 MiB blocks, then "
+                 "syncing once",
              "unpack", 1.3}};
 }
 

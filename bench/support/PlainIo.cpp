@@ -139,6 +139,12 @@ void CopyMembers(const fs::path& archive, const std::vector<PlainMember>& member
         ::close(out);
     }
     ::close(in);
+    // Then the disk holds them, with their names: one sync of the file system for all of them.
+    const int folder = OpenOrFail(directory, O_RDONLY | O_DIRECTORY);
+    if (::syncfs(folder) != 0) {
+        Fail("cannot sync", directory);
+    }
+    ::close(folder);
 }
 
 std::vector<fs::path> FilesEndingWith(const fs::path& directory, std::string_view suffix) {

@@ -31,7 +31,8 @@ struct PlainMember {
 };
 // The members of a well-formed ".TWT" archive, read without any check.
 std::vector<PlainMember> ListArchive(const std::filesystem::path& archive);
-// Copies each member into a file of its name in `directory` (created or truncated) in 1 MiB blocks.
+// Copies each member into a file of its name in `directory` (created or truncated) in 1 MiB
+// blocks, then syncs once.
 void CopyMembers(const std::filesystem::path& archive, const std::vector<PlainMember>& members,
                  const std::filesystem::path& directory);
 

@@ -1,7 +1,9 @@
 #include "AtomicOutputFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <set>
 #include <utility>
 
 #include "FileError.h"
@@ -36,7 +38,6 @@ AtomicOutputFile::AtomicOutputFile(std::filesystem::path target, std::string nam
         }
     }
     sys::CopyPermissions(target_, handle_);
-    buffer_.reserve(kBufferSize);
 }
 
 AtomicOutputFile::~AtomicOutputFile() {
@@ -76,6 +77,9 @@ void AtomicOutputFile::Write(const void* data, std::size_t size) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
     if (buffer_.size() + size <= kBufferSize) {
+        if (buffer_.capacity() < kBufferSize) {
+            buffer_.reserve(kBufferSize);
+        }
         buffer_.append(static_cast<const char*>(data), size);
         return;
     }
@@ -89,27 +93,75 @@ void AtomicOutputFile::Write(const void* data, std::size_t size) {
     }
 }
 
-void AtomicOutputFile::Commit(Durability durability) {
+void AtomicOutputFile::FinishWriting() {
+    Flush();
+    std::string().swap(buffer_);
+}
+
+void AtomicOutputFile::SyncAndClose() {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
     Flush();
-    if (durability == Durability::Synced) {
-        if (const int rc = -sys::Sync(handle_); rc != 0) {
-            Fail(rc, "write");
-        }
+    if (const int rc = -sys::Sync(handle_); rc != 0) {
+        Fail(rc, "write");
     }
     // A close can report what a write could not, so it is checked like one.
-    int rc = -sys::Close(handle_);
+    const int rc = -sys::Close(handle_);
     handle_ = sys::kNoHandle;
     if (rc != 0) {
         Fail(rc, "write");
     }
-    rc = -sys::Rename(temporary_, target_);
-    if (rc != 0) {
+}
+
+void AtomicOutputFile::RenameIntoPlace() {
+    if (const int rc = -sys::Rename(temporary_, target_); rc != 0) {
         Fail(rc, "replace");
     }
     finished_ = true;
+}
+
+void AtomicOutputFile::Commit(Durability durability) {
+    if (durability == Durability::Synced) {
+        CommitAll({this});
+        return;
+    }
+    if (finished_) {
+        throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    Flush();
+    const int rc = -sys::Close(handle_);
+    handle_ = sys::kNoHandle;
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+    RenameIntoPlace();
+}
+
+void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
+                                 const std::function<void(std::size_t)>& renamed) {
+    // Every file whole on the disk before the first one takes its name.
+    for (AtomicOutputFile* file : files) {
+        file->SyncAndClose();
+    }
+    std::set<std::filesystem::path> folders;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i]->RenameIntoPlace();
+        folders.insert(files[i]->target_.parent_path());
+        if (renamed) {
+            renamed(i);
+        }
+    }
+    // Only now are the renames themselves on the disk, and what the caller does next after them.
+    for (const std::filesystem::path& folder : folders) {
+        if (const int rc = -sys::SyncDirectory(folder); rc != 0) {
+            const AtomicOutputFile& first =
+                **std::find_if(files.begin(), files.end(), [&folder](const AtomicOutputFile* file) {
+                    return file->target_.parent_path() == folder;
+                });
+            throw FileError::FromSystem(rc, first.name_, "write");
+        }
+    }
 }
 
 }  // namespace gh

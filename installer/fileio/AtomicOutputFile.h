@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FileHandle.h"
 
@@ -11,7 +13,9 @@ namespace gh {
 
 // Writes a file so that it is never seen half-written: the bytes go to a temporary file beside
 // the target, and Commit() renames it over the target. Until then (and after any failure) the
-// target is exactly as it was and the temporary file is removed.
+// target is exactly as it was and the temporary file is removed. A synced commit is durable: the
+// file is synced before the rename and its folder after it, so a crash of the machine leaves the
+// old file or the new one, and whatever the caller writes next comes after it on the disk.
 class AtomicOutputFile {
   public:
     enum class Durability { Flushed, Synced };
@@ -24,9 +28,16 @@ class AtomicOutputFile {
 
     void Write(const void* data, std::size_t size);
     void Write(std::string_view text) { Write(text.data(), text.size()); }
-    // Synced files reach the disk before they replace the target; worth it for the small files a
-    // player cares about, not for bulk data that can be unpacked again.
+    // Flushed skips both syncs: for files nothing depends on (demo folders, measurements).
     void Commit(Durability durability = Durability::Synced);
+    // Commits several files durably at once, faster than one by one: all synced, then all renamed
+    // (`renamed` hears of each, by index, once it is in place), then each folder synced once. A
+    // failure leaves the files not yet renamed as they were and throws FileError.
+    static void CommitAll(const std::vector<AtomicOutputFile*>& files,
+                          const std::function<void(std::size_t)>& renamed = {});
+    // Writes out what is buffered and lets go of the buffer, for a file kept open until a
+    // CommitAll() with many others; nothing more may be written.
+    void FinishWriting();
     // Drops everything written; the target stays as it was.
     void Abandon() noexcept;
 
@@ -35,6 +46,8 @@ class AtomicOutputFile {
 
   private:
     void Flush();
+    void SyncAndClose();
+    void RenameIntoPlace();
     [[noreturn]] void Fail(int systemError, std::string_view action);
 
     std::filesystem::path target_;

@@ -49,8 +49,14 @@ AtomicOutputFile GameFolder::Replace(std::string_view gamePath) const {
     return AtomicOutputFile(Resolve(gamePath), std::string(gamePath));
 }
 
+// Each change of a folder's entries is on the disk before the next step of an operation.
 void GameFolder::Remove(std::string_view gamePath) const {
-    if (const int rc = -sys::Remove(Resolve(gamePath)); rc != 0) {
+    const std::filesystem::path path = Resolve(gamePath);
+    int rc = -sys::Remove(path);
+    if (rc == 0) {
+        rc = -sys::SyncDirectory(path.parent_path());
+    }
+    if (rc != 0) {
         throw FileError::FromSystem(rc, std::string(gamePath), "delete");
     }
 }
@@ -58,7 +64,11 @@ void GameFolder::Remove(std::string_view gamePath) const {
 void GameFolder::Rename(std::string_view fromGamePath, std::string_view toGamePath) const {
     const std::filesystem::path from = Resolve(fromGamePath);
     const std::filesystem::path to = Resolve(toGamePath);
-    if (const int rc = -sys::Rename(from, to); rc != 0) {
+    int rc = -sys::Rename(from, to);
+    if (rc == 0) {
+        rc = -sys::SyncDirectory(to.parent_path());
+    }
+    if (rc != 0) {
         throw FileError::FromSystem(rc, std::string(fromGamePath), "rename");
     }
 }
@@ -71,8 +81,14 @@ void GameFolder::MakeDirectories(std::string_view gameDirectory) const {
         if (sys::IsDirectory(path)) {
             continue;
         }
-        const int rc = -sys::MakeDirectory(path);
-        if (rc != 0 && !(rc == EEXIST && sys::IsDirectory(path))) {
+        int rc = -sys::MakeDirectory(path);
+        if (rc == EEXIST && sys::IsDirectory(path)) {
+            continue;
+        }
+        if (rc == 0) {
+            rc = -sys::SyncDirectory(path.parent_path());
+        }
+        if (rc != 0) {
             throw FileError::FromSystem(rc, sofar, "create directory");
         }
     }

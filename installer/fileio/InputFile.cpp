@@ -78,7 +78,7 @@ InputFile::~InputFile() {
 
 void InputFile::Close() {
     if (handle_ != sys::kNoHandle) {
-        sys::Close(handle_);
+        sys::CloseReading(handle_);
         handle_ = sys::kNoHandle;
     }
 }

@@ -193,6 +193,10 @@ int Close(Handle handle) {
     return rc;
 }
 
+void CloseReading(Handle handle) {
+    native::Close(handle);
+}
+
 int SyncDirectory(const std::filesystem::path& directory) {
     if (const int injected = faults::Check()) {
         return -injected;

@@ -22,7 +22,10 @@ long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t of
 // Writes all bytes (retrying short writes); 0 or -errno.
 int WriteAll(Handle handle, const void* data, std::size_t size);
 int Sync(Handle handle);
+// Closes a file written through CreateExclusive().
 int Close(Handle handle);
+// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
+void CloseReading(Handle handle);
 // Makes the directory's entries (a rename, create or remove inside it) durable.
 int SyncDirectory(const std::filesystem::path& directory);
 // Size of an open file; -errno on failure.
@@ -66,7 +69,10 @@ namespace native {
 int CreateExclusive(const std::filesystem::path& path, Handle& handle);
 int WriteAll(Handle handle, const void* data, std::size_t size);
 int Sync(Handle handle);
+// Closes a file written through CreateExclusive().
 int Close(Handle handle);
+// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
+void CloseReading(Handle handle);
 int SyncDirectory(const std::filesystem::path& directory);
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 int Remove(const std::filesystem::path& path);
@@ -79,7 +85,10 @@ namespace native {
 int CreateExclusive(const std::filesystem::path& path, Handle& handle);
 int WriteAll(Handle handle, const void* data, std::size_t size);
 int Sync(Handle handle);
+// Closes a file written through CreateExclusive().
 int Close(Handle handle);
+// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
+void CloseReading(Handle handle);
 int SyncDirectory(const std::filesystem::path& directory);
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 int Remove(const std::filesystem::path& path);

@@ -143,8 +143,9 @@ TwtArchive::Directory TwtArchive::ReadDirectory() {
     return directory;
 }
 
-void TwtArchive::WriteMember(const GameFolder& folder, std::string_view gameDirectory,
-                             const Member& member, std::size_t index) {
+std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& folder,
+                                                          std::string_view gameDirectory,
+                                                          const Member& member, std::size_t index) {
     if (!IsSafeMemberName(member.name)) {
         throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " + Quoted(member.name));
     }
@@ -154,25 +155,43 @@ void TwtArchive::WriteMember(const GameFolder& folder, std::string_view gameDire
     if (member.offset + member.size > file.Size()) {
         throw Damaged("unpack", endsEarly);
     }
-    AtomicOutputFile out = folder.Replace(JoinGamePath(gameDirectory, member.name));
+    std::unique_ptr<AtomicOutputFile> out(
+        new AtomicOutputFile(folder.Replace(JoinGamePath(gameDirectory, member.name))));
     file.Seek(member.offset);
-    if (CopyBytes(file, member.size, out) < member.size) {
-        out.Abandon();
+    if (CopyBytes(file, member.size, *out) < member.size) {
         throw Damaged("unpack", endsEarly);
     }
-    // Members can be unpacked again from the archive, so they need not wait for the disk.
-    out.Commit(AtomicOutputFile::Durability::Flushed);
+    out->FinishWriting();
+    return out;
 }
 
 std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
                                   const std::function<void(const Member&)>& written) {
     const Directory directory = ReadDirectory();
-    for (std::size_t i = 0; i < directory.members.size(); ++i) {
-        WriteMember(folder, gameDirectory, directory.members[i], i);
-        if (written) {
-            written(directory.members[i]);
+    // All written first, then synced and renamed together: one wait for the disk, not one per
+    // member.
+    std::vector<std::unique_ptr<AtomicOutputFile>> staged;
+    const auto commit = [&] {
+        std::vector<AtomicOutputFile*> files;
+        for (const auto& out : staged) {
+            files.push_back(out.get());
         }
+        AtomicOutputFile::CommitAll(files, [&](std::size_t i) {
+            if (written) {
+                written(directory.members[i]);
+            }
+        });
+    };
+    try {
+        for (std::size_t i = 0; i < directory.members.size(); ++i) {
+            staged.push_back(WriteMember(folder, gameDirectory, directory.members[i], i));
+        }
+    } catch (const FileError&) {
+        // The members before the failing one stay written, as they would one by one.
+        commit();
+        throw;
     }
+    commit();
     if (directory.damage) {
         throw *directory.damage;
     }

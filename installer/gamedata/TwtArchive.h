@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +53,11 @@ class TwtArchive {
     std::vector<Member> Members() { return ReadDirectory().members; }
 
     // Writes every member, in directory order, as a file of the same name in the game directory
-    // (which must exist), each one whole or not at all. A damaged directory, a member the file
-    // does not wholly hold or an unsafe member name is a FileError (Damaged) at that member:
-    // the members before it stay written. `written` hears of each member once it is in place.
-    // Returns the number of members written.
+    // (which must exist), each one whole or not at all, and durably: when it returns, every
+    // member and its name are on the disk. A damaged directory, a member the file does not wholly
+    // hold or an unsafe member name is a FileError (Damaged) at that member: the members before
+    // it stay written. `written` hears of each member once it is in place. Returns the number of
+    // members written.
     std::size_t UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
                           const std::function<void(const Member&)>& written = {});
 
@@ -73,8 +75,10 @@ class TwtArchive {
     // early, if it did.
     std::optional<FileError> Walk(const std::function<bool(const Member&)>& visit);
     FileError Damaged(std::string_view action, std::string reason) const;
-    void WriteMember(const GameFolder& folder, std::string_view gameDirectory, const Member& member,
-                     std::size_t index);
+    // The member written to a temporary file beside its target, still to be committed.
+    std::unique_ptr<AtomicOutputFile> WriteMember(const GameFolder& folder,
+                                                  std::string_view gameDirectory,
+                                                  const Member& member, std::size_t index);
 
     std::optional<InputFile> file_;
     std::string name_;

@@ -228,8 +228,11 @@ TEST(PrepareGameDataTest, AFailedFileOperationLosesNothing) {
                     EXPECT_NE(report->unpackError, "");
                 }
             }
+            // A backup is whole once it is there, even when only its folder's sync failed.
             const bool backedUp = folder.Exists("data/OPPONENT.OLD");
-            EXPECT_EQ(backedUp, report.has_value());
+            if (report) {
+                EXPECT_TRUE(backedUp);
+            }
             const std::string backup = folder.Read("data/OPPONENT.OLD");
             if (backedUp) {
                 EXPECT_EQ(backup, folder.Read("data/opponent.txt"));

@@ -62,9 +62,28 @@ const char* ErrorName(int systemError) {
 
 }  // namespace
 
+std::vector<faults::Op> RecordedSteps() {
+    std::vector<faults::Op> steps;
+    for (const faults::Operation& op : faults::Recorded()) {
+        if (!(op.op == faults::Op::Write && !steps.empty() && steps.back() == faults::Op::Write)) {
+            steps.push_back(op.op);
+        }
+    }
+    return steps;
+}
+
+std::string Describe(const std::vector<faults::Op>& steps) {
+    std::string text;
+    for (faults::Op op : steps) {
+        text += (text.empty() ? "" : ", ") + std::string(faults::Name(op));
+    }
+    return text;
+}
+
 SweepResult SweepFaults(const std::string& what, int systemError,
                         const std::function<void()>& prepare, const std::function<void()>& attempt,
-                        const std::function<void(const FileError&)>& promise) {
+                        const std::function<void(const FileError&)>& promise,
+                        const std::vector<faults::Op>& expected) {
     // Far more than any operation here needs: a sweep that never ends is a failure.
     constexpr long kMostOperations = 10000;
     SweepResult result;
@@ -76,15 +95,18 @@ SweepResult SweepFaults(const std::string& what, int systemError,
         }
         std::optional<FileError> error;
         faults::Arm(n, systemError);
+        faults::StartRecording();
         try {
             attempt();
         } catch (const FileError& caught) {
             error = caught;
         }
+        faults::StopRecording();
         const long seen = faults::Count();
         faults::Disarm();
         if (seen < n) {
             EXPECT_FALSE(error) << "failed with nothing failing: " << error->Message();
+            EXPECT_EQ(Describe(RecordedSteps()), Describe(expected)) << "the operations done";
             result.operations = seen;
             break;
         }

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "fileio/FaultInjection.h"
 #include "fileio/FileError.h"
 
 namespace gh::testing {
@@ -19,9 +21,17 @@ struct SweepResult {
 // injected code; `promise` then checks what must still hold, given that error. A fault counts as
 // survived when the error reached the caller and the promise added no test failure.
 //
+// The attempt that got through must have done exactly the operations `expected`, in that order
+// (writes in a row count as one): a step left out, such as a sync, fails the sweep.
+//
 // Prints one line per sweep and adds to the process's total, printed when the tests end.
 SweepResult SweepFaults(const std::string& what, int systemError,
                         const std::function<void()>& prepare, const std::function<void()>& attempt,
-                        const std::function<void(const FileError&)>& promise);
+                        const std::function<void(const FileError&)>& promise,
+                        const std::vector<faults::Op>& expected);
+
+// The operations of the last recording, writes in a row counted as one.
+std::vector<faults::Op> RecordedSteps();
+std::string Describe(const std::vector<faults::Op>& steps);
 
 }  // namespace gh::testing

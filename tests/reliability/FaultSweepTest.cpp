@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
 #include "gamedata/TwtArchive.h"
+#include "roster/RestoreRoster.h"
 #include "roster/RosterFormat.h"
 
 namespace gh {
@@ -27,6 +30,11 @@ using testing::SweepFaults;
 using Strings = std::vector<std::string>;
 
 constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
+
+using Op = faults::Op;
+// One durable replacement: written beside, synced, closed, renamed, its folder synced.
+const std::vector<Op> kReplace = {Op::Create, Op::Write,  Op::Sync,
+                                  Op::Close,  Op::Rename, Op::SyncDirectory};
 
 Strings ManyCars(int count) {
     Strings cars;
@@ -66,11 +74,13 @@ TEST(FaultSweep, SaveKeepsTheOldRosterOrWritesTheNewOneWhole) {
                 [&] { lists.roster.Save(); },
                 [&](const FileError& failure) {
                     EXPECT_EQ(failure.FileName(), "data\\opponent.txt");
-                    EXPECT_TRUE(game.Read("data/opponent.txt") == old);
+                    // Old, or new when only the folder's sync after the rename failed.
+                    const std::string now = game.Read("data/opponent.txt");
+                    EXPECT_TRUE(now == old || now == edited);
                     EXPECT_EQ(game.Files(), files);
                     EXPECT_TRUE(lists.State() == state);
-                });
-            EXPECT_GE(result.injected, 4) << "create, write, close, rename";
+                },
+                kReplace);
             EXPECT_TRUE(game.Read("data/opponent.txt") == edited);
             EXPECT_EQ(game.Files(), files);
             injected += result.injected;
@@ -117,10 +127,19 @@ TEST(FaultSweep, ExportWritesThePackageWholeOrNotAtAll) {
                 c.what, error, {}, [&] { written = lists.roster.Uninstall(); },
                 [&](const FileError& failure) {
                     EXPECT_EQ(failure.FileName(), c.package);
-                    EXPECT_EQ(game.Files(), files);
                     EXPECT_TRUE(lists.State() == state);
-                });
-            EXPECT_GE(result.injected, 4) << "create, write, close, rename";
+                    EXPECT_EQ(lists.availableView.ShowCount(), 0);
+                    // No package, or (only the folder's sync after the rename failed) a whole
+                    // one while the car stays in the roster: never neither.
+                    Strings now = game.Files();
+                    if (now != files) {
+                        EXPECT_TRUE(game.Read(c.package) == text);
+                        now.erase(std::find(now.begin(), now.end(), c.package));
+                        EXPECT_EQ(now, files);
+                        std::filesystem::remove(game.Root() / c.package);
+                    }
+                },
+                kReplace);
             EXPECT_EQ(written, c.package);
             EXPECT_TRUE(game.Read(c.package) == text);
             EXPECT_EQ(testing::Cars(lists.roster.Available()), (Strings{"Cobra", c.car}));
@@ -156,6 +175,20 @@ TEST(FaultSweep, UnpackingLeavesEachMemberOldOrWholeAndNew) {
     }
     const std::string archive = builder.build();
 
+    // Every member written, then all synced and renamed, then their folder synced once.
+    std::vector<Op> unpackSteps;
+    for (const auto& [name, bytes] : members) {
+        unpackSteps.push_back(Op::Create);
+        if (!bytes.empty()) {
+            unpackSteps.push_back(Op::Write);
+        }
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        unpackSteps.insert(unpackSteps.end(), {Op::Sync, Op::Close});
+    }
+    unpackSteps.insert(unpackSteps.end(), members.size(), Op::Rename);
+    unpackSteps.push_back(Op::SyncDirectory);
+
     long injected = 0;
     long survived = 0;
     for (int error : kErrors) {
@@ -181,9 +214,15 @@ TEST(FaultSweep, UnpackingLeavesEachMemberOldOrWholeAndNew) {
             },
             unpack,
             [&](const FileError& failure) {
-                // Members before the failing one are in place, whole; the rest are as they were.
-                ASSERT_LT(written.size(), members.size());
-                EXPECT_EQ(failure.FileName(), "data\\" + members[written.size()].first);
+                // Members reported in place are whole; the rest are as they were. The error names
+                // a member not yet in place, or any when only the folder's sync failed.
+                const auto named = std::find_if(members.begin(), members.end(), [&](const auto& m) {
+                    return failure.FileName() == "data\\" + m.first;
+                });
+                ASSERT_NE(named, members.end()) << failure.FileName();
+                if (written.size() < members.size()) {
+                    EXPECT_GE(static_cast<std::size_t>(named - members.begin()), written.size());
+                }
                 for (std::size_t i = 0; i < members.size(); ++i) {
                     const std::string file = fileOf(members[i].first);
                     SCOPED_TRACE(file);
@@ -198,7 +237,8 @@ TEST(FaultSweep, UnpackingLeavesEachMemberOldOrWholeAndNew) {
                     }
                 }
                 EXPECT_EQ(testing::TemporaryFiles(game->Files()), Strings{});
-            });
+            },
+            unpackSteps);
         EXPECT_GE(result.injected, 20) << "per member create, writes, close, rename";
         for (const auto& [name, bytes] : members) {
             EXPECT_TRUE(game->Read(fileOf(name)) == bytes) << name;
@@ -224,14 +264,79 @@ TEST(FaultSweep, BackupIsWholeOrAbsentAndTheRosterUntouched) {
             "roster backup", error, {}, [&] { PrepareGameData(game.Folder()); },
             [&](const FileError& failure) {
                 EXPECT_EQ(failure.FileName(), "data\\OPPONENT.OLD");
-                EXPECT_EQ(game.Files(), Strings{"data/opponent.txt"});
                 EXPECT_TRUE(game.Read("data/opponent.txt") == roster);
-            });
+                // No backup, or a whole one when only the folder's sync failed.
+                if (game.Files() != Strings{"data/opponent.txt"}) {
+                    EXPECT_EQ(game.Files(), (Strings{"data/OPPONENT.OLD", "data/opponent.txt"}));
+                    EXPECT_TRUE(game.Read("data/OPPONENT.OLD") == roster);
+                    std::filesystem::remove(game.Root() / "data/OPPONENT.OLD");
+                }
+            },
+            kReplace);
         EXPECT_GE(result.injected, 5) << "create, writes, close, rename";
         EXPECT_TRUE(game.Read("data/OPPONENT.OLD") == roster);
         EXPECT_TRUE(game.Read("data/opponent.txt") == roster);
         injected += result.injected;
         survived += result.survived;
+    }
+    RecordTotals(injected, survived);
+}
+
+TEST(FaultSweep, RestoreLeavesEveryFileWholeOldOrNew) {
+    const std::string backup = "3\r\n\r\nthe roster as the game came\r\nEND\r\n";
+    const std::string edited = "1\r\n\r\nthe roster after a year of edits\r\nEND\r\n";
+    const std::string earlier = "the roster kept last time\r\n";
+    long injected = 0;
+    long survived = 0;
+    for (bool keptBefore : {false, true}) {  // a roster kept by an earlier restore
+        for (int error : kErrors) {
+            Strings files = {"data/OPPONENT.OLD", "data/opponent.txt"};
+            if (keptBefore) {
+                files.insert(files.begin() + 1, "data/opponent.before-restore.txt");
+            }
+            // Afresh for every attempt: one that fails only at the last step has restored.
+            std::optional<NestedGame> fresh;
+            const auto setUp = [&] {
+                fresh.reset();
+                fresh.emplace();
+                fresh->Write("data/opponent.txt", edited);
+                fresh->Write("data/OPPONENT.OLD", backup);
+                if (keptBefore) {
+                    fresh->Write("data/opponent.before-restore.txt", earlier);
+                }
+            };
+            std::vector<Op> steps = kReplace;
+            steps.insert(steps.end(), kReplace.begin(), kReplace.end());
+            const testing::SweepResult result = SweepFaults(
+                keptBefore ? "restore again" : "first restore", error, setUp,
+                [&] { RestoreRoster(fresh->Folder()); },
+                [&](const FileError&) {
+                    const NestedGame& game = *fresh;
+                    const std::string roster = game.Read("data/opponent.txt");
+                    EXPECT_TRUE(roster == edited || roster == backup);
+                    Strings now = game.Files();
+                    if (now.size() > files.size()) {
+                        // The replaced roster is kept whole before the roster changes.
+                        EXPECT_EQ(game.Read("data/opponent.before-restore.txt"), edited);
+                        now.erase(now.begin() + 1);
+                    } else if (keptBefore) {
+                        const std::string kept = game.Read("data/opponent.before-restore.txt");
+                        EXPECT_TRUE(kept == earlier || kept == edited);
+                    }
+                    if (roster == backup) {
+                        EXPECT_EQ(game.Read("data/opponent.before-restore.txt"), edited);
+                    }
+                    EXPECT_EQ(now, files) << "no temporary file may stay";
+                    EXPECT_EQ(game.Read("data/OPPONENT.OLD"), backup);
+                },
+                steps);
+            EXPECT_GE(result.injected, 12) << "two files, each replaced durably";
+            const NestedGame& game = *fresh;
+            EXPECT_EQ(game.Read("data/opponent.txt"), backup);
+            EXPECT_EQ(game.Read("data/opponent.before-restore.txt"), edited);
+            injected += result.injected;
+            survived += result.survived;
+        }
     }
     RecordTotals(injected, survived);
 }

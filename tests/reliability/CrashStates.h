@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fileio/FaultInjection.h"
+
+namespace gh::testing {
+
+// A folder as a crash may leave it: its files' bytes and its directories, by relative generic path.
+struct FolderState {
+    std::map<std::string, std::string> files;
+    std::set<std::string> directories;
+    auto operator<=>(const FolderState&) const = default;
+};
+
+FolderState ReadFolder(const std::filesystem::path& root);
+// Writes the state into `root`, which must be empty.
+void Materialise(const FolderState& state, const std::filesystem::path& root);
+
+// Every distinct state a crash could leave in `root` at any point of the recorded operations,
+// starting from `before` (see the rules in CrashStates.cpp). The state after the last operation
+// with nothing lost is among them.
+std::set<FolderState> CrashStates(const FolderState& before, const std::filesystem::path& root,
+                                  const std::vector<faults::Operation>& record);
+
+}  // namespace gh::testing
