@@ -1,14 +1,14 @@
 // The archive and preparation commands of gearhoard-cli, run as the user runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -24,22 +24,15 @@ struct Result {
 
 class CliCommandsTest : public ::testing::Test {
   protected:
-    // Runs gearhoard-cli with the game folder as -C.
+    // Runs gearhoard-cli with the game folder as -C; `arguments` are separated by spaces.
     Result Run(const std::string& arguments) {
-        const std::string errFile = (scratch_.Path() / "stderr").string();
-        const std::string command = std::string("'") + GEARHOARD_CLI + "' -C '" +
-                                    game_.Path().string() + "' " + arguments + " 2>'" + errFile +
-                                    "'";
-        Result result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            result.out.append(buffer, n);
+        std::vector<std::string> args;
+        std::istringstream words(arguments);
+        for (std::string word; words >> word;) {
+            args.push_back(word);
         }
-        const int status = ::pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = scratch_.Read("stderr");
-        return result;
+        const testing::Outcome run = testing::RunCli(GEARHOARD_CLI, game_.Path(), args, scratch_);
+        return {run.exitCode, run.out, run.err};
     }
 
     testing::TempFolder game_;

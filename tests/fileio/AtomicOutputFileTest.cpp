@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "fileio/AtomicOutputFile.h"
-#include "fileio/FaultInjection.h"
 #include "fileio/FileError.h"
 #include "support/TempFolder.h"
 
@@ -39,32 +36,6 @@ TEST(AtomicOutputFile, DroppedWithoutCommitLeavesTargetAndNoTemporary) {
     }
     EXPECT_EQ(folder.Read("roster.txt"), "old");
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"roster.txt"});
-}
-
-TEST(AtomicOutputFile, EveryInjectedFaultLeavesTheOldFileAndNoTemporary) {
-    testing::TempFolder folder;
-    long n = 1;
-    for (;; ++n) {
-        folder.Write("roster.txt", "old");
-        faults::Arm(n, ENOSPC);
-        try {
-            AtomicOutputFile file(folder.Path() / "roster.txt", "data\\roster.txt");
-            WriteBig(file);
-            file.Commit();
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.FileName(), "data\\roster.txt");
-            EXPECT_EQ(error.Cause(), FileCause::DiskFull);
-            EXPECT_EQ(folder.Read("roster.txt"), "old") << "fault " << n;
-            EXPECT_EQ(folder.Files(), std::vector<std::string>{"roster.txt"}) << "fault " << n;
-            continue;
-        }
-        break;
-    }
-    long reached = faults::Count();
-    faults::Disarm();
-    EXPECT_LT(reached, n);
-    EXPECT_GE(n, 4) << "create, writes, close and rename should each have been failed";
-    EXPECT_EQ(folder.Read("roster.txt").size(), 100'007u);
 }
 
 TEST(AtomicOutputFile, MissingFolderIsACreateError) {

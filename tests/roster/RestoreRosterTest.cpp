@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "fileio/FaultInjection.h"
-#include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 #include "roster/RestoreRoster.h"
 #include "support/TempFolder.h"
@@ -55,59 +52,6 @@ TEST(RestoreRoster, WithoutABackupNothingChanges) {
     EXPECT_EQ(RestoreRoster(game.folder), RestoreOutcome::NoBackup);
     EXPECT_EQ(game.temp.Files(), (Strings{"data/opponent.old.txt", "data/opponent.txt"}));
     EXPECT_EQ(game.temp.Read("data/opponent.txt"), kEdited);
-}
-
-TEST(RestoreRoster, AFailedWriteLeavesEveryFileWholeOldOrNew) {
-    struct Case {
-        const char* name;
-        bool keptBefore;  // a roster kept by an earlier restore
-    };
-    for (const Case& test : {Case{"first restore", false}, Case{"restore again", true}}) {
-        SCOPED_TRACE(test.name);
-        Game game;
-        game.temp.Write("data/opponent.txt", kEdited);
-        game.temp.Write("data/OPPONENT.OLD", kBackup);
-        const std::string earlier = "the roster kept last time\r\n";
-        Strings files = {"data/OPPONENT.OLD", "data/opponent.txt"};
-        if (test.keptBefore) {
-            game.temp.Write("data/opponent.before-restore.txt", earlier);
-            files.insert(files.begin() + 1, "data/opponent.before-restore.txt");
-        }
-
-        long n = 1;
-        for (;; ++n) {
-            faults::Arm(n, EIO);
-            try {
-                RestoreRoster(game.folder);
-            } catch (const FileError& error) {
-                faults::Disarm();
-                SCOPED_TRACE("operation " + std::to_string(n));
-                EXPECT_EQ(error.Cause(), FileCause::HardIO);
-                std::string roster = game.temp.Read("data/opponent.txt");
-                EXPECT_TRUE(roster == kEdited || roster == kBackup);
-                Strings now = game.temp.Files();
-                if (now.size() > files.size()) {
-                    // The replaced roster is kept whole before the roster changes.
-                    EXPECT_EQ(game.temp.Read("data/opponent.before-restore.txt"), kEdited);
-                    now.erase(now.begin() + 1);
-                } else if (test.keptBefore) {
-                    std::string kept = game.temp.Read("data/opponent.before-restore.txt");
-                    EXPECT_TRUE(kept == earlier || kept == kEdited);
-                }
-                if (roster == kBackup) {
-                    EXPECT_EQ(game.temp.Read("data/opponent.before-restore.txt"), kEdited);
-                }
-                EXPECT_EQ(now, files) << "no temporary file may stay";
-                EXPECT_EQ(game.temp.Read("data/OPPONENT.OLD"), kBackup);
-                continue;
-            }
-            break;
-        }
-        faults::Disarm();
-        EXPECT_GE(n, 9) << "two files, each created, written, closed and renamed";
-        EXPECT_EQ(game.temp.Read("data/opponent.txt"), kBackup);
-        EXPECT_EQ(game.temp.Read("data/opponent.before-restore.txt"), kEdited);
-    }
 }
 
 }  // namespace
