@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "ConsoleText.h"
+#include "ProgressLine.h"
 #include "Utf8Arguments.h"
 #include "fileio/FileError.h"
 #include "gamedata/TwtArchive.h"
@@ -70,9 +71,17 @@ void Extract(const CommandContext& context, const std::string& file, const std::
     if (error) {
         throw FileError::FromSystem(error.value(), GameNameOf(target), "create directory");
     }
-    const std::size_t count = archive.UnpackAll(
-        GameFolder(directory), "",
-        [](const TwtArchive::Member& member) { std::cout << LineText(member.name) << '\n'; });
+    ProgressLine line = ProgressLine::OnStandardError();
+    UnpackProgressCounter counter(archive.ReadDirectory());
+    const std::string label = "extracting " + file;
+    line.Show(ProgressText(label, counter.Progress()));
+    const std::size_t count =
+        archive.UnpackAll(GameFolder(directory), "", [&](const TwtArchive::Member& member) {
+            line.Clear();
+            std::cout << LineText(member.name) << '\n';
+            line.Show(ProgressText(label, counter.Written(member)));
+        });
+    line.Clear();
     std::cout << "extracted " << count << (count == 1 ? " file" : " files") << " into " << target
               << '\n';
 }

@@ -4,6 +4,7 @@
 #include "CommandError.h"
 #include "Commands.h"
 #include "GameSession.h"
+#include "ProgressLine.h"
 #include "gamedata/PrepareGameData.h"
 
 namespace gh::cli {
@@ -11,7 +12,13 @@ namespace {
 
 void Prepare(const CommandContext& context) {
     GameSession session(context.folder);
-    const PrepareReport report = PrepareGameData(session.Folder());
+    PrepareReport report;
+    {
+        ProgressLine line = ProgressLine::OnStandardError();
+        report = PrepareGameData(session.Folder(), [&line](const UnpackProgress& progress) {
+            line.Show(ProgressText("unpacking data.twt", progress));
+        });
+    }
     const std::string unpacked = "unpacked " + std::to_string(report.filesUnpacked) +
                                  (report.filesUnpacked == 1 ? " file" : " files") +
                                  " from data.twt into data\\";

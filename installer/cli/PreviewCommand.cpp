@@ -8,7 +8,7 @@
 #include "Commands.h"
 #include "ConsoleText.h"
 #include "GameSession.h"
-#include "PngWriter.h"
+#include "PreviewPng.h"
 #include "Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "previews/CPreviewTable.h"
@@ -44,7 +44,7 @@ void Preview(const CommandContext& context, const std::string& baseArgument,
 
     const Picture& picture = session.Previews().Images().At(index);
     AtomicOutputFile file(output, GameNameOf(output));
-    file.Write(EncodePngFromBgr(Picture::kWidth, Picture::kHeight, picture.bgr.data()));
+    file.Write(PngFromBgr(Picture::kWidth, Picture::kHeight, picture.bgr.data()));
     file.Commit();
     std::cout << "wrote " << output.string() << ": picture of " << baseArgument << ", "
               << Picture::kWidth << " x " << Picture::kHeight << '\n';

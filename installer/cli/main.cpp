@@ -4,6 +4,7 @@
 
 #include "CommandError.h"
 #include "Commands.h"
+#include "ProjectVersion.h"
 #include "Utf8Arguments.h"
 
 int main(int argc, char** argv) {

@@ -12,7 +12,8 @@ constexpr const char* kRoster = "data\\opponent.txt";
 constexpr const char* kBackupProbe = "data\\opponent.old";
 constexpr const char* kBackup = "data\\OPPONENT.OLD";
 
-void UnpackMainArchive(const GameFolder& folder, PrepareReport& report) {
+void UnpackMainArchive(const GameFolder& folder, PrepareReport& report,
+                       const UnpackProgressListener& progress) {
     if (!folder.CanOpen(kArchive)) {
         report.archive = PrepareReport::Archive::Absent;
         return;
@@ -22,8 +23,16 @@ void UnpackMainArchive(const GameFolder& folder, PrepareReport& report) {
         TwtArchive archive;
         archive.Open(folder, kArchive);
         folder.MakeDirectories(kDataDirectory);
-        archive.UnpackAll(folder, kDataDirectory,
-                          [&](const TwtArchive::Member&) { ++report.filesUnpacked; });
+        UnpackProgressCounter counter(progress ? archive.ReadDirectory() : TwtArchive::Directory{});
+        if (progress) {
+            progress(counter.Progress());
+        }
+        archive.UnpackAll(folder, kDataDirectory, [&](const TwtArchive::Member& member) {
+            ++report.filesUnpacked;
+            if (progress) {
+                progress(counter.Written(member));
+            }
+        });
         archive.Close();
         if (folder.CanOpen(kRetiredArchive)) {
             folder.Remove(kArchive);
@@ -52,9 +61,9 @@ void BackUpRoster(const GameFolder& folder, PrepareReport& report) {
 
 }  // namespace
 
-PrepareReport PrepareGameData(const GameFolder& folder) {
+PrepareReport PrepareGameData(const GameFolder& folder, const UnpackProgressListener& progress) {
     PrepareReport report;
-    UnpackMainArchive(folder, report);
+    UnpackMainArchive(folder, report, progress);
     BackUpRoster(folder, report);
     return report;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "UnpackProgress.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 
@@ -26,7 +27,9 @@ struct PrepareReport {
 
 // Readies the game folder for editing the roster: unpacks "data.twt" into "data\" and retires it,
 // then backs up "data\opponent.txt" once as "data\OPPONENT.OLD". A failure while unpacking only
-// leaves the archive for the next run; a failed backup throws FileError.
-PrepareReport PrepareGameData(const GameFolder& folder);
+// leaves the archive for the next run; a failed backup throws FileError. `progress` hears how far
+// the unpacking has come, when there is an archive to unpack.
+PrepareReport PrepareGameData(const GameFolder& folder,
+                              const UnpackProgressListener& progress = {});
 
 }  // namespace gh

@@ -1,5 +1,6 @@
 #include "DialogTemplates.h"
 
+#include "ProjectVersion.h"
 #include "ResourceIds.h"
 
 namespace gh {
@@ -58,7 +59,8 @@ const DialogTemplate& AboutBoxTemplate() {
         kCaption | kSysMenu | kModalFrame,
         {
             {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, 0},
-            {kNoId, ControlKind::StaticText, "Gearhoard Version 1.1", 40, 10, 119, 8, kNoPrefix},
+            {kNoId, ControlKind::StaticText, "Gearhoard Version " GH_VERSION_MAJOR_MINOR, 40, 10,
+             119, 8, kNoPrefix},
             {kNoId, ControlKind::StaticText, "Copyright \u00a9 Brakmoor 2 project", 40, 25, 119, 8,
              0},
             {res::kOkCommand, ControlKind::PushButton, "OK", 178, 7, 32, 14,

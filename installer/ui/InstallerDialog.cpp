@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include "ResourceIds.h"
 #include "gamedata/PrepareGameData.h"
@@ -32,6 +34,16 @@ constexpr Route kRoutes[] = {
     {res::kCancelButton, Notification::Clicked, Action::Cancel},
     {res::kSaveButton, Notification::Clicked, Action::Ok},
 };
+
+std::string Megabytes(std::uint64_t bytes) {
+    const std::uint64_t tenths = (bytes + 50'000) / 100'000;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string UnpackingText(const UnpackProgress& done) {
+    return "Unpacking the game's data: " + Megabytes(done.bytes) + " of " +
+           Megabytes(done.byteCount) + " MB";
+}
 
 }  // namespace
 
@@ -95,7 +107,19 @@ void InstallerDialog::OnShowWindow(bool show) {
         return;
     }
     m_bLoaded = Run("The cars could not all be loaded.", [this] {
-        PrepareGameData(m_folder);
+        {
+            // Opened when there is an archive to unpack; the front end shows it only when the
+            // unpacking takes a while, and it closes before the lists load.
+            std::unique_ptr<IProgress> progress;
+            PrepareGameData(m_folder, [&](const UnpackProgress& done) {
+                if (!progress) {
+                    progress = m_host.ShowProgress("Gearhoard");
+                }
+                if (progress) {
+                    progress->Step(done.members, done.memberCount, UnpackingText(done));
+                }
+            });
+        }
         m_roster->LoadAvailable();
         m_roster->LoadInstalled();
     });

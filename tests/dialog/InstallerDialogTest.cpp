@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ResourceIds.h"
 #include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
+#include "fixtures/TwtBuilder.h"
 #include "roster/MemoryListView.h"
 #include "support/TempFolder.h"
 
@@ -46,18 +49,44 @@ struct Frame : IPreviewFrame {
     std::vector<int> shown;
 };
 
+// Records what a progress window is told, and when it closes.
+struct ProgressRecord {
+    std::string title;
+    std::vector<std::size_t> steps;
+    std::size_t total = 0;
+    std::string lastText;
+    bool closed = false;
+};
+
+struct RecordingProgress : IProgress {
+    explicit RecordingProgress(ProgressRecord& record) : record_(record) {}
+    ~RecordingProgress() override { record_.closed = true; }
+    void Step(std::size_t done, std::size_t total, std::string_view what) override {
+        record_.steps.push_back(done);
+        record_.total = total;
+        record_.lastText = what;
+    }
+
+  private:
+    ProgressRecord& record_;
+};
+
 struct Host : IDialogHost {
     void ReportFileError(std::string_view headline, const FileError& error) override {
         reports.push_back(std::string(headline) + " " + error.Message());
     }
     std::size_t Ask(const Question& question) override { return question.cancelAnswer; }
-    std::unique_ptr<IProgress> ShowProgress(std::string_view) override { return nullptr; }
+    std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
+        progress.emplace_back().title = title;
+        return std::make_unique<RecordingProgress>(progress.back());
+    }
     void ShowAbout() override { ++aboutBoxes; }
     void EndDialog(DialogResult result) override { endings.push_back(result); }
 
     std::vector<std::string> reports;
     int aboutBoxes = 0;
     std::vector<DialogResult> endings;
+    std::deque<ProgressRecord> progress;  // stays where it is while windows report to it
 };
 
 // Packages Alpha and Bravo; the roster holds Bravo and Delta.
@@ -116,6 +145,27 @@ TEST_F(InstallerDialogTest, editsThroughTheControlsAndOkSavesThenEnds) {
     EXPECT_EQ(temp.Read("data/opponent.txt"),
               fixtures::RosterText({Entry("Bravo"), Entry("Alpha")}));
     EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(InstallerDialogTest, unpackingTheGameDataShowsProgressThatClosesBeforeTheListsLoad) {
+    dialog.OnShowWindow(true);
+    EXPECT_TRUE(host.progress.empty()) << "nothing to unpack, no window";
+    dialog.OnShowWindow(false);
+
+    temp.Write("data.twt", fixtures::TwtBuilder()
+                               .add("opponent.txt", temp.Read("data/opponent.txt"))
+                               .add("CAR.PIX", std::string(300'000, 'x'))
+                               .build());
+    dialog.OnShowWindow(true);
+    ASSERT_EQ(host.progress.size(), 1u);
+    const ProgressRecord& window = host.progress.front();
+    EXPECT_EQ(window.title, "Gearhoard");
+    EXPECT_EQ(window.steps, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(window.total, 2u);
+    EXPECT_NE(window.lastText.find("0.3 of 0.3 MB"), std::string::npos) << window.lastText;
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
     EXPECT_TRUE(host.reports.empty());
 }
 

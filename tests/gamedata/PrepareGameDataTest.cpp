@@ -84,6 +84,30 @@ TEST(PrepareGameDataTest, FirstRunUnpacksRetiresAndBacksUpThenSecondRunChangesNo
     EXPECT_EQ(Take(folder), before);
 }
 
+TEST(PrepareGameDataTest, ProgressCountsMembersAndBytesUpToTheWholeArchive) {
+    testing::TempFolder folder;
+    folder.Write("data.twt", MainArchive());
+    std::vector<UnpackProgress> heard;
+    PrepareGameData(GameFolder(folder.Path()),
+                    [&](const UnpackProgress& progress) { heard.push_back(progress); });
+
+    const std::uint64_t total = kRoster.size() + BigMember().size() + 4;
+    ASSERT_EQ(heard.size(), 4u);  // before the first member, then after each
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].members, i);
+        EXPECT_EQ(heard[i].memberCount, 3u);
+        EXPECT_EQ(heard[i].byteCount, total);
+    }
+    EXPECT_EQ(heard[0].bytes, 0u);
+    EXPECT_EQ(heard[1].bytes, kRoster.size());
+    EXPECT_EQ(heard[3].bytes, total);
+
+    heard.clear();
+    PrepareGameData(GameFolder(folder.Path()),
+                    [&](const UnpackProgress& progress) { heard.push_back(progress); });
+    EXPECT_TRUE(heard.empty()) << "nothing left to unpack, nothing to tell";
+}
+
 TEST(PrepareGameDataTest, ArchiveIsUnpackedThenRenamedOrDeleted) {
     struct Case {
         const char* what;

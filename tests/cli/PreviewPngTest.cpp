@@ -1,12 +1,12 @@
-// The hand-written PNG encoder, read back by libpng: an independent decoder must see the very
-// pixels that went in.
+// Preview PNGs read back by libpng: an independent decoder must see the very pixels that went in,
+// and the file must be compressed.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "PngWriter.h"
+#include "PreviewPng.h"
 
 namespace gh::cli {
 namespace {
@@ -35,14 +35,13 @@ Decoded Decode(const std::string& file) {
     return decoded;
 }
 
-TEST(PngWriter, LibpngReadsBackTheSamePixels) {
-    // 1 x 1 fits one stored block; 192 x 128 (a preview) needs two.
+TEST(PreviewPng, LibpngReadsBackTheSamePixels) {
     for (auto [width, height] : {std::pair{1, 1}, std::pair{7, 3}, std::pair{192, 128}}) {
         std::vector<std::uint8_t> bgr(static_cast<std::size_t>(width) * height * 3);
         for (std::size_t i = 0; i < bgr.size(); ++i) {
             bgr[i] = static_cast<std::uint8_t>(i * 7 + i / 3);
         }
-        Decoded decoded = Decode(EncodePngFromBgr(width, height, bgr.data()));
+        Decoded decoded = Decode(PngFromBgr(width, height, bgr.data()));
         ASSERT_EQ(decoded.width, width);
         ASSERT_EQ(decoded.height, height);
         ASSERT_EQ(decoded.rgb.size(), bgr.size());
@@ -52,6 +51,22 @@ TEST(PngWriter, LibpngReadsBackTheSamePixels) {
             ASSERT_EQ(decoded.rgb[i + 2], bgr[i]);
         }
     }
+}
+
+TEST(PreviewPng, IsCompressed) {
+    // A preview of smooth shading, as car pictures mostly are.
+    constexpr int kWidth = 192;
+    constexpr int kHeight = 128;
+    std::vector<std::uint8_t> bgr(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* pixel = &bgr[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+            pixel[0] = static_cast<std::uint8_t>(x);
+            pixel[1] = static_cast<std::uint8_t>(y * 2);
+            pixel[2] = static_cast<std::uint8_t>((x + y) / 2);
+        }
+    }
+    EXPECT_LT(PngFromBgr(kWidth, kHeight, bgr.data()).size(), bgr.size() / 4);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Drives the bash completion of gearhoard-cli the way bash does on Tab, on a fresh demo folder.
+# Usage: completion_test.sh GEARHOARD-CLI MAKE-DEMO-FOLDER COMPLETION-FILE WORK-DIR
+set -euo pipefail
+cli=$1 make_demo=$2 completion=$3 work=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+"$make_demo" "$work/demo" >/dev/null 2>&1
+cd "$work"
+# Listing needs the roster, which a fresh folder still holds inside data.twt.
+"$cli" -C demo prepare >/dev/null
+
+# shellcheck source=/dev/null
+source /usr/share/bash-completion/bash_completion
+# shellcheck source=/dev/null
+source "$completion"
+
+failures=0
+# complete LINE: what Tab offers at the end of LINE, one a line, sorted.
+complete_line() {
+    COMP_LINE=$1
+    COMP_POINT=${#COMP_LINE}
+    read -r -a COMP_WORDS <<<"$COMP_LINE"
+    [[ $COMP_LINE == *' ' ]] && COMP_WORDS+=('')
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _gearhoard_cli gearhoard-cli "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+expect() {
+    local line=$1 expected actual
+    expected=$(printf '%s\n' "${@:2}" | sort)
+    actual=$(complete_line "$line")
+    if [[ $actual != "$expected" ]]; then
+        echo "FAIL: '$line<Tab>' offers:"; echo "$actual"; echo "expected:"; echo "$expected"
+        failures=$((failures + 1))
+    fi
+}
+
+# The available cars as the plain listing shows them, each quoted as the shell would need it.
+cars=()
+while IFS= read -r car; do
+    cars+=("$(printf '%q' "$car")")
+done < <("$cli" -C demo list | sed -n '/^Available cars/,/^Installed/{s/^  [0-9]*  //p}')
+[[ ${#cars[@]} -ge 10 ]] || { echo "FAIL: the demo folder lists ${#cars[@]} cars"; exit 1; }
+
+# The program is found the way the user typed it.
+PATH="$(dirname "$cli"):$PATH"
+expect "gearhoard-cli -C demo install " "${cars[@]}"
+expect "gearhoard-cli -C demo install Fal" 'Falcon\ GT'
+expect "gearhoard-cli -C demo install Nothing"
+expect "gearhoard-cli -C demo ar" archive
+expect "gearhoard-cli -C demo archive " list extract
+expect "gearhoard-cli -C demo install Ard" 'Arden\ 4/4:\ Road\ \&\ Race\?'
+expect "gearhoard-cli -C demo archive list data" data.twat data
+expect "gearhoard-cli -C demo move 3 " up down
+expect "gearhoard-cli -C demo parse --r" --roster
+expect "gearhoard-cli --v" --version
+expect "gearhoard-cli -C de" demo
+
+if ((failures > 0)); then
+    exit 1
+fi
+echo "completion: every case offered what was expected"
