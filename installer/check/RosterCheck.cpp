@@ -111,8 +111,13 @@ std::string ValueName(int ordinal) {
     return name;
 }
 
-std::string Plural(std::size_t count, const char* noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+// `plural` where adding "s" would not do ("entries").
+std::string Plural(std::size_t count, std::string_view noun, std::string_view plural = {}) {
+    std::string text = std::to_string(count) + " ";
+    if (count == 1) {
+        return text.append(noun);
+    }
+    return plural.empty() ? text.append(noun).append("s") : text.append(plural);
 }
 
 bool IsWhiteSpace(char c) {
@@ -390,7 +395,7 @@ void RosterCheck::CheckRoster(const std::string& name, const Opener& open) {
                        "the count says " +
                            std::string(countTrimmed.substr(
                                0, countTrimmed.find_first_not_of("0123456789"))) +
-                           ", but the roster holds " + Plural(entries.size(), "entry") +
+                           ", but the roster holds " + Plural(entries.size(), "entry", "entries") +
                            ": the installer goes by the entries and writes " +
                            std::to_string(entries.size()) + " when it saves");
         }
@@ -422,8 +427,8 @@ void RosterCheck::CheckRoster(const std::string& name, const Opener& open) {
         report.CheckLines(last);
         report.Add(*end, Severity::Error, "incomplete-entry",
                    "the last entry holds only " + Plural(last.ValueCount(), "value line") +
-                       " where 11 are needed: the installer drops it from this line on, so it is "
-                       "lost when the roster is saved");
+                       " where 11 are needed: the installer loads the entries above it and "
+                       "refuses to save the roster, which would lose this entry");
         return;
     }
     std::vector<const SeenLine*> lost;

@@ -3,11 +3,17 @@
 #include <cerrno>
 #include <iostream>
 
+#include "CommandError.h"
 #include "ConsoleText.h"
 #include "fileio/FileError.h"
 #include "gamedata/PrepareGameData.h"
+#include "roster/RestoreRoster.h"
 
 namespace gh::cli {
+namespace {
+constexpr std::string_view kStartAdvice =
+    "run gearhoard-cli in the game's folder, or name that folder with -C DIR";
+}  // namespace
 
 GameSession::GameSession(const std::filesystem::path& folder)
     : folder_(folder),
@@ -19,18 +25,29 @@ GameSession::GameSession(const std::filesystem::path& folder)
     }
 }
 
+void GameSession::RequireGameFolder() const {
+    RequireGameData(folder_, kStartAdvice);
+}
+
 void GameSession::Load() {
+    RequireGameFolder();
     roster_.LoadAvailable();
     roster_.LoadInstalled();
 }
 
 void GameSession::LoadForEditing() {
+    RequireGameFolder();
     // First the dialog's preparation, so the first edit always has its backup.
     const PrepareReport prepared = PrepareGameData(folder_);
     if (prepared.archive == PrepareReport::Archive::Left) {
         std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
     }
-    Load();
+    try {
+        Load();
+    } catch (const FileError& error) {
+        throw CommandError(error.Message() + "\ngearhoard-cli: " + IncompleteLoadAdvice(folder_) +
+                           "; nothing was changed");
+    }
 }
 
 }  // namespace gh::cli

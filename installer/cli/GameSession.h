@@ -25,10 +25,14 @@ class GameSession {
     const PreviewLookup& Lookup() const { return lookup_; }
     CPreviewTable& Previews() { return previews_; }
 
+    // Throws FileError naming the folder when it holds no game data at all.
+    void RequireGameFolder() const;
     // Loads the available list, then the installed list, as the dialog does when it is shown.
+    // Throws FileError.
     void Load();
     // Load() for a command that goes on to change the folder, after PrepareGameData as the dialog
-    // does: it stops at any file error, so nothing is changed after an incomplete load.
+    // does: it stops at any file error, so nothing is changed after an incomplete load. Throws
+    // CommandError, saying what becomes of the roster, when the lists could not all be loaded.
     void LoadForEditing();
 
   private:

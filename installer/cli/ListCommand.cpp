@@ -6,6 +6,7 @@
 #include "ConsoleText.h"
 #include "EntryJson.h"
 #include "GameSession.h"
+#include "fileio/FileError.h"
 
 namespace gh::cli {
 namespace {
@@ -50,10 +51,7 @@ void PrintListsJson(const CRoster& roster) {
     std::cout << "\n}\n";
 }
 
-void List(const CommandContext& context, bool json) {
-    GameSession session(context.folder);
-    session.Load();
-    const CRoster& roster = session.Roster();
+void Print(const CRoster& roster, bool json) {
     if (json) {
         PrintListsJson(roster);
         return;
@@ -61,6 +59,21 @@ void List(const CommandContext& context, bool json) {
     PrintSection("Available cars", roster.Available());
     // Numbered as the roster's "// Opponent N" headers, which the edit commands take.
     PrintSection("Installed opponents", roster.Installed());
+}
+
+void List(const CommandContext& context, bool json) {
+    GameSession session(context.folder);
+    try {
+        session.Load();
+    } catch (const FileError&) {
+        // A cut roster is shown as far as it goes; the error then says where it is cut.
+        if (!session.Roster().Cut()) {
+            throw;
+        }
+        Print(session.Roster(), json);
+        throw;
+    }
+    Print(session.Roster(), json);
 }
 
 }  // namespace

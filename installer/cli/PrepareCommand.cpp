@@ -12,6 +12,7 @@ namespace {
 
 void Prepare(const CommandContext& context) {
     GameSession session(context.folder);
+    session.RequireGameFolder();
     PrepareReport report;
     {
         ProgressLine line = ProgressLine::OnStandardError();

@@ -1,7 +1,11 @@
 #include "PrepareGameData.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "CopyBytes.h"
 #include "TwtArchive.h"
+#include "fileio/CodePage.h"
 
 namespace gh {
 namespace {
@@ -66,6 +70,19 @@ PrepareReport PrepareGameData(const GameFolder& folder, const UnpackProgressList
     UnpackMainArchive(folder, report, progress);
     BackUpRoster(folder, report);
     return report;
+}
+
+void RequireGameData(const GameFolder& folder, std::string_view advice) {
+    if (folder.CanOpen(kArchive) || folder.CanOpen(kRetiredArchive) || folder.CanOpen(kRoster)) {
+        return;
+    }
+    // Named in full: "." says nothing to someone who started the program from a menu.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder.Root(), error);
+    const std::string native = (error ? folder.Root() : absolute).string();
+    throw FileError(
+        FileCause::NotFound, 0, Utf8ToWindows1252(native).value_or(native), "use",
+        std::string("no ") + kArchive + " and no " + kRoster + " here: " + std::string(advice));
 }
 
 }  // namespace gh

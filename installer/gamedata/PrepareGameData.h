@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "UnpackProgress.h"
 #include "fileio/FileError.h"
@@ -31,5 +32,10 @@ struct PrepareReport {
 // the unpacking has come, when there is an archive to unpack.
 PrepareReport PrepareGameData(const GameFolder& folder,
                               const UnpackProgressListener& progress = {});
+
+// Throws FileError (NotFound) naming the folder when it holds neither "data.twt" (nor its retired
+// "data.twat") nor "data\opponent.txt": the sign of a program started outside the game's folder.
+// `advice` says where to start it ("start Gearhoard from the game's folder").
+void RequireGameData(const GameFolder& folder, std::string_view advice);
 
 }  // namespace gh

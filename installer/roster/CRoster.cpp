@@ -35,11 +35,21 @@ void CRoster::LoadAvailable() {
 void CRoster::LoadInstalled() {
     RemoveAll(installed_, installedView_);
     installedLoaded_ = false;
+    cut_.reset();
     try {
-        InputFile file = folder_.Open(kRosterPath);
+        // Parsed from the very bytes that are stamped, so a save can tell any later change.
+        StampedBytes roster = ReadStamped(folder_, kRosterPath);
+        rosterStamp_ = roster.stamp;
+        InputFile file = InputFile::FromBytes(std::move(roster.bytes), kRosterPath);
         SkipCountLine(file);
+        std::uint64_t start = file.Tell();
         while (auto entry = ParseOpponent(file, previewLookup_)) {
             Add(std::move(entry), installed_, installedView_);
+            start = file.Tell();
+        }
+        cut_ = FindCut(file, start, installed_.size());
+        if (cut_) {
+            throw CutRosterError(*cut_, kRosterPath);
         }
     } catch (const FileError&) {
         loadFailed_ = true;
@@ -105,15 +115,43 @@ void CRoster::MoveDown() {
     installedView_.ShowSelection();
 }
 
-void CRoster::Save() {
+void CRoster::Save(WhenChanged whenChanged) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
     }
+    if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
+        throw FileError(FileCause::Refused, 0, kRosterPath, "save",
+                        "another program changed it since it was loaded; saving would lose that "
+                        "change");
+    }
     AtomicOutputFile file = folder_.Replace(kRosterPath);
+    ContentHash written;
     // Straight into the file's buffer: a roster of thousands of entries is not put together first.
-    WriteRoster(installed_, [&file](std::string_view piece) { file.Write(piece); });
-    file.Commit();
+    WriteRoster(installed_, [&file, &written](std::string_view piece) {
+        file.Write(piece);
+        written.Add(piece);
+    });
+    try {
+        file.Commit();
+    } catch (const FileError&) {
+        // A commit can fail after its rename (syncing the folder): the file then holds our bytes,
+        // which must not count as another program's change at the next save.
+        try {
+            const FileStamp ours = StampWritten(folder_, kRosterPath, written);
+            if (!StampFile(folder_, kRosterPath).HoldsOtherBytesThan(ours)) {
+                rosterStamp_ = ours;
+            }
+        } catch (const FileError&) {
+            // The commit's own error is the one to report.
+        }
+        throw;
+    }
+    rosterStamp_ = StampWritten(folder_, kRosterPath, written);
+}
+
+bool CRoster::ChangedOnDisk() const {
+    return StampFile(folder_, kRosterPath).HoldsOtherBytesThan(rosterStamp_);
 }
 
 void CRoster::Clear() {
@@ -121,6 +159,7 @@ void CRoster::Clear() {
     RemoveAll(installed_, installedView_);
     installedLoaded_ = false;
     loadFailed_ = false;
+    cut_.reset();
 }
 
 void CRoster::Add(std::unique_ptr<COpponent> entry, List& list, IListView& view) {

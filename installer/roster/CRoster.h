@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fileio/FileStamp.h"
 #include "fileio/GameFolder.h"
 #include "roster/COpponent.h"
 #include "roster/ListView.h"
+#include "roster/RosterCut.h"
 
 namespace gh {
 
@@ -23,7 +26,8 @@ class CRoster {
 
     // One entry per "*.c2c" file of the game folder (the first entry of each). Throws FileError.
     void LoadAvailable();
-    // The entries of "data\opponent.txt". Throws FileError.
+    // The entries of "data\opponent.txt". Throws FileError, also when the file ends inside an
+    // entry (Cut() then says where); the entries before it stay loaded.
     void LoadInstalled();
     // Appends a copy of the selected available car to the installed list and selects it.
     void Install();
@@ -34,8 +38,13 @@ class CRoster {
     void MoveUp();
     void MoveDown();
     // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
-    // (FileCause::Refused) unless the lists were loaded completely.
-    void Save();
+    // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
+    // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
+    enum class WhenChanged { Refuse, Replace };
+    void Save(WhenChanged whenChanged = WhenChanged::Refuse);
+    // Whether "data\opponent.txt" holds other bytes than were loaded or last saved (or is gone).
+    // Throws FileError when it cannot be read.
+    bool ChangedOnDisk() const;
     void Clear();
 
     const List& Available() const { return available_; }
@@ -43,6 +52,8 @@ class CRoster {
     // True once the installed list has been loaded and no load has failed since the lists were
     // last cleared: only then do the lists hold the whole roster, so only then may it be saved.
     bool IsComplete() const { return installedLoaded_ && !loadFailed_; }
+    // Where the roster ends inside an entry, when the last LoadInstalled() stopped there.
+    const std::optional<RosterCut>& Cut() const { return cut_; }
 
     static constexpr const char* kRosterPath = "data\\opponent.txt";
 
@@ -63,6 +74,9 @@ class CRoster {
     List installed_;
     bool installedLoaded_ = false;
     bool loadFailed_ = false;
+    std::optional<RosterCut> cut_;
+    // What the roster file held when it was loaded or last saved.
+    FileStamp rosterStamp_;
 };
 
 }  // namespace gh

@@ -42,4 +42,14 @@ RestoreOutcome RestoreRoster(const GameFolder& folder) {
     return RestoreOutcome::RestoredAndKept;
 }
 
+std::string IncompleteLoadAdvice(const GameFolder& folder) {
+    std::string advice = "the roster will not be saved, so what it holds stays as it is";
+    if (folder.CanOpen(kRosterBackupPath)) {
+        advice += std::string("; ") + kRosterBackupPath +
+                  " holds the roster as it was before the installer first changed it: "
+                  "\"gearhoard-cli restore\" puts it back";
+    }
+    return advice;
+}
+
 }  // namespace gh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "fileio/GameFolder.h"
 
 namespace gh {
@@ -21,5 +23,9 @@ enum class RestoreOutcome {
 // a failure (FileError) leaves the old roster or the restored one, never a mix. The backup itself
 // stays, and no new backup is made.
 RestoreOutcome RestoreRoster(const GameFolder& folder);
+
+// What to tell the user when the roster was not loaded completely: that it will not be saved and,
+// when the backup is there, how to get the roster back. A sentence without its final stop.
+std::string IncompleteLoadAdvice(const GameFolder& folder);
 
 }  // namespace gh

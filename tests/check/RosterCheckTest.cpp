@@ -275,6 +275,9 @@ TEST(RosterCheck, CountLineMessagesNameWhereTheFirstEntryBegins) {
     EXPECT_EQ(wrong.Message("count-mismatch"),
               "the count says 30, but the roster holds 1 entry: the installer goes by the "
               "entries and writes 1 when it saves");
+    Checked two;
+    two.Roster("3\r\n" + testing::EntryText("A") + testing::EntryText("B") + "END\r\n");
+    EXPECT_NE(two.Message("count-mismatch").find("holds 2 entries:"), std::string::npos);
 
     Checked after;
     after.Roster(fixtures::RosterText(Strings{}) + "one\r\ntwo\r\n");

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -159,13 +160,100 @@ TEST_F(Cli, RefusedEditsChangeNothing) {
 TEST_F(Cli, NothingIsEditedAfterAnIncompleteLoad) {
     Write("viper.c2c", Text("Viper"));  // and no roster at all
     auto before = Snapshot();
+    for (const Strings& args : std::vector<Strings>{{"list"}, {"install", "Viper"}, {"prepare"}}) {
+        Outcome run = Gearhoard(args);
+        EXPECT_EQ(run.exitCode, 1);
+        // Named in full, as it was not where the game is.
+        EXPECT_EQ(run.err, "gearhoard-cli: cannot use " + game.string() +
+                               ": no data.twt and no data\\opponent.txt here: run gearhoard-cli "
+                               "in the game's folder, or name that folder with -C DIR\n");
+    }
+    EXPECT_EQ(Snapshot(), before);
+
+    // A game folder whose roster is gone: the roster is what is missing.
+    Write("data.twat", "");
     for (const Strings& args : std::vector<Strings>{{"list"}, {"install", "Viper"}}) {
         Outcome run = Gearhoard(args);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err,
-                  "gearhoard-cli: cannot open data\\opponent.txt: No such file or directory\n");
+        EXPECT_EQ(run.err.rfind("gearhoard-cli: cannot open data\\opponent.txt: No such file", 0),
+                  0u)
+            << run.err;
     }
-    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(Cli, ACutRosterIsListedAsFarAsItGoesAndNeverEdited) {
+    const std::string two = Roster({"Falcon", "Mamba"});
+    Write("data/opponent.txt",
+          two.substr(0, two.size() - 5) + "// Opponent 2\r\nDriver Viper\r\n// code\r\nDRV");
+    Write("viper.c2c", Text("Viper"));
+    const std::string cut =
+        "gearhoard-cli: cannot load data\\opponent.txt: the file ends inside opponent 2, which "
+        "has only 2 value lines of the 11 an entry needs: saving would lose its 3 lines\n";
+
+    Outcome list = Gearhoard({"list"});
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_EQ(list.out,
+              "Available cars (1):\n  0  Viper\nInstalled opponents (2):\n  0  Falcon\n  1  "
+              "Mamba\n");
+    EXPECT_EQ(list.err, cut);
+    Outcome json = Gearhoard({"list", "--json"});
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(Json::parse(json.out)["installed"].size(), 2u);
+
+    ASSERT_EQ(Gearhoard({"prepare"}).exitCode, 0);
+    auto before = Snapshot();
+    for (const Strings& args :
+         std::vector<Strings>{{"install", "Viper"}, {"uninstall", "0"}, {"move", "1", "up"}}) {
+        Outcome run = Gearhoard(args);
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, cut +
+                               "gearhoard-cli: the roster will not be saved, so what it holds "
+                               "stays as it is; data\\OPPONENT.OLD holds the roster as it was "
+                               "before the installer first changed it: \"gearhoard-cli restore\" "
+                               "puts it back; nothing was changed\n");
+        EXPECT_EQ(Snapshot(), before) << args[0];
+    }
+}
+
+TEST_F(Cli, ARosterChangedBetweenLoadAndSaveIsNotSavedOver) {
+    Write("viper.c2c", Text("Viper"));
+    Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
+    ASSERT_EQ(Gearhoard({"prepare"}).exitCode, 0);
+    const std::string theirs = Roster({"Falcon", "Mamba", "Other"});
+    outside.Write("theirs.txt", theirs);
+    // The roster is opened to be loaded, then to be compared before the save.
+    const auto runChangingAt = [&](const char* open, const Strings& args) {
+        ::setenv("LD_PRELOAD", CHANGE_ON_OPEN, 1);
+        ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+        ::setenv("GH_CHANGE_AT_OPEN", open, 1);
+        ::setenv("GH_CHANGE_WITH", (outside.Path() / "theirs.txt").c_str(), 1);
+        Outcome run = Gearhoard(args);
+        for (const char* name :
+             {"LD_PRELOAD", "ASAN_OPTIONS", "GH_CHANGE_AT_OPEN", "GH_CHANGE_WITH"}) {
+            ::unsetenv(name);
+        }
+        return run;
+    };
+    for (const Strings& args :
+         std::vector<Strings>{{"install", "Viper"}, {"move", "1", "up"}, {"uninstall", "1"}}) {
+        Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
+        Outcome run = runChangingAt("2", args);
+        EXPECT_EQ(run.exitCode, 1) << args[0];
+        EXPECT_NE(run.err.find("gearhoard-cli: cannot save data\\opponent.txt: another program "
+                               "changed it since it was loaded; saving would lose that change"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(Read("data/opponent.txt"), theirs) << args[0];
+    }
+    // The removed car went to its package before the save was refused: it is in both.
+    EXPECT_EQ(Read("Mamba.C2C"), Text("Mamba"));
+
+    // Changed before the load, the change is what the command edits.
+    Write("data/opponent.txt", Roster({"Falcon", "Mamba"}));
+    Outcome run = runChangingAt("1", {"install", "Viper"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Read("data/opponent.txt"), Roster({"Falcon", "Mamba", "Other", "Viper"}));
 }
 
 TEST_F(Cli, UsageErrorsExitWithTwo) {

@@ -87,10 +87,15 @@ TEST(RosterLoadSave, TheCountLineIsSkippedNotTrusted) {
 TEST(RosterLoadSave, AFirstLineOtherThanTheCountIsTakenForIt) {
     Game game;
     game.temp.Write("data/opponent.txt", "// my roster\r\n" + RosterOf({"Falcon"}));
-    game.Load();
-    // The comment stood in for the count; the count became the first value line.
+    game.roster.LoadAvailable();
+    EXPECT_THROW(game.roster.LoadInstalled(), FileError);
+    // The comment stood in for the count; the count became the first value line, which leaves
+    // the last description and "END" as an entry cut short, so the roster is not saved.
     ASSERT_EQ(game.roster.Installed().size(), 1u);
     EXPECT_EQ(game.roster.Installed()[0]->m_strText.substr(0, 3), "1\r\n");
+    ASSERT_TRUE(game.roster.Cut());
+    EXPECT_EQ(game.roster.Cut()->valueLines, 2);
+    ExpectRefusedSave(game.roster);
 }
 
 TEST(RosterLoadSave, AvailableCarsComeFromEveryPackageOfTheFolder) {
