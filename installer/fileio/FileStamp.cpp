@@ -95,8 +95,7 @@ FileStamp StampFile(const GameFolder& folder, std::string_view gamePath) {
     if (!folder.CanOpen(gamePath)) {
         // A name that exists yet is no file (a folder, a FIFO) is no roster either: opening it
         // says why.
-        std::error_code error;
-        if (!std::filesystem::exists(folder.Resolve(gamePath), error)) {
+        if (!folder.Exists(gamePath)) {
             return FileStamp{};
         }
     }
