@@ -75,10 +75,14 @@ void Extract(const CommandContext& context, const std::string& file, const std::
     UnpackProgressCounter counter(archive.ReadDirectory());
     const std::string label = "extracting " + file;
     line.Show(ProgressText(label, counter.Progress()));
-    const std::size_t count =
-        archive.UnpackAll(GameFolder(directory), "", [&](const TwtArchive::Member& member) {
+    const std::size_t count = archive.UnpackAll(
+        GameFolder(directory), "",
+        [&](const TwtArchive::Member& member) {
             line.Clear();
             std::cout << LineText(member.name) << '\n';
+            line.Show(ProgressText(label, counter.Progress()));
+        },
+        [&](const TwtArchive::Member& member) {
             line.Show(ProgressText(label, counter.Written(member)));
         });
     line.Clear();

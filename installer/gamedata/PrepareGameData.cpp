@@ -31,12 +31,13 @@ void UnpackMainArchive(const GameFolder& folder, PrepareReport& report,
         if (progress) {
             progress(counter.Progress());
         }
-        archive.UnpackAll(folder, kDataDirectory, [&](const TwtArchive::Member& member) {
-            ++report.filesUnpacked;
-            if (progress) {
-                progress(counter.Written(member));
-            }
-        });
+        archive.UnpackAll(
+            folder, kDataDirectory, [&](const TwtArchive::Member&) { ++report.filesUnpacked; },
+            [&](const TwtArchive::Member& member) {
+                if (progress) {
+                    progress(counter.Written(member));
+                }
+            });
         archive.Close();
         if (folder.CanOpen(kRetiredArchive)) {
             folder.Remove(kArchive);

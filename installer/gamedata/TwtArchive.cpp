@@ -166,7 +166,8 @@ std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& fold
 }
 
 std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
-                                  const std::function<void(const Member&)>& written) {
+                                  const std::function<void(const Member&)>& written,
+                                  const std::function<void(const Member&)>& copied) {
     const Directory directory = ReadDirectory();
     // All written first, then synced and renamed together: one wait for the disk, not one per
     // member.
@@ -185,6 +186,9 @@ std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gam
     try {
         for (std::size_t i = 0; i < directory.members.size(); ++i) {
             staged.push_back(WriteMember(folder, gameDirectory, directory.members[i], i));
+            if (copied) {
+                copied(directory.members[i]);
+            }
         }
     } catch (const FileError&) {
         // The members before the failing one stay written, as they would one by one.

@@ -56,10 +56,12 @@ class TwtArchive {
     // (which must exist), each one whole or not at all, and durably: when it returns, every
     // member and its name are on the disk. A damaged directory, a member the file does not wholly
     // hold or an unsafe member name is a FileError (Damaged) at that member: the members before
-    // it stay written. `written` hears of each member once it is in place. Returns the number of
-    // members written.
+    // it stay written. `written` hears of each member once it is in place; `copied` hears of it
+    // as soon as its bytes are written, before the members are synced together, so progress moves
+    // with the copying. Returns the number of members written.
     std::size_t UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
-                          const std::function<void(const Member&)>& written = {});
+                          const std::function<void(const Member&)>& written = {},
+                          const std::function<void(const Member&)>& copied = {});
 
     // Reads `size` bytes at `offset` of the archive (fewer at its end).
     std::string ReadAt(std::uint64_t offset, std::size_t size);

@@ -1,10 +1,12 @@
 #include "gamedata/PrepareGameData.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -88,8 +90,14 @@ TEST(PrepareGameDataTest, ProgressCountsMembersAndBytesUpToTheWholeArchive) {
     testing::TempFolder folder;
     folder.Write("data.twt", MainArchive());
     std::vector<UnpackProgress> heard;
-    PrepareGameData(GameFolder(folder.Path()),
-                    [&](const UnpackProgress& progress) { heard.push_back(progress); });
+    // Progress follows the copying: it reaches the whole archive before the members are synced
+    // and renamed into place together.
+    bool anyInPlace = false;
+    PrepareGameData(GameFolder(folder.Path()), [&](const UnpackProgress& progress) {
+        heard.push_back(progress);
+        anyInPlace = anyInPlace || std::filesystem::exists(folder.Path() / "data" / "opponent.txt");
+    });
+    EXPECT_FALSE(anyInPlace);
 
     const std::uint64_t total = kRoster.size() + BigMember().size() + 4;
     ASSERT_EQ(heard.size(), 4u);  // before the first member, then after each
