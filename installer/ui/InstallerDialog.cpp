@@ -8,6 +8,7 @@
 
 #include "ResourceIds.h"
 #include "gamedata/PrepareGameData.h"
+#include "roster/RestoreRoster.h"
 
 namespace gh {
 
@@ -35,6 +36,37 @@ constexpr Route kRoutes[] = {
     {res::kSaveButton, Notification::Clicked, Action::Ok},
 };
 
+// The answers of the question when another program changed the roster since it was loaded.
+enum ChangedAnswer : std::size_t { kReload, kReplace, kGoBack };
+
+Question ChangedRosterQuestion() {
+    return {std::string("Another program changed ") + CRoster::kRosterPath +
+                " since Gearhoard loaded it.",
+            "Saving your edits now would lose that change. Nothing is written until you choose.",
+            {"Discard my edits and reload the roster", "Replace the other change with mine",
+             "Go back to the dialog"},
+            kGoBack,
+            kGoBack};
+}
+
+enum SecondDialogAnswer : std::size_t { kOpenAnyway, kClose };
+
+Question SecondDialogQuestion() {
+    return {"Gearhoard is already open on this game folder in another window.",
+            "Each window would save over the other's edits of the roster.",
+            {"Open it anyway", "Close"},
+            kClose,
+            kClose};
+}
+
+// "the roster will not be saved" as a sentence of its own.
+std::string Sentence(std::string text) {
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text + ".";
+}
+
 std::string Megabytes(std::uint64_t bytes) {
     const std::uint64_t tenths = (bytes + 50'000) / 100'000;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
@@ -55,7 +87,8 @@ InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& 
       m_previews(m_folder),
       m_roster(std::make_unique<CRoster>(
           m_folder, controls.availableList, controls.installedList,
-          [this](const std::string& baseName) { return m_previews.GetPreviewIndex(baseName); })) {}
+          [this](const std::string& baseName) { return m_previews.GetPreviewIndex(baseName); })),
+      m_lock(m_folder) {}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -102,11 +135,31 @@ bool InstallerDialog::OnSysCommand(int id) {
 
 void InstallerDialog::OnShowWindow(bool show) {
     if (!show) {
-        m_bLoaded = false;
+        m_loadError.reset();
         m_roster->Clear();
         return;
     }
-    m_bLoaded = Run("The cars could not all be loaded.", [this] {
+    Load();
+}
+
+void InstallerDialog::OnShown() {
+    if (m_lock.GetState() == FolderLock::State::HeldElsewhere &&
+        m_host.Ask(SecondDialogQuestion()) != kOpenAnyway) {
+        m_host.EndDialog(DialogResult::Cancel);
+        return;
+    }
+    ReportLoadError();
+}
+
+void InstallerDialog::Load() {
+    m_loadError.reset();
+    try {
+        RequireGameData(m_folder, "start Gearhoard from the game's folder");
+    } catch (const FileError& error) {
+        m_loadError = LoadError{"Gearhoard found no game here.", error};
+        return;
+    }
+    try {
         {
             // Opened when there is an archive to unpack; the front end shows it only when the
             // unpacking takes a while, and it closes before the lists load.
@@ -122,18 +175,43 @@ void InstallerDialog::OnShowWindow(bool show) {
         }
         m_roster->LoadAvailable();
         m_roster->LoadInstalled();
-    });
+    } catch (const FileError& error) {
+        m_loadError = LoadError{
+            "The cars could not all be loaded. " + Sentence(IncompleteLoadAdvice(m_folder)), error};
+    }
+}
+
+void InstallerDialog::ReportLoadError() {
+    if (m_loadError) {
+        const LoadError told = *m_loadError;
+        m_loadError.reset();
+        m_host.ReportFileError(told.headline, told.error);
+    }
 }
 
 void InstallerDialog::OnOk() {
-    const bool saved = Run("The roster was not saved.", [this] {
-        if (!m_bLoaded || !m_roster->IsComplete()) {
-            throw FileError(FileCause::Refused, 0, CRoster::kRosterPath, "save",
-                            "the roster was not loaded completely; saving would lose opponents");
+    bool changed = false;
+    if (!Run("The roster was not saved.",
+             [this, &changed] { changed = m_roster->IsComplete() && m_roster->ChangedOnDisk(); })) {
+        return;
+    }
+    if (changed) {
+        switch (m_host.Ask(ChangedRosterQuestion())) {
+            case kReload:
+                m_roster->Clear();
+                Load();
+                ReportLoadError();
+                return;
+            case kReplace:
+                break;
+            default:
+                return;
         }
-        m_roster->Save();
-    });
-    if (saved) {
+    }
+    // An incomplete load is refused here, with the roster's own reason.
+    if (Run("The roster was not saved.", [this, changed] {
+            m_roster->Save(changed ? CRoster::WhenChanged::Replace : CRoster::WhenChanged::Refuse);
+        })) {
         m_host.EndDialog(DialogResult::Cancel);
     }
 }

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "DialogControls.h"
 #include "DialogHost.h"
+#include "fileio/FolderLock.h"
 #include "fileio/GameFolder.h"
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
@@ -17,8 +20,8 @@ namespace gh {
 enum class Notification { Clicked, SelectionChanged, DoubleClicked };
 
 // The installer's dialog (template 102) without its widgets: which control does what, showing
-// (prepare, load) and hiding (clear), Ok and its refusal to save a roster that was not loaded
-// completely, showing a selection, and the report of a file error that escapes a handler. A
+// (prepare, load) and hiding (clear), Ok and its question when another program changed the roster
+// meanwhile, showing a selection, and the report of a file error that escapes a handler. A
 // front end builds the controls, hands them over and forwards its events here.
 class InstallerDialog {
   public:
@@ -32,6 +35,9 @@ class InstallerDialog {
     bool OnSysCommand(int id);
     // The dialog was shown or hidden by the program (not minimized or restored).
     void OnShowWindow(bool show);
+    // The dialog is on screen after a showing: what the showing found (another Gearhoard on this
+    // folder, an incomplete load) is told now, so that its box stands over the dialog.
+    void OnShown();
     // Shows the selected entry of list `listId` (1000 or 1001): its summary in that side's
     // description box, its picture in that side's preview frame.
     void ShowSelection(int listId);
@@ -42,6 +48,9 @@ class InstallerDialog {
 
   private:
     void OnOk();
+    // Prepares the game data and loads both lists; an error is kept for OnShown().
+    void Load();
+    void ReportLoadError();
     // Runs a handler; a file error that escapes it ends it there and is reported under
     // `headline`. Returns whether the handler ran to its end.
     bool Run(std::string_view headline, const std::function<void()>& handler);
@@ -51,8 +60,13 @@ class InstallerDialog {
     GameFolder m_folder;
     CPreviewTable m_previews;
     std::unique_ptr<CRoster> m_roster;
-    // Whether the last showing loaded everything; a roster that was not is never saved.
-    bool m_bLoaded = false;
+    // Held while the dialog lives, so a second one on this folder can tell.
+    FolderLock m_lock;
+    struct LoadError {
+        std::string headline;
+        FileError error;
+    };
+    std::optional<LoadError> m_loadError;
 };
 
 }  // namespace gh

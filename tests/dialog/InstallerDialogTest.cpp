@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,16 @@ struct Host : IDialogHost {
     void ReportFileError(std::string_view headline, const FileError& error) override {
         reports.push_back(std::string(headline) + " " + error.Message());
     }
-    std::size_t Ask(const Question& question) override { return question.cancelAnswer; }
+    // Gives the answers queued, then the cancel answer.
+    std::size_t Ask(const Question& question) override {
+        questions.push_back(question);
+        if (answers.empty()) {
+            return question.cancelAnswer;
+        }
+        const std::size_t answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
         progress.emplace_back().title = title;
         return std::make_unique<RecordingProgress>(progress.back());
@@ -84,6 +94,8 @@ struct Host : IDialogHost {
     void EndDialog(DialogResult result) override { endings.push_back(result); }
 
     std::vector<std::string> reports;
+    std::vector<Question> questions;
+    std::deque<std::size_t> answers;
     int aboutBoxes = 0;
     std::vector<DialogResult> endings;
     std::deque<ProgressRecord> progress;  // stays where it is while windows report to it
@@ -187,6 +199,8 @@ TEST_F(InstallerDialogTest, canEndsWithoutSavingAndHidingClears) {
 TEST_F(InstallerDialogTest, aFileErrorIsReportedAndOkRefusesAnIncompleteLoad) {
     temp.Write("data/opponent.txt", "");  // not even a count line
     dialog.OnShowWindow(true);
+    EXPECT_TRUE(host.reports.empty()) << "told once the dialog is on screen";
+    dialog.OnShown();
     ASSERT_EQ(host.reports.size(), 1u);
     EXPECT_EQ(host.reports[0].rfind("The cars could not all be loaded. ", 0), 0u);
 
@@ -209,6 +223,111 @@ TEST_F(InstallerDialogTest, aFileErrorIsReportedAndOkRefusesAnIncompleteLoad) {
     ASSERT_EQ(host.reports.size(), 3u);
     EXPECT_EQ(host.reports[2].rfind("The car could not be removed. cannot ", 0), 0u);
     EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Delta"});
+}
+
+// The answers of the question Ok asks when the roster changed since it was loaded.
+enum Answer : std::size_t { kReload, kReplace, kGoBack };
+
+TEST_F(InstallerDialogTest, okOnARosterChangedMeanwhileAsksBeforeWritingAnything) {
+    const std::string theirs = fixtures::RosterText({Entry("Echo")});
+    for (const Answer answer : {kGoBack, kReplace, kReload}) {
+        SCOPED_TRACE(answer);
+        host = Host();
+        dialog.OnShowWindow(false);
+        temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Bravo"), Entry("Delta")}));
+        dialog.OnShowWindow(true);
+        Select(available, res::kAvailableList, 0);
+        dialog.OnCommand(res::kInstallButton, Notification::Clicked);
+        temp.Write("data/opponent.txt", theirs);
+
+        host.answers = {answer};
+        dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+        ASSERT_EQ(host.questions.size(), 1u);
+        const Question& asked = host.questions[0];
+        EXPECT_NE(asked.headline.find("changed data\\opponent.txt"), std::string::npos);
+        ASSERT_EQ(asked.answers.size(), 3u);
+        EXPECT_EQ(asked.cancelAnswer, kGoBack);
+        EXPECT_TRUE(host.reports.empty());
+        switch (answer) {
+            case kGoBack:
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+                EXPECT_TRUE(host.endings.empty());
+                break;
+            case kReplace:
+                EXPECT_EQ(temp.Read("data/opponent.txt"),
+                          fixtures::RosterText({Entry("Bravo"), Entry("Delta"), Entry("Alpha")}));
+                EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+                break;
+            case kReload:
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Echo"});
+                EXPECT_TRUE(host.endings.empty());
+                // What was reloaded is saved without another question.
+                dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+                EXPECT_EQ(host.questions.size(), 1u);
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+                break;
+        }
+    }
+}
+
+TEST_F(InstallerDialogTest, aCutRosterIsToldWithTheWayBackAndNeverSaved) {
+    std::string cut = fixtures::RosterText({Entry("Bravo"), Entry("Delta")});
+    cut.resize(cut.size() - Entry("Delta").size() / 2);
+    temp.Write("data/opponent.txt", cut);
+    dialog.OnShowWindow(true);  // also backs the roster up, as the first showing does
+    dialog.OnShown();
+    ASSERT_EQ(host.reports.size(), 1u);
+    const std::string& told = host.reports[0];
+    EXPECT_NE(told.find("data\\opponent.txt"), std::string::npos) << told;
+    EXPECT_NE(told.find("opponent 1,"), std::string::npos) << told;
+    EXPECT_NE(told.find("will not be saved"), std::string::npos) << told;
+    EXPECT_NE(told.find("gearhoard-cli restore"), std::string::npos) << told;
+    EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Bravo"});
+
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_NE(host.reports[1].find("not loaded completely"), std::string::npos);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.endings.empty());
+    EXPECT_EQ(temp.Read("data/opponent.txt"), cut);
+}
+
+TEST_F(InstallerDialogTest, outsideAGameFolderTheMessageNamesTheFolderAndWhereToStart) {
+    std::filesystem::remove(temp.Path() / "data" / "opponent.txt");
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    ASSERT_EQ(host.reports.size(), 1u);
+    const std::string& told = host.reports[0];
+    EXPECT_NE(told.find(temp.Path().filename().string()), std::string::npos) << told;
+    EXPECT_NE(told.find("no data.twt and no data\\opponent.txt here: start Gearhoard from the "
+                        "game's folder"),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(temp.Exists("data/OPPONENT.OLD"));
+}
+
+TEST_F(InstallerDialogTest, aSecondDialogOnTheFolderSaysSoAndOpensOnlyWhenTold) {
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    EXPECT_TRUE(host.questions.empty());
+
+    for (const bool openAnyway : {false, true}) {
+        Host secondHost;
+        MemoryListView list1, list2;
+        TextBox text1, text2;
+        Frame frame1, frame2;
+        InstallerDialog second(temp.Path(), secondHost,
+                               DialogControls{list1, list2, text1, text2, frame1, frame2});
+        secondHost.answers = {openAnyway ? 0u : 1u};
+        second.OnShowWindow(true);
+        second.OnShown();
+        ASSERT_EQ(secondHost.questions.size(), 1u);
+        EXPECT_NE(secondHost.questions[0].headline.find("already open"), std::string::npos);
+        EXPECT_EQ(secondHost.endings.empty(), openAnyway);
+    }
 }
 
 TEST_F(InstallerDialogTest, windowMenuCommandSixteenIsTheAboutBox) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "AppIcon.h"
 #include "CAboutDlg.h"
@@ -99,10 +100,16 @@ void CInstallerDlg::ConnectControls() {
 
 void CInstallerDlg::showEvent(QShowEvent* event) {
     // Restoring a minimized window is no new showing: the user's edits stay.
+    QDialog::showEvent(event);
     if (!event->spontaneous()) {
         m_dialog->OnShowWindow(true);
+        // Once the dialog is on screen and placed, so that a message box is centred over it.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) {
+                m_dialog->OnShown();
+            }
+        });
     }
-    QDialog::showEvent(event);
 }
 
 void CInstallerDlg::hideEvent(QHideEvent* event) {

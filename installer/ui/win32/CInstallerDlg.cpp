@@ -16,6 +16,9 @@ namespace gh {
 
 namespace {
 
+// Posted when the dialog is shown, to arrive once it is on screen.
+constexpr UINT kShownMessage = WM_APP;
+
 const dialogkit::ControlTemplate* FindControl(int id) {
     for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
         if (control.id == id) {
@@ -79,6 +82,10 @@ INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         case WM_COMMAND:
             return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+        case kShownMessage:
+            // A message box then has the visible dialog as its owner and stands over it.
+            m_dialog->OnShown();
+            return TRUE;
         default:
             return FALSE;
     }
@@ -118,6 +125,9 @@ BOOL CInstallerDlg::OnInitDialog() {
 
 void CInstallerDlg::OnShowWindow(bool show) {
     m_dialog->OnShowWindow(show);
+    if (show) {
+        PostMessageW(m_hWnd, kShownMessage, 0, 0);
+    }
     if (show && TestLogEnabled()) {
         LogLayout();
     }
