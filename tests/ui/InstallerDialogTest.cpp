@@ -7,9 +7,11 @@
 #include <QHideEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "CAboutDlg.h"
 #include "CCarCan.h"
@@ -302,9 +304,24 @@ class InstallerDialogTest : public QObject {
         ModalWatcher watcher;
         QString loadText;
         QString loadReason;
-        watcher.ExpectMessageBox(&loadText, &loadReason);
+        bool overTheDialog = false;
+        // Told over the dialog once it is on screen, not before it somewhere else.
+        watcher.Expect([&](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            if (box == nullptr) {
+                window.close();
+                return;
+            }
+            overTheDialog = box->parentWidget() == &h.dialog && h.dialog.windowHandle() &&
+                            h.dialog.windowHandle()->isVisible() &&
+                            h.dialog.frameGeometry().contains(box->frameGeometry().center());
+            loadText = box->text();
+            loadReason = box->informativeText();
+            box->button(QMessageBox::Ok)->click();
+        });
         QVERIFY(h.Show());
         QTRY_COMPARE(watcher.Pending(), 0);
+        QVERIFY(overTheDialog);
         QVERIFY2(loadReason.contains(QStringLiteral("data\\opponent.txt")), qPrintable(loadReason));
         QCOMPARE(h.List(res::kInstalledList).count(), 0);
 
