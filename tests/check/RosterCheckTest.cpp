@@ -14,7 +14,7 @@ namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
-using testing::MakeEntry;
+using testing::CarEntry;
 
 // Every image has artwork except "GHOST" (and the empty name).
 std::int32_t FakeArtwork(const std::string& base) {
@@ -69,7 +69,7 @@ std::string Lines(const Strings& lines) {
 
 // Eleven values of car "Falcon"; `change` edits them first.
 std::string Package(const std::function<void(fixtures::OpponentEntry&)>& change = {}) {
-    fixtures::OpponentEntry entry = MakeEntry("Falcon");
+    fixtures::OpponentEntry entry = CarEntry("Falcon");
     if (change) {
         change(entry);
     }
@@ -210,8 +210,8 @@ TEST(RosterCheck, RosterFindingsByLine) {
         std::string bytes;
         Strings expected;
     };
-    const std::string falcon = testing::EntryText("Falcon");
-    const std::string mamba = testing::EntryText("Mamba");
+    const std::string falcon = testing::CarText("Falcon");
+    const std::string mamba = testing::CarText("Mamba");
     const std::string two = fixtures::RosterText(Strings{falcon, mamba});
     std::string shortMamba = mamba.substr(0, mamba.rfind("The "));  // ten values
     const std::vector<Case> cases = {
@@ -264,19 +264,19 @@ TEST(RosterCheck, RosterFindingsByLine) {
 
 TEST(RosterCheck, CountLineMessagesNameWhereTheFirstEntryBegins) {
     Checked comment;
-    comment.Roster("// my roster\r\n" + fixtures::RosterText(Strings{testing::EntryText("A")}));
+    comment.Roster("// my roster\r\n" + fixtures::RosterText(Strings{testing::CarText("A")}));
     EXPECT_EQ(comment.Message("count-line"),
               "the installer takes the first line that holds anything for the entry count and "
               "discards it unread: this comment is lost on load, and the first entry begins at "
               "line 2 (\"1\")");
 
     Checked wrong;
-    wrong.Roster("30\r\n" + testing::EntryText("A") + "END\r\n");
+    wrong.Roster("30\r\n" + testing::CarText("A") + "END\r\n");
     EXPECT_EQ(wrong.Message("count-mismatch"),
               "the count says 30, but the roster holds 1 entry: the installer goes by the "
               "entries and writes 1 when it saves");
     Checked two;
-    two.Roster("3\r\n" + testing::EntryText("A") + testing::EntryText("B") + "END\r\n");
+    two.Roster("3\r\n" + testing::CarText("A") + testing::CarText("B") + "END\r\n");
     EXPECT_NE(two.Message("count-mismatch").find("holds 2 entries:"), std::string::npos);
 
     Checked after;
@@ -294,7 +294,7 @@ TEST(RosterCheck, CarsInSeveralPackagesAreNamedInEach) {
     checked.check.AddOtherPackage("gone.c2c", [&] { return checked.folder.Open("gone.c2c"); });
     checked.Package("Falcon.c2c", Package());
     checked.Package("Falcon2.c2c", "\r\n" + Package());
-    checked.Package("Mamba.c2c", testing::EntryText("Mamba"));
+    checked.Package("Mamba.c2c", testing::CarText("Mamba"));
 
     std::vector<Finding> findings = checked.check.Findings();
     ASSERT_EQ(Brief(findings), (Strings{"3 warning duplicate-car", "4 warning duplicate-car"}));

@@ -9,13 +9,9 @@
 #include "fixtures/OpponentText.h"
 #include "roster/CRoster.h"
 #include "roster/MemoryListView.h"
+#include "support/RosterEntries.h"
 
 namespace gh::testing {
-
-// An entry whose value lines tell which car they belong to; `image` is value line 7 less ".PIX".
-fixtures::OpponentEntry CarEntry(const std::string& car, const std::string& image = "IMG");
-std::string CarText(const std::string& car);
-std::string RosterOf(const std::vector<std::string>& cars);
 
 // Everything about the lists that an operation may change: entries, rows and selections.
 struct ListsState {
@@ -27,8 +23,6 @@ struct ListsState {
     int installedSelected = -1;
     bool operator==(const ListsState&) const = default;
 };
-
-std::vector<std::string> Cars(const OpponentList& list);
 
 // A roster over two list views, on a game folder given by the caller.
 struct RosterGame {

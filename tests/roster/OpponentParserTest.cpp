@@ -11,8 +11,8 @@
 namespace gh {
 namespace {
 
-using testing::EntryText;
-using testing::MakeEntry;
+using testing::CarEntry;
+using testing::CarText;
 
 std::unique_ptr<COpponent> ParseFirst(const std::string& bytes, const PreviewLookup& lookup = {}) {
     InputFile file = InputFile::FromBytes(bytes, "x.c2c");
@@ -103,7 +103,7 @@ TEST(OpponentParser, ImageBaseNameDropsTheLastFourCharacters) {
                                            {"ABCDE", "A"},
                                            {"A.PX", ""},
                                            {"ABC", ""}}) {
-        fixtures::OpponentEntry source = MakeEntry("Car");
+        fixtures::OpponentEntry source = CarEntry("Car");
         source.values[6] = c.value7;
         auto entry = ParseFirst(fixtures::EntryText(source));
         ASSERT_TRUE(entry);
@@ -132,16 +132,16 @@ TEST(OpponentParser, KeepsCommentsAndDropsHeadersAndBlankLines) {
 }
 
 TEST(OpponentParser, CommentBeforeTheNextEntryBelongsToTheEarlierOne) {
-    std::string bytes = "2\r\n\r\n// Opponent 0\r\n" + EntryText("Alpha") +
-                        "\r\n// Opponent 1\r\n// belongs to Alpha\r\n" + EntryText("Beta") +
+    std::string bytes = "2\r\n\r\n// Opponent 0\r\n" + CarText("Alpha") +
+                        "\r\n// Opponent 1\r\n// belongs to Alpha\r\n" + CarText("Beta") +
                         "\r\nEND\r\n";
     InputFile file = InputFile::FromBytes(bytes, "data\\opponent.txt");
     ReadLine(file);  // the count
     auto alpha = ParseOpponent(file, {});
     auto beta = ParseOpponent(file, {});
     ASSERT_TRUE(alpha && beta);
-    EXPECT_EQ(alpha->m_strText, EntryText("Alpha") + "// belongs to Alpha\r\n");
-    EXPECT_EQ(beta->m_strText, EntryText("Beta"));
+    EXPECT_EQ(alpha->m_strText, CarText("Alpha") + "// belongs to Alpha\r\n");
+    EXPECT_EQ(beta->m_strText, CarText("Beta"));
     EXPECT_FALSE(ParseOpponent(file, {}));  // "END" and then the end of the file
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 using testing::Cars;
-using testing::EntryText;
+using testing::CarText;
 using testing::Game;
 using testing::RosterOf;
 
@@ -67,10 +67,10 @@ TEST(RosterEdit, UninstallOfACarStillAvailableOnlyRemovesIt) {
 
 TEST(RosterEdit, UninstallExportsACarNotAvailableAsAPackage) {
     Game game;
-    fixtures::OpponentEntry entry = testing::MakeEntry("Mamba");
+    fixtures::OpponentEntry entry = testing::CarEntry("Mamba");
     entry.comments = {{12, "// the last line"}};
     game.temp.Write("data/opponent.txt",
-                    fixtures::RosterText({fixtures::EntryText(testing::MakeEntry("Falcon")),
+                    fixtures::RosterText({fixtures::EntryText(testing::CarEntry("Falcon")),
                                           fixtures::EntryText(entry)}));
     game.Load();
     game.installedView.SelectRow(1);
@@ -106,8 +106,8 @@ TEST(RosterEdit, ExportNeverReplacesAnotherPackageNorLeavesTheFolder) {
     EXPECT_EQ(Cars(game.roster.Available()), (Strings{"Viper", "VIPER", "../../escape", "CON"}));
     EXPECT_EQ(game.temp.Files(), (Strings{".._.._escape.C2C", "VIPER (2).C2C", "Viper.c2c",
                                           "_CON.C2C", "data/opponent.txt"}));
-    EXPECT_EQ(game.temp.Read("Viper.c2c"), EntryText("Viper"));
-    EXPECT_EQ(game.temp.Read("VIPER (2).C2C"), EntryText("VIPER"));
+    EXPECT_EQ(game.temp.Read("Viper.c2c"), CarText("Viper"));
+    EXPECT_EQ(game.temp.Read("VIPER (2).C2C"), CarText("VIPER"));
 }
 
 TEST(RosterEdit, MovesSwapNeighboursAndFollowTheMovedEntry) {
@@ -152,9 +152,9 @@ TEST(RosterEdit, MovesSwapNeighboursAndFollowTheMovedEntry) {
 
 TEST(RosterEdit, CommentsMoveWithTheirEntry) {
     Game game;
-    fixtures::OpponentEntry first = testing::MakeEntry("First");
+    fixtures::OpponentEntry first = testing::CarEntry("First");
     first.comments = {{12, "// after First"}};
-    std::string second = EntryText("Second");
+    std::string second = CarText("Second");
     game.temp.Write("data/opponent.txt",
                     fixtures::RosterText({fixtures::EntryText(first), second}));
     game.Load();

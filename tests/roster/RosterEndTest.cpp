@@ -12,9 +12,9 @@ namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
+using testing::CarEntry;
 using testing::Cars;
 using testing::Game;
-using testing::MakeEntry;
 using testing::RosterOf;
 
 // The roster of Falcon and Mamba, without its "END", and what stands after it.
@@ -39,7 +39,7 @@ TEST(RosterEnd, ALoneEndOrTheFilesEndEndsTheRosterCompletely) {
 
 TEST(RosterEnd, ARosterCutInsideItsLastEntryIsLoadedAsFarAsItGoesAndNeverSaved) {
     // The third entry with a comment before its second value line, cut after value line k.
-    fixtures::OpponentEntry third = MakeEntry("Viper");
+    fixtures::OpponentEntry third = CarEntry("Viper");
     third.comments = {{2, "// the code"}};
     const std::vector<std::string> lines = [&] {
         std::vector<std::string> all;

@@ -10,10 +10,10 @@ namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
+using testing::CarEntry;
 using testing::Cars;
-using testing::EntryText;
+using testing::CarText;
 using testing::Game;
-using testing::MakeEntry;
 using testing::RosterOf;
 
 void ExpectRefusedSave(CRoster& roster) {
@@ -29,13 +29,13 @@ void ExpectRefusedSave(CRoster& roster) {
 
 TEST(RosterLoadSave, SavingWhatWasLoadedGivesTheSameBytes) {
     Game game;
-    fixtures::OpponentEntry commented = MakeEntry("Falcon");
+    fixtures::OpponentEntry commented = CarEntry("Falcon");
     commented.comments = {
         {1, "// first comes the driver"}, {6, "// tuned"}, {12, "// stands under the next header"}};
-    fixtures::OpponentEntry trailing = MakeEntry("Viper");
+    fixtures::OpponentEntry trailing = CarEntry("Viper");
     trailing.values[2] = "Viper   // the car";
     std::string roster =
-        fixtures::RosterText({commented, trailing, MakeEntry("Falcon"), MakeEntry("Mamba")});
+        fixtures::RosterText({commented, trailing, CarEntry("Falcon"), CarEntry("Mamba")});
     game.temp.Write("data/opponent.txt", roster);
 
     game.Load();
@@ -104,7 +104,7 @@ TEST(RosterLoadSave, AvailableCarsComeFromEveryPackageOfTheFolder) {
     game.WritePackage("b.c2c", "Beta");
     game.WritePackage("A.C2C", "Alpha");
     game.WritePackage("c.C2c", "Gamma");
-    game.temp.Write("two.c2c", EntryText("First") + EntryText("Second"));
+    game.temp.Write("two.c2c", CarText("First") + CarText("Second"));
     game.temp.Write("short.c2c", "only\r\nthree\r\nlines\r\n");  // no entry: skipped
     game.WritePackage("old.c2c.bak", "Backup");
     game.WritePackage("data/inside.c2c", "Elsewhere");
@@ -118,7 +118,7 @@ TEST(RosterLoadSave, AvailableCarsComeFromEveryPackageOfTheFolder) {
 TEST(RosterLoadSave, EveryEntryAsksThePreviewLookup) {
     testing::TempFolder temp;
     temp.Write("data/opponent.txt", RosterOf({"Falcon", "Mamba"}));
-    temp.Write("v.c2c", EntryText("Viper"));
+    temp.Write("v.c2c", CarText("Viper"));
     GameFolder folder(temp.Path());
     MemoryListView available, installed;
     CRoster roster(folder, available, installed,

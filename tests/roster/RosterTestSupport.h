@@ -11,34 +11,10 @@
 #include "fixtures/OpponentText.h"
 #include "roster/CRoster.h"
 #include "roster/MemoryListView.h"
+#include "support/RosterEntries.h"
 #include "support/TempFolder.h"
 
 namespace gh::testing {
-
-// An entry whose value lines all tell which car they belong to.
-inline fixtures::OpponentEntry MakeEntry(const std::string& car) {
-    return fixtures::SampleEntry(car, "D" + car.substr(0, 3), "IMG" + car.substr(0, 3));
-}
-
-inline std::string EntryText(const std::string& car) {
-    return fixtures::EntryText(MakeEntry(car));
-}
-
-inline std::string RosterOf(const std::vector<std::string>& cars) {
-    std::vector<std::string> texts;
-    for (const std::string& car : cars) {
-        texts.push_back(EntryText(car));
-    }
-    return fixtures::RosterText(texts);
-}
-
-inline std::vector<std::string> Cars(const OpponentList& list) {
-    std::vector<std::string> cars;
-    for (const auto& entry : list) {
-        cars.push_back(entry->m_strCar);
-    }
-    return cars;
-}
 
 // Opens like any file, but reading it at offset 0 fails: stands in for a failing disk.
 inline constexpr const char* kUnreadableFile = "/proc/self/mem";
@@ -65,7 +41,7 @@ struct Game {
     CRoster roster{folder, availableView, installedView};
 
     void WritePackage(const std::string& fileName, const std::string& car) const {
-        temp.Write(fileName, EntryText(car));
+        temp.Write(fileName, CarText(car));
     }
     void WriteRoster(const std::vector<std::string>& cars) const {
         temp.Write("data/opponent.txt", RosterOf(cars));
