@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "fileio/GameFolder.h"
+#include "fileio/GamePaths.h"
 #include "gamedata/TwtArchive.h"
 #include "roster/CRoster.h"
 #include "roster/LineReader.h"
@@ -159,7 +160,7 @@ std::vector<Comparison> RegisterSave(const fs::path& w1, const fs::path& scratch
     const auto save = [] { return SecondsOf([] { roster.Save(); }); };
     const auto saveUnsynced = [] {
         return SecondsOf([] {
-            AtomicOutputFile file = folder.Replace(CRoster::kRosterPath);
+            AtomicOutputFile file = folder.Replace(kRosterPath);
             file.Write(FormatRoster(roster.Installed()));
             file.Commit(AtomicOutputFile::Durability::Flushed);
         });
@@ -194,7 +195,7 @@ std::vector<Comparison> RegisterParsing(const fs::path& scratch, std::size_t meg
     WriteOnce(rosterPath, text, false);
     auto parse = [folderPath] {
         const GameFolder folder(folderPath);
-        InputFile file = folder.Open(CRoster::kRosterPath);
+        InputFile file = folder.Open(kRosterPath);
         SkipCountLine(file);
         std::size_t entries = 0;
         while (ParseOpponent(file, {})) {

@@ -11,6 +11,7 @@
 #include "check/PackageNameFit.h"
 #include "fileio/CodePage.h"
 #include "fileio/FileError.h"
+#include "fileio/QuotedText.h"
 #include "previews/CarImagePaths.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
@@ -22,11 +23,6 @@ namespace gh {
 namespace {
 
 using Severity = Finding::Severity;
-
-constexpr int kValueLines = 11;
-constexpr std::string_view kHeaderStart = "// Opponen";
-constexpr std::string_view kHeaderWord = "// Opponent";
-constexpr std::string_view kEnd = "END";
 
 // One line as the parser took it.
 struct SeenLine {
@@ -49,7 +45,7 @@ struct Attempt {
     }
     int ValueCount() const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const SeenLine& seen) {
-            return seen.ordinal > 0 && seen.ordinal <= kValueLines;
+            return seen.ordinal > 0 && seen.ordinal <= kValueLinesPerEntry;
         }));
     }
 };
@@ -61,6 +57,24 @@ Attempt Parse(InputFile& file, const PreviewLookup& lookup) {
                                  seen.ordinal, seen.kept});
     });
     return attempt;
+}
+
+// The parses of a roster after its count line: every entry, then the parse that gave none.
+struct RosterAttempts {
+    std::vector<Attempt> entries;
+    Attempt last;
+};
+
+RosterAttempts ParseRoster(InputFile& file, const PreviewLookup& lookup) {
+    RosterAttempts roster;
+    for (;;) {
+        Attempt attempt = Parse(file, lookup);
+        if (!attempt.entry) {
+            roster.last = std::move(attempt);
+            return roster;
+        }
+        roster.entries.push_back(std::move(attempt));
+    }
 }
 
 // Line numbers as ReadLine splits the bytes: a line ends at each LF.
@@ -82,31 +96,10 @@ class LineNumbers {
     std::vector<std::uint64_t> starts_{0};
 };
 
-// Quoted for a one-line message; control bytes would garble a terminal, so they are shown as
-// escapes.
-std::string Quote(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string quoted = "\"";
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
 std::string ValueName(int ordinal) {
-    static constexpr const char* kNames[] = {
-        "",           "driver", "", "car", "strength",   "cost", "network availability",
-        "image file", "",       "", "",    "description"};
     std::string name = "value " + std::to_string(ordinal);
-    if (ordinal >= 1 && ordinal <= kValueLines && *kNames[ordinal] != '\0') {
-        name += std::string(" (") + kNames[ordinal] + ")";
+    if (ordinal >= 1 && ordinal <= kValueLinesPerEntry && !kValueLabels[ordinal].name.empty()) {
+        name += " (" + std::string(kValueLabels[ordinal].name) + ")";
     }
     return name;
 }
@@ -127,10 +120,10 @@ bool IsWhiteSpace(char c) {
 // "// Opponent 12", as the roster writer makes them; other lines that begin like it are comments
 // the parser mistakes for headers.
 bool IsHeader(std::string_view trimmed) {
-    if (!trimmed.starts_with(kHeaderWord)) {
+    if (!trimmed.starts_with(kEntryHeaderWord)) {
         return false;
     }
-    std::string_view rest = trimmed.substr(kHeaderWord.size());
+    std::string_view rest = trimmed.substr(kEntryHeaderWord.size());
     std::string_view number = TrimWhiteSpace(rest);
     return !number.empty() && number.size() < rest.size() &&
            std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -193,7 +186,7 @@ class RosterCheck::Report {
     // What the lines of one parse say, the line that ends an entry left to the next parse.
     void CheckLines(const Attempt& attempt) {
         for (const SeenLine& seen : attempt.lines) {
-            if (seen.ordinal <= kValueLines) {
+            if (seen.ordinal <= kValueLinesPerEntry) {
                 CheckLine(seen);
             }
         }
@@ -201,19 +194,113 @@ class RosterCheck::Report {
 
     void CheckEntry(const Attempt& attempt) {
         const COpponent& entry = *attempt.entry;
-        if (const SeenLine* image = attempt.Value(7)) {
+        if (const SeenLine* image = attempt.Value(kImageValue)) {
             CheckArtwork(*image, entry);
         }
-        const SeenLine* car = attempt.Value(3);
+        const SeenLine* car = attempt.Value(kCarValue);
         if (car && PackageFileName(entry.m_strCar) != entry.m_strCar + ".C2C") {
             Add(*car, Severity::Warning, "unusable-car-name",
-                "car name " + Quote(entry.m_strCar) +
+                "car name " + Quoted(entry.m_strCar) +
                     " cannot be a file name: exporting this car writes the package " +
-                    Quote(FreePackageFileName(check_.folder_, entry.m_strCar)));
+                    Quoted(FreePackageFileName(check_.folder_, entry.m_strCar)));
         }
     }
 
+    // The count line, as the installer reads it: discarded unread, whatever it says.
+    void CheckCountLine(const std::string& countText, std::uint64_t line,
+                        const RosterAttempts& roster) {
+        const CountLine count = ReadCountLine(countText);
+        const std::string_view trimmed = TrimWhiteSpace(countText);
+        const std::size_t entries = roster.entries.size();
+        if (!count.number) {
+            const std::string what = trimmed.empty() ? "this line holds only blanks"
+                                     : StripComment(countText).empty()
+                                         ? "this comment is lost on load"
+                                         : Quoted(trimmed) + " is lost on load";
+            Add(line, Severity::Error, "count-line",
+                "the installer takes the first line that holds anything for the entry count and "
+                "discards it unread: " +
+                    what + FirstEntryNote(roster));
+            return;
+        }
+        if (count.commented) {
+            Add(line, Severity::Warning, "count-line",
+                "the comment on the count line is lost on load: the installer discards the line "
+                "unread and writes the bare count when it saves");
+        }
+        if (count.tooLarge || *count.number != entries) {
+            Add(line, Severity::Warning, "count-mismatch",
+                "the count says " +
+                    std::string(trimmed.substr(0, trimmed.find_first_not_of("0123456789"))) +
+                    ", but the roster holds " + Plural(entries, "entry", "entries") +
+                    ": the installer goes by the entries and writes " + std::to_string(entries) +
+                    " when it saves");
+        }
+    }
+
+    // One entry of a roster, where "END" may stand among its values.
+    void CheckRosterEntry(const Attempt& entry) {
+        CheckLines(entry);
+        CheckEntry(entry);
+        if (entry.Value(1)->value == kRosterEnd) {
+            Add(*entry.Value(1), Severity::Warning, "after-end",
+                "an entry begins with \"END\": the installer reads it and the lines after it as "
+                "one more opponent, with the car " +
+                    Quoted(entry.entry->m_strCar));
+        }
+        for (int ordinal = 2; ordinal <= kValueLinesPerEntry; ++ordinal) {
+            const SeenLine* value = entry.Value(ordinal);
+            if (value->value == kRosterEnd) {
+                Add(*value, Severity::Error, "incomplete-entry",
+                    "\"END\" is read as " + ValueName(ordinal) +
+                        " of an entry: the entries above it are short of value lines, and the "
+                        "installer keeps this line inside that entry");
+            }
+        }
+    }
+
+    // What the last, failed parse read is not loaded, so a save drops it.
+    void CheckRosterEnd(const Attempt& last) {
+        const SeenLine* end = last.Value(1);
+        if (end && end->value != kRosterEnd) {
+            CheckLines(last);
+            Add(*end, Severity::Error, "incomplete-entry",
+                "the last entry holds only " + Plural(last.ValueCount(), "value line") + " where " +
+                    std::to_string(kValueLinesPerEntry) +
+                    " are needed: the installer loads the entries above it and refuses to save "
+                    "the roster, which would lose this entry");
+            return;
+        }
+        std::vector<const SeenLine*> lost;
+        for (const SeenLine& seen : last.lines) {
+            if (&seen != end && !TrimWhiteSpace(seen.line).empty()) {
+                lost.push_back(&seen);
+            }
+        }
+        if (lost.empty()) {
+            return;
+        }
+        const bool afterEnd = end && lost.front()->offset > end->offset;
+        Add(*lost.front(), Severity::Error, afterEnd ? "after-end" : "dropped-line",
+            std::string(afterEnd ? "this line comes after \"END\""
+                                 : "this line belongs to no entry") +
+                (lost.size() > 1 ? " (as do " + std::to_string(lost.size() - 1) + " more below)"
+                                 : "") +
+                ": the installer does not read it and drops it when it saves");
+    }
+
   private:
+    // Where the first entry begins, to show which line the count line was mistaken for.
+    std::string FirstEntryNote(const RosterAttempts& roster) const {
+        const SeenLine* first =
+            roster.entries.empty() ? roster.last.Value(1) : roster.entries.front().Value(1);
+        if (!first) {
+            return "";
+        }
+        return ", and the first entry begins at line " + std::to_string(LineOf(*first)) + " (" +
+               Quoted(first->value) + ")";
+    }
+
     void CheckLine(const SeenLine& seen) {
         const std::size_t comment = seen.line.find("//");
         if (comment != std::string::npos && comment > 0 && !IsWhiteSpace(seen.line[comment - 1])) {
@@ -222,11 +309,11 @@ class RosterCheck::Report {
                 Add(seen, Severity::Warning, "lost-character",
                     "\"//\" follows " + ValueName(seen.ordinal) +
                         " directly, so the character before it is lost: the installer reads " +
-                        Quote(seen.value) + ", not " + Quote(meant) +
+                        Quoted(seen.value) + ", not " + Quoted(meant) +
                         "; put a space before \"//\"");
             } else {
                 Add(seen, Severity::Error, "lost-value",
-                    "\"//\" follows " + Quote(meant) +
+                    "\"//\" follows " + Quoted(meant) +
                         " directly and takes its only character: the installer sees no value on "
                         "this line, so the values after it move up one place; put a space "
                         "before \"//\"");
@@ -235,9 +322,9 @@ class RosterCheck::Report {
         std::string_view trimmed = TrimWhiteSpace(seen.line);
         if (!seen.kept && trimmed.starts_with(kHeaderStart) && !IsHeader(trimmed)) {
             Add(seen, Severity::Warning, "dropped-line",
-                "this comment begins like an entry header (\"// Opponen\"), so the installer "
-                "leaves it out of the entry: it is lost when the roster is saved or the car "
-                "exported");
+                "this comment begins like an entry header (" + Quoted(kHeaderStart) +
+                    "), so the installer leaves it out of the entry: it is lost when the roster "
+                    "is saved or the car exported");
         }
     }
 
@@ -245,15 +332,15 @@ class RosterCheck::Report {
         const std::string& base = entry.m_strImageName;
         if (!IsSafeImageBaseName(base)) {
             Add(image, Severity::Warning, "unsafe-image-name",
-                "image name " + Quote(base) +
-                    " could name files outside data\\intrface\\carimage, so the installer never "
-                    "looks for its artwork and the car has no preview picture");
+                "image name " + Quoted(base) + " could name files outside " + kCarImageFolder +
+                    ", so the installer never looks for its artwork and the car has no preview "
+                    "picture");
         } else if (check_.previewLookup_ && entry.m_nImage < 0) {
             Add(image, Severity::Warning, "no-artwork",
-                base.empty() ? "image file " + Quote(image.value) +
+                base.empty() ? "image file " + Quoted(image.value) +
                                    " is too short: the installer cuts off its last four "
                                    "characters and has no name left to find artwork by"
-                             : "no artwork for image " + Quote(base) + ": neither " +
+                             : "no artwork for image " + Quoted(base) + ": neither " +
                                    CarImageArchivePath(base) + " nor " + LooseTilePath(base, 'A') +
                                    " exists, so the car has no preview picture");
         }
@@ -305,23 +392,23 @@ void RosterCheck::CheckPackage(const std::string& name, const Opener& open) {
         } else {
             report.Add(*attempt.Value(1), Severity::Error, "no-entry",
                        "no entry: the file holds " + Plural(values, "value line") +
-                           " where an entry needs 11, so the installer skips it; this line "
-                           "would be value 1 (driver)");
+                           " where an entry needs " + std::to_string(kValueLinesPerEntry) +
+                           ", so the installer skips it; this line would be " + ValueName(1));
         }
         return;
     }
     report.CheckEntry(attempt);
     const std::string& car = attempt.entry->m_strCar;
-    const SeenLine* carLine = attempt.Value(3);
-    if (const SeenLine* next = attempt.Value(kValueLines + 1)) {
+    const SeenLine* carLine = attempt.Value(kCarValue);
+    if (const SeenLine* next = attempt.Value(kValueLinesPerEntry + 1)) {
         report.Add(*next, Severity::Warning, "ignored-lines",
                    "the package's entry is complete before this line: the installer reads one "
                    "entry per package and ignores this line and the rest of the file");
     }
     if (!FileNameFitsCar(BaseNameOf(name), car)) {
         report.Add(*carLine, Severity::Warning, "file-name-mismatch",
-                   "the file name " + Quote(BaseNameOf(name)) + " says nothing about its car " +
-                       Quote(car) + "; consider naming it " + Quote(PackageFileName(car)));
+                   "the file name " + Quoted(BaseNameOf(name)) + " says nothing about its car " +
+                       Quoted(car) + "; consider naming it " + Quoted(PackageFileName(car)));
     }
     cars_.push_back({car, files_.size() - 1, name, report.LineOf(*carLine)});
 }
@@ -355,98 +442,12 @@ void RosterCheck::CheckRoster(const std::string& name, const Opener& open) {
         return;
     }
     const std::uint64_t countLine = report.LineAt(input.Tell() - 1);
-
-    std::vector<Attempt> entries;
-    Attempt last;
-    for (;;) {
-        Attempt attempt = Parse(input, previewLookup_);
-        if (!attempt.entry) {
-            last = std::move(attempt);
-            break;
-        }
-        entries.push_back(std::move(attempt));
+    const RosterAttempts roster = ParseRoster(input, previewLookup_);
+    report.CheckCountLine(countText, countLine, roster);
+    for (const Attempt& entry : roster.entries) {
+        report.CheckRosterEntry(entry);
     }
-
-    // The count line first, as the installer reads it.
-    const SeenLine* firstValue = entries.empty() ? last.Value(1) : entries.front().Value(1);
-    const std::string firstEntry = firstValue ? ", and the first entry begins at line " +
-                                                    std::to_string(report.LineOf(*firstValue)) +
-                                                    " (" + Quote(firstValue->value) + ")"
-                                              : "";
-    const CountLine count = ReadCountLine(countText);
-    std::string_view countTrimmed = TrimWhiteSpace(countText);
-    if (!count.number) {
-        std::string what = countTrimmed.empty() ? "this line holds only blanks"
-                           : StripComment(countText).empty()
-                               ? "this comment is lost on load"
-                               : Quote(countTrimmed) + " is lost on load";
-        report.Add(countLine, Severity::Error, "count-line",
-                   "the installer takes the first line that holds anything for the entry count "
-                   "and discards it unread: " +
-                       what + firstEntry);
-    } else {
-        if (count.commented) {
-            report.Add(countLine, Severity::Warning, "count-line",
-                       "the comment on the count line is lost on load: the installer discards "
-                       "the line unread and writes the bare count when it saves");
-        }
-        if (count.tooLarge || *count.number != entries.size()) {
-            report.Add(countLine, Severity::Warning, "count-mismatch",
-                       "the count says " +
-                           std::string(countTrimmed.substr(
-                               0, countTrimmed.find_first_not_of("0123456789"))) +
-                           ", but the roster holds " + Plural(entries.size(), "entry", "entries") +
-                           ": the installer goes by the entries and writes " +
-                           std::to_string(entries.size()) + " when it saves");
-        }
-    }
-
-    for (const Attempt& entry : entries) {
-        report.CheckLines(entry);
-        report.CheckEntry(entry);
-        if (entry.Value(1)->value == kEnd) {
-            report.Add(*entry.Value(1), Severity::Warning, "after-end",
-                       "an entry begins with \"END\": the installer reads it and the lines after "
-                       "it as one more opponent, with the car " +
-                           Quote(entry.entry->m_strCar));
-        }
-        for (int ordinal = 2; ordinal <= kValueLines; ++ordinal) {
-            const SeenLine* value = entry.Value(ordinal);
-            if (value->value == kEnd) {
-                report.Add(*value, Severity::Error, "incomplete-entry",
-                           "\"END\" is read as " + ValueName(ordinal) +
-                               " of an entry: the entries above it are short of value lines, and "
-                               "the installer keeps this line inside that entry");
-            }
-        }
-    }
-
-    // What the last, failed parse read is not loaded, so a save drops it.
-    const SeenLine* end = last.Value(1);
-    if (end && end->value != kEnd) {
-        report.CheckLines(last);
-        report.Add(*end, Severity::Error, "incomplete-entry",
-                   "the last entry holds only " + Plural(last.ValueCount(), "value line") +
-                       " where 11 are needed: the installer loads the entries above it and "
-                       "refuses to save the roster, which would lose this entry");
-        return;
-    }
-    std::vector<const SeenLine*> lost;
-    for (const SeenLine& seen : last.lines) {
-        if (&seen != end && !TrimWhiteSpace(seen.line).empty()) {
-            lost.push_back(&seen);
-        }
-    }
-    if (!lost.empty()) {
-        const bool afterEnd = end && lost.front()->offset > end->offset;
-        report.Add(
-            *lost.front(), Severity::Error, afterEnd ? "after-end" : "dropped-line",
-            std::string(afterEnd ? "this line comes after \"END\""
-                                 : "this line belongs to no entry") +
-                (lost.size() > 1 ? " (as do " + std::to_string(lost.size() - 1) + " more below)"
-                                 : "") +
-                ": the installer does not read it and drops it when it saves");
-    }
+    report.CheckRosterEnd(roster.last);
 }
 
 void RosterCheck::Add(Finding finding) {
@@ -479,12 +480,12 @@ void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
             std::string others;
             for (const PackageCar* other : packages) {
                 if (other != package) {
-                    others += (others.empty() ? "" : ", ") + Quote(other->name);
+                    others += (others.empty() ? "" : ", ") + Quoted(other->name);
                 }
             }
             files[package->file].findings.push_back(
                 {files[package->file].name, package->line, Severity::Warning, "duplicate-car",
-                 "car " + Quote(car) + " is also the car of " + others +
+                 "car " + Quoted(car) + " is also the car of " + others +
                      ": the available list shows it " + std::to_string(packages.size()) +
                      " times, and players cannot tell which is which"});
         }

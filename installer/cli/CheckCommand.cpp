@@ -13,11 +13,10 @@
 #include "GameSession.h"
 #include "check/RosterCheck.h"
 #include "fileio/CaseFold.h"
+#include "fileio/GamePaths.h"
 
 namespace gh::cli {
 namespace {
-
-constexpr const char* kMainArchive = "data.twt";
 
 struct CheckOptions {
     std::vector<std::string> files;
@@ -64,7 +63,7 @@ void CheckGiven(RosterCheck& check, const GameFolder& folder,
         given.push_back(ResolveFileArgument(folder, argument));
     }
     // The installer lists the folder's other packages beside these: a car they share counts.
-    for (const std::string& name : folder.FindFiles("", ".c2c")) {
+    for (const std::string& name : folder.FindFiles("", kPackageExtension)) {
         const std::filesystem::path native = folder.Resolve(name);
         bool isGiven = false;
         for (const FileArgument& file : given) {
@@ -75,7 +74,7 @@ void CheckGiven(RosterCheck& check, const GameFolder& folder,
         }
     }
     for (const FileArgument& file : given) {
-        if (EndsWithIgnoringCase(file.name, ".c2c")) {
+        if (EndsWithIgnoringCase(file.name, kPackageExtension)) {
             check.CheckPackage(file.name, [&file] { return file.Open(); });
         } else {
             check.CheckRoster(file.name, [&file] { return file.Open(); });
@@ -89,19 +88,19 @@ void Check(const CommandContext& context, const CheckOptions& options) {
     RosterCheck check(folder, session.Lookup());
     if (options.files.empty()) {
         // What the dialog does, in its order: prepare, load the packages, then the roster.
-        const bool prepared = !folder.CanOpen(kMainArchive);
+        const bool prepared = !folder.CanOpen(kMainArchivePath);
         if (!prepared) {
-            check.Add({kMainArchive, 0, Finding::Severity::Warning, "not-prepared",
-                       "not unpacked yet: the installer unpacks it into data\\ when it is first "
-                       "used, replacing data\\opponent.txt; run \"gearhoard-cli prepare\" and "
-                       "check again to see the roster it will load"});
+            check.Add({kMainArchivePath, 0, Finding::Severity::Warning, "not-prepared",
+                       std::string("not unpacked yet: the installer unpacks it into ") +
+                           kDataFolder + "\\ when it is first used, replacing " + kRosterPath +
+                           "; run \"gearhoard-cli prepare\" and check again to see the roster it "
+                           "will load"});
         }
-        for (const std::string& name : folder.FindFiles("", ".c2c")) {
+        for (const std::string& name : folder.FindFiles("", kPackageExtension)) {
             check.CheckPackage(name, [&folder, &name] { return folder.Open(name); });
         }
-        if (prepared || folder.CanOpen(CRoster::kRosterPath)) {
-            check.CheckRoster(CRoster::kRosterPath,
-                              [&folder] { return folder.Open(CRoster::kRosterPath); });
+        if (prepared || folder.CanOpen(kRosterPath)) {
+            check.CheckRoster(kRosterPath, [&folder] { return folder.Open(kRosterPath); });
         }
     } else {
         CheckGiven(check, folder, options.files);
@@ -130,8 +129,10 @@ void RegisterCheckCommand(CLI::App& app, CommandContext& context) {
     command->footer("Exits with 1 when there are errors; warnings alone exit with 0.");
     auto options = std::make_shared<CheckOptions>();
     command->add_option("FILE", options->files,
-                        "Files to check (relative to the game folder): *.c2c are car packages, "
-                        "any other name a roster. Default: every *.c2c and data\\opponent.txt");
+                        std::string("Files to check (relative to the game folder): *") +
+                            kPackageExtension +
+                            " are car packages, any other name a roster. Default: every *" +
+                            kPackageExtension + " and " + kRosterPath);
     command->add_flag("--json", options->json, "Print JSON");
     command->callback(
         [&context, options] { context.run = [&context, options] { Check(context, *options); }; });

@@ -7,13 +7,11 @@
 #include "Commands.h"
 #include "ConsoleText.h"
 #include "GameSession.h"
+#include "fileio/GamePaths.h"
+#include "fileio/QuotedText.h"
 
 namespace gh::cli {
 namespace {
-
-std::string Quoted(const std::string& gameText) {
-    return "\"" + ToUtf8(gameText) + "\"";
-}
 
 int AvailableRowOf(const CRoster& roster, const std::string& car) {
     std::optional<std::string> name = ToGameText(car);
@@ -35,7 +33,7 @@ void CheckInstalledRow(int row, std::size_t count) {
 
 void Save(GameSession& session) {
     session.Roster().Save();
-    std::cout << "saved " << CRoster::kRosterPath << " with " << session.Roster().Installed().size()
+    std::cout << "saved " << kRosterPath << " with " << session.Roster().Installed().size()
               << " opponents\n";
 }
 
@@ -51,8 +49,8 @@ void Install(const CommandContext& context, const std::vector<std::string>& cars
     for (int row : rows) {
         session.AvailableView().SelectRow(row);
         roster.Install();
-        std::cout << "installed " << Quoted(roster.Available()[row]->m_strCar) << " as opponent "
-                  << roster.Installed().size() - 1 << '\n';
+        std::cout << "installed " << Quoted(ToUtf8(roster.Available()[row]->m_strCar))
+                  << " as opponent " << roster.Installed().size() - 1 << '\n';
     }
     Save(session);
 }
@@ -71,11 +69,11 @@ void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
         std::string car = roster.Installed()[number]->m_strCar;
         session.InstalledView().SelectRow(number);
         std::string package = roster.Uninstall();
-        std::cout << "removed opponent " << number << ' ' << Quoted(car);
+        std::cout << "removed opponent " << number << ' ' << Quoted(ToUtf8(car));
         if (package.empty()) {
             std::cout << " (still available)\n";
         } else {
-            std::cout << " and exported it to " << Quoted(package) << '\n';
+            std::cout << " and exported it to " << Quoted(ToUtf8(package)) << '\n';
         }
     }
     Save(session);
@@ -95,7 +93,7 @@ void Move(const CommandContext& context, int number, const std::string& directio
     session.InstalledView().SelectRow(number);
     up ? roster.MoveUp() : roster.MoveDown();
     int now = session.InstalledView().SelectedRow();
-    std::cout << "moved " << Quoted(roster.Installed()[now]->m_strCar) << " from opponent "
+    std::cout << "moved " << Quoted(ToUtf8(roster.Installed()[now]->m_strCar)) << " from opponent "
               << number << " to " << now << '\n';
     Save(session);
 }

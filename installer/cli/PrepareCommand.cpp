@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "GameSession.h"
 #include "ProgressLine.h"
+#include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 
 namespace gh::cli {
@@ -17,30 +18,32 @@ void Prepare(const CommandContext& context) {
     {
         ProgressLine line = ProgressLine::OnStandardError();
         report = PrepareGameData(session.Folder(), [&line](const UnpackProgress& progress) {
-            line.Show(ProgressText("unpacking data.twt", progress));
+            line.Show(ProgressText(std::string("unpacking ") + kMainArchivePath, progress));
         });
     }
     const std::string unpacked = "unpacked " + std::to_string(report.filesUnpacked) +
-                                 (report.filesUnpacked == 1 ? " file" : " files") +
-                                 " from data.twt into data\\";
+                                 (report.filesUnpacked == 1 ? " file" : " files") + " from " +
+                                 kMainArchivePath + " into " + kDataFolder + "\\";
     switch (report.archive) {
         case PrepareReport::Archive::Absent:
-            std::cout << "no data.twt to unpack\n";
+            std::cout << "no " << kMainArchivePath << " to unpack\n";
             break;
         case PrepareReport::Archive::Retired:
-            std::cout << unpacked << ", then renamed it to data.twat\n";
+            std::cout << unpacked << ", then renamed it to " << kRetiredArchivePath << '\n';
             break;
         case PrepareReport::Archive::Deleted:
-            std::cout << unpacked << ", then deleted it (data.twat was already there)\n";
+            std::cout << unpacked << ", then deleted it (" << kRetiredArchivePath
+                      << " was already there)\n";
             break;
         case PrepareReport::Archive::Left:
-            std::cout << unpacked << ", then stopped: data.twt stays to be unpacked again\n";
+            std::cout << unpacked << ", then stopped: " << kMainArchivePath
+                      << " stays to be unpacked again\n";
             break;
     }
     if (report.backup == PrepareReport::Backup::Written) {
-        std::cout << "backed up data\\opponent.txt as data\\OPPONENT.OLD\n";
+        std::cout << "backed up " << kRosterPath << " as " << kRosterBackupPath << '\n';
     } else {
-        std::cout << "the roster backup data\\OPPONENT.OLD was already there\n";
+        std::cout << "the roster backup " << kRosterBackupPath << " was already there\n";
     }
     if (report.archive == PrepareReport::Archive::Left) {
         std::cout.flush();
@@ -53,8 +56,9 @@ void Prepare(const CommandContext& context) {
 void RegisterPrepareCommand(CLI::App& app, CommandContext& context) {
     CLI::App* prepare = app.add_subcommand(
         "prepare",
-        "Unpack data.twt into data\\ and retire it, and back up the roster once, as the dialog "
-        "does before its first use");
+        std::string("Unpack ") + kMainArchivePath + " into " + kDataFolder +
+            "\\ and retire it, and back up the roster once, as the dialog does before its first "
+            "use");
     prepare->callback([&context] { context.run = [&context] { Prepare(context); }; });
 }
 

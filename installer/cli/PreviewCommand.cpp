@@ -11,6 +11,7 @@
 #include "PreviewPng.h"
 #include "Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
+#include "fileio/QuotedText.h"
 #include "previews/CPreviewTable.h"
 #include "previews/CarImagePaths.h"
 
@@ -19,14 +20,14 @@ namespace {
 
 [[noreturn]] void FailNoPicture(const std::optional<std::string>& base,
                                 const std::string& baseArgument) {
-    const std::string shown = "\"" + baseArgument + "\"";
+    const std::string shown = Quoted(baseArgument);
     if (!base) {
         throw CommandError("no picture for car image " + shown +
                            ": the game's code page cannot spell that name");
     }
     if (!IsSafeImageBaseName(*base)) {
         throw CommandError(shown + " is not a car image name: it would name files outside " +
-                           std::string(kCarImageFolder));
+                           kCarImageFolder);
     }
     throw CommandError("no picture for car image " + shown + ": neither " +
                        ToUtf8(CarImageArchivePath(*base)) + " nor " +

@@ -1,8 +1,10 @@
 #include <iostream>
+#include <string>
 
 #include "CommandError.h"
 #include "Commands.h"
 #include "GameSession.h"
+#include "fileio/GamePaths.h"
 #include "roster/RestoreRoster.h"
 
 namespace gh::cli {
@@ -13,19 +15,20 @@ void Restore(const CommandContext& context) {
     // No PrepareGameData first, unlike the edits: it would back up the roster about to go.
     switch (RestoreRoster(session.Folder())) {
         case RestoreOutcome::NoBackup:
-            throw CommandError(
-                "nothing to restore: there is no roster backup data\\OPPONENT.OLD (the installer "
-                "makes it the first time it is used); nothing was changed");
+            throw CommandError(std::string("nothing to restore: there is no roster backup ") +
+                               kRosterBackupPath +
+                               " (the installer makes it the first time it is used); nothing was "
+                               "changed");
         case RestoreOutcome::AlreadyRestored:
-            std::cout << "data\\opponent.txt already is the roster backed up as "
-                         "data\\OPPONENT.OLD; nothing was changed\n";
+            std::cout << kRosterPath << " already is the roster backed up as " << kRosterBackupPath
+                      << "; nothing was changed\n";
             break;
         case RestoreOutcome::Restored:
-            std::cout << "restored data\\opponent.txt from data\\OPPONENT.OLD\n";
+            std::cout << "restored " << kRosterPath << " from " << kRosterBackupPath << '\n';
             break;
         case RestoreOutcome::RestoredAndKept:
-            std::cout << "restored data\\opponent.txt from data\\OPPONENT.OLD; the roster it "
-                         "replaced is kept as data\\opponent.before-restore.txt\n";
+            std::cout << "restored " << kRosterPath << " from " << kRosterBackupPath
+                      << "; the roster it replaced is kept as " << kBeforeRestorePath << '\n';
             break;
     }
 }
@@ -34,9 +37,8 @@ void Restore(const CommandContext& context) {
 
 void RegisterRestoreCommand(CLI::App& app, CommandContext& context) {
     CLI::App* command = app.add_subcommand(
-        "restore",
-        "Put back the roster backed up on first use (data\\OPPONENT.OLD), keeping the roster it "
-        "replaces as data\\opponent.before-restore.txt");
+        "restore", std::string("Put back the roster backed up on first use (") + kRosterBackupPath +
+                       "), keeping the roster it replaces as " + kBeforeRestorePath);
     command->footer(
         "Unlike the edits, restore does not prepare the game data first, so it makes no backup "
         "of the roster it replaces.");

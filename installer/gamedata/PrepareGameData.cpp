@@ -6,44 +6,38 @@
 #include "CopyBytes.h"
 #include "TwtArchive.h"
 #include "fileio/CodePage.h"
+#include "fileio/GamePaths.h"
 
 namespace gh {
 namespace {
-constexpr const char* kArchive = "data.twt";
-constexpr const char* kRetiredArchive = "data.twat";
-constexpr const char* kDataDirectory = "data";
-constexpr const char* kRoster = "data\\opponent.txt";
-constexpr const char* kBackupProbe = "data\\opponent.old";
-constexpr const char* kBackup = "data\\OPPONENT.OLD";
-
 void UnpackMainArchive(const GameFolder& folder, PrepareReport& report,
                        const UnpackProgressListener& progress) {
-    if (!folder.CanOpen(kArchive)) {
+    if (!folder.CanOpen(kMainArchivePath)) {
         report.archive = PrepareReport::Archive::Absent;
         return;
     }
     report.archive = PrepareReport::Archive::Left;
     try {
         TwtArchive archive;
-        archive.Open(folder, kArchive);
-        folder.MakeDirectories(kDataDirectory);
+        archive.Open(folder, kMainArchivePath);
+        folder.MakeDirectories(kDataFolder);
         UnpackProgressCounter counter(progress ? archive.ReadDirectory() : TwtArchive::Directory{});
         if (progress) {
             progress(counter.Progress());
         }
         archive.UnpackAll(
-            folder, kDataDirectory, [&](const TwtArchive::Member&) { ++report.filesUnpacked; },
+            folder, kDataFolder, [&](const TwtArchive::Member&) { ++report.filesUnpacked; },
             [&](const TwtArchive::Member& member) {
                 if (progress) {
                     progress(counter.Written(member));
                 }
             });
         archive.Close();
-        if (folder.CanOpen(kRetiredArchive)) {
-            folder.Remove(kArchive);
+        if (folder.CanOpen(kRetiredArchivePath)) {
+            folder.Remove(kMainArchivePath);
             report.archive = PrepareReport::Archive::Deleted;
         } else {
-            folder.Rename(kArchive, kRetiredArchive);
+            folder.Rename(kMainArchivePath, kRetiredArchivePath);
             report.archive = PrepareReport::Archive::Retired;
         }
     } catch (const FileError& error) {
@@ -53,12 +47,12 @@ void UnpackMainArchive(const GameFolder& folder, PrepareReport& report,
 }
 
 void BackUpRoster(const GameFolder& folder, PrepareReport& report) {
-    if (folder.CanOpen(kBackupProbe)) {
+    if (folder.CanOpen(kRosterBackupPath)) {
         report.backup = PrepareReport::Backup::AlreadyPresent;
         return;
     }
-    InputFile roster = folder.Open(kRoster);
-    AtomicOutputFile backup = folder.Replace(kBackup);
+    InputFile roster = folder.Open(kRosterPath);
+    AtomicOutputFile backup = folder.Replace(kRosterBackupPath);
     CopyBytes(roster, roster.Size(), backup);
     backup.Commit();
     report.backup = PrepareReport::Backup::Written;
@@ -74,16 +68,17 @@ PrepareReport PrepareGameData(const GameFolder& folder, const UnpackProgressList
 }
 
 void RequireGameData(const GameFolder& folder, std::string_view advice) {
-    if (folder.CanOpen(kArchive) || folder.CanOpen(kRetiredArchive) || folder.CanOpen(kRoster)) {
+    if (folder.CanOpen(kMainArchivePath) || folder.CanOpen(kRetiredArchivePath) ||
+        folder.CanOpen(kRosterPath)) {
         return;
     }
     // Named in full: "." says nothing to someone who started the program from a menu.
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(folder.Root(), error);
     const std::string native = (error ? folder.Root() : absolute).string();
-    throw FileError(
-        FileCause::NotFound, 0, Utf8ToWindows1252(native).value_or(native), "use",
-        std::string("no ") + kArchive + " and no " + kRoster + " here: " + std::string(advice));
+    throw FileError(FileCause::NotFound, 0, Utf8ToWindows1252(native).value_or(native), "use",
+                    std::string("no ") + kMainArchivePath + " and no " + kRosterPath +
+                        " here: " + std::string(advice));
 }
 
 }  // namespace gh

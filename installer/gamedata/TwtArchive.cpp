@@ -1,11 +1,11 @@
 #include "TwtArchive.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "CopyBytes.h"
 #include "fileio/CodePage.h"
 #include "fileio/DeviceName.h"
+#include "fileio/QuotedText.h"
 
 namespace gh {
 namespace {
@@ -17,22 +17,6 @@ constexpr std::uint32_t kMaxMemberSize = 0x7FFFFFFF;
 
 std::uint64_t PaddedSize(std::uint32_t size) {
     return (static_cast<std::uint64_t>(size) + 3) / 4 * 4;
-}
-
-// A member name as an error message shows it: in UTF-8 like the rest of the message, control
-// bytes escaped so that a hostile name cannot rewrite the terminal line it is printed on.
-std::string Quoted(std::string_view name) {
-    std::string text = "\"";
-    for (char c : Windows1252ToUtf8(name)) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
-            text += escape;
-        } else {
-            text += c;
-        }
-    }
-    return text + "\"";
 }
 
 std::string MemberLabel(std::size_t index) {
@@ -147,11 +131,12 @@ std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& fold
                                                           std::string_view gameDirectory,
                                                           const Member& member, std::size_t index) {
     if (!IsSafeMemberName(member.name)) {
-        throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " + Quoted(member.name));
+        throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " +
+                                    Quoted(Windows1252ToUtf8(member.name)));
     }
     InputFile& file = File();
-    const std::string endsEarly =
-        "it ends inside the data of " + MemberLabel(index) + " " + Quoted(member.name);
+    const std::string endsEarly = "it ends inside the data of " + MemberLabel(index) + " " +
+                                  Quoted(Windows1252ToUtf8(member.name));
     if (member.offset + member.size > file.Size()) {
         throw Damaged("unpack", endsEarly);
     }

@@ -3,12 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/GamePaths.h"
+
 namespace gh {
 
 // Where the game keeps a car's preview artwork, for image base name b: the picture archive
 // "data\intrface\carimage\<b>CI.TWT" holding the member "PIXIES.P16", or the loose tiles
-// "data\intrface\carimage\<b>CI\PIX16\<b><letter>.PIX".
-inline constexpr std::string_view kCarImageFolder = "data\\intrface\\carimage";
+// "data\intrface\carimage\<b>CI\PIX16\<b><letter>.PIX" (kCarImageFolder).
 inline constexpr std::string_view kPixiesMemberName = "PIXIES.P16";
 // Bytes of a loose tile file before its pixels.
 inline constexpr std::size_t kLooseTileHeadSize = 38;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fileio/FileError.h"
+#include "fileio/GamePaths.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
 #include "roster/RosterFormat.h"
@@ -19,7 +20,7 @@ CRoster::CRoster(const GameFolder& folder, IListView& availableView, IListView& 
 void CRoster::LoadAvailable() {
     RemoveAll(available_, availableView_);
     try {
-        for (const std::string& name : folder_.FindFiles("", ".c2c")) {
+        for (const std::string& name : folder_.FindFiles("", kPackageExtension)) {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {

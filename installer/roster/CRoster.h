@@ -55,8 +55,6 @@ class CRoster {
     // Where the roster ends inside an entry, when the last LoadInstalled() stopped there.
     const std::optional<RosterCut>& Cut() const { return cut_; }
 
-    static constexpr const char* kRosterPath = "data\\opponent.txt";
-
   private:
     void Add(std::unique_ptr<COpponent> entry, List& list, IListView& view);
     void Remove(std::size_t index, List& list, IListView& view);

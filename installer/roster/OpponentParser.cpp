@@ -11,22 +11,18 @@
 namespace gh {
 namespace {
 
-constexpr int kValueLines = 11;
-constexpr std::string_view kHeaderStart = "// Opponen";
+constexpr int kValueLines = kValueLinesPerEntry;
 
-// What the summary shows before value line k, for the value lines it shows.
-constexpr std::string_view kLabels[kValueLines + 1] = {
-    {}, "Driver: ", {}, "Car: ", "Strength: ",   "Cost: ", "Network Availability: ",
-    {}, "",         "", "",      "Description: "};
-constexpr bool kShown[kValueLines + 1] = {false, true,  false, true, true, true,
-                                          true,  false, true,  true, true, true};
 constexpr bool Shown(int ordinal) {
-    return kShown[ordinal];
+    return kValueLabels[ordinal].inSummary;
 }
 // What value line k adds to the summary besides the value itself: its label and CR LF.
-constexpr std::size_t kFraming[kValueLines + 1] = {0,      8 + 2, 0, 5 + 2, 10 + 2, 6 + 2,
-                                                   22 + 2, 0,     2, 2,     2,      13 + 2};
-static_assert(kFraming[6] == kLabels[6].size() + 2 && kFraming[11] == kLabels[11].size() + 2);
+constexpr std::size_t Framing(int ordinal) {
+    return Shown(ordinal) ? kValueLabels[ordinal].summaryLabel.size() + 2 : 0;
+}
+constexpr std::size_t kFraming[kValueLines + 1] = {
+    Framing(0), Framing(1), Framing(2), Framing(3), Framing(4),  Framing(5),
+    Framing(6), Framing(7), Framing(8), Framing(9), Framing(10), Framing(11)};
 
 // Whether the line stands in the file as `value` followed by CR LF.
 bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
@@ -88,7 +84,7 @@ class EntryTexts {
         char* at = summary.data();
         for (int k = pendingBegin_; k < pendingEnd_; ++k) {
             if (Shown(k)) {
-                at = CopyShort(at, kLabels[k]);
+                at = CopyShort(at, kValueLabels[k].summaryLabel);
                 at = CopyShort(at, ValueOf(k));
                 *at++ = '\r';
                 *at++ = '\n';
@@ -99,12 +95,12 @@ class EntryTexts {
         } else {
             entry_.m_strSummary += summary;
         }
-        if (pendingBegin_ <= 3 && 3 < pendingEnd_) {
-            entry_.m_strCar = std::string(ValueOf(3));
+        if (pendingBegin_ <= kCarValue && kCarValue < pendingEnd_) {
+            entry_.m_strCar = std::string(ValueOf(kCarValue));
         }
-        if (pendingBegin_ <= 7 && 7 < pendingEnd_) {
+        if (pendingBegin_ <= kImageValue && kImageValue < pendingEnd_) {
             // The image file name less its extension (".PIX").
-            const std::string_view image = ValueOf(7);
+            const std::string_view image = ValueOf(kImageValue);
             entry_.m_strImageName =
                 std::string(image.size() > 4 ? image.substr(0, image.size() - 4) : "");
         }

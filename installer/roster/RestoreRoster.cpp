@@ -28,17 +28,17 @@ RestoreOutcome RestoreRoster(const GameFolder& folder) {
         return RestoreOutcome::NoBackup;
     }
     const std::string backup = ReadGameFile(folder, kRosterBackupPath);
-    if (!folder.Exists(CRoster::kRosterPath)) {
-        WriteGameFile(folder, CRoster::kRosterPath, backup);
+    if (!folder.Exists(kRosterPath)) {
+        WriteGameFile(folder, kRosterPath, backup);
         return RestoreOutcome::Restored;
     }
-    const std::string current = ReadGameFile(folder, CRoster::kRosterPath);
+    const std::string current = ReadGameFile(folder, kRosterPath);
     // Restoring twice must not replace the kept roster with the backup's own copy.
     if (current == backup) {
         return RestoreOutcome::AlreadyRestored;
     }
     WriteGameFile(folder, kBeforeRestorePath, current);
-    WriteGameFile(folder, CRoster::kRosterPath, backup);
+    WriteGameFile(folder, kRosterPath, backup);
     return RestoreOutcome::RestoredAndKept;
 }
 

@@ -3,13 +3,9 @@
 #include <string>
 
 #include "fileio/GameFolder.h"
+#include "fileio/GamePaths.h"
 
 namespace gh {
-
-// The roster as the installer's first use backed it up, and where restoring keeps the roster it
-// replaces.
-inline constexpr const char* kRosterBackupPath = "data\\OPPONENT.OLD";
-inline constexpr const char* kBeforeRestorePath = "data\\opponent.before-restore.txt";
 
 enum class RestoreOutcome {
     NoBackup,         // nothing changed

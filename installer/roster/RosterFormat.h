@@ -15,6 +15,11 @@ namespace gh {
 // FileError (EndOfFile) naming the file. Returns the line it skipped.
 std::string SkipCountLine(InputFile& file);
 
+// What the roster writer puts before each entry, with its number ("// Opponent 4"), and after
+// the last.
+inline constexpr std::string_view kEntryHeaderWord = "// Opponent";
+inline constexpr std::string_view kRosterEnd = "END";
+
 // The roster as it is saved: the count and a blank line, then per entry "// Opponent i", its
 // text and two blank lines, then "END"; CR LF throughout.
 std::string FormatRoster(const OpponentList& installed);
@@ -31,13 +36,15 @@ void WriteRoster(const OpponentList& installed, Write&& write) {
     number(installed.size());
     write("\r\n\r\n");
     for (std::size_t i = 0; i < installed.size(); ++i) {
-        write("// Opponent ");
+        write(kEntryHeaderWord);
+        write(" ");
         number(i);
         write("\r\n");
         write(std::string_view(installed[i]->m_strText));
         write("\r\n\r\n");
     }
-    write("END\r\n");
+    write(kRosterEnd);
+    write("\r\n");
 }
 
 }  // namespace gh

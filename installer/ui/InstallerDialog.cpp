@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ResourceIds.h"
+#include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 #include "roster/RestoreRoster.h"
 
@@ -40,8 +41,7 @@ constexpr Route kRoutes[] = {
 enum ChangedAnswer : std::size_t { kReload, kReplace, kGoBack };
 
 Question ChangedRosterQuestion() {
-    return {std::string("Another program changed ") + CRoster::kRosterPath +
-                " since Gearhoard loaded it.",
+    return {std::string("Another program changed ") + kRosterPath + " since Gearhoard loaded it.",
             "Saving your edits now would lose that change. Nothing is written until you choose.",
             {"Discard my edits and reload the roster", "Replace the other change with mine",
              "Go back to the dialog"},

@@ -11,6 +11,7 @@
 #include "DemoCatalogue.h"
 #include "DemoSounds.h"
 #include "fileio/GameFolder.h"
+#include "fileio/GamePaths.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/TwtBuilder.h"
 #include "fixtures/Wav.h"
@@ -59,17 +60,17 @@ void RemoveProgramLeftovers(const GameFolder& folder, const DemoCatalogue& catal
     for (const NamedBytes& member : catalogue.otherData) {
         unpacked.insert(Lower(member.name));
     }
-    if (folder.IsDirectory("data")) {
-        for (const std::string& name : folder.FindFiles("data", "")) {
+    if (folder.IsDirectory(kDataFolder)) {
+        for (const std::string& name : folder.FindFiles(kDataFolder, "")) {
             if (unpacked.count(Lower(name))) {
-                RemoveIfPresent(folder, JoinGamePath("data", name));
+                RemoveIfPresent(folder, JoinGamePath(kDataFolder, name));
             }
         }
     }
-    for (const std::string& name : folder.FindFiles("", ".c2c")) {
+    for (const std::string& name : folder.FindFiles("", kPackageExtension)) {
         RemoveIfPresent(folder, name);
     }
-    RemoveIfPresent(folder, "data.twat");
+    RemoveIfPresent(folder, kRetiredArchivePath);
     RemoveIfPresent(folder, "standin-calls.txt");
 }
 
@@ -90,7 +91,7 @@ void WriteMainArchive(const GameFolder& folder, const DemoCatalogue& catalogue) 
     for (const NamedBytes& member : catalogue.otherData) {
         archive.add(member.name, member.bytes);
     }
-    Write(folder, "data.twt", archive.build());
+    Write(folder, kMainArchivePath, archive.build());
 }
 
 void WriteArtwork(const GameFolder& folder, const CarArt& art) {
