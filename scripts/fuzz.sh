@@ -7,8 +7,8 @@
 # build/fuzz/work. Inputs kept in fuzz/regressions/<target> (one per finding once fixed) are
 # replayed, with the seeds, by reliability_tests.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: roster_text twt_archive pixies_walk
-#                                                      preview_build game_names
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: roster_text entry_parsers twt_archive
+#                                                      pixies_walk preview_build game_names
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,10 +16,10 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(roster_text twt_archive pixies_walk preview_build game_names)
+    targets=(roster_text entry_parsers twt_archive pixies_walk preview_build game_names)
 fi
 # Inputs as long as a car archive with a few tile records; names and roster text need less.
-declare -A max_len=([roster_text]=8192 [twt_archive]=16384 [pixies_walk]=40000
+declare -A max_len=([roster_text]=8192 [entry_parsers]=8192 [twt_archive]=16384 [pixies_walk]=40000
                     [preview_build]=40000 [game_names]=12000)
 
 build=build/fuzz

@@ -15,6 +15,12 @@ namespace gh::fuzz {
 // the same entries.
 std::string CheckRosterText(std::string_view bytes);
 
+// The bytes as a block size (the first byte) and a roster read entry after entry: the entry
+// parser, in memory and from a file read that many bytes at a time, must give exactly what the
+// plain reading of the format (tests/support) gives, entry for entry, and leave the file where
+// it does after every entry.
+std::string CheckEntryParsers(std::string_view bytes, const std::filesystem::path& scratch);
+
 // The bytes as a ".TWT" archive in a game folder below `scratch`: the directory walk, Find of
 // the members' names and UnpackAll into "data". Nothing may be written but whole members inside
 // "data".

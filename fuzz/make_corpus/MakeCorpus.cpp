@@ -64,6 +64,30 @@ void RosterText(Corpus& corpus) {
     corpus.Add("roster_text", "lf-only-no-count", bare);
 }
 
+// A block size (the first byte, less one) before roster text.
+std::string WithBlockSize(std::size_t blockSize, const std::string& text) {
+    return static_cast<char>(blockSize - 1) + text;
+}
+
+void EntryParsers(Corpus& corpus) {
+    OpponentEntry commented = Entry("Viper", "VIPER");
+    commented.values[2] += "   // the car";
+    commented.comments = {{6, "// between 5 and 6"}, {12, "// Opponents below"}};
+    OpponentEntry odd = Entry("Mamba", "MB.PIX");
+    odd.values[3] = "4// glued comment";
+    odd.values[10] = std::string(40, 'd') + "\r inside // and a comment " + std::string(30, 'c');
+    odd.comments = {{1, "x// empty value"}, {4, "  \t "}};
+    const std::string roster = gh::fixtures::RosterText({commented, odd});
+    corpus.Add("entry_parsers", "roster-in-7-byte-blocks", WithBlockSize(7, roster));
+    corpus.Add("entry_parsers", "roster-in-1-byte-blocks", WithBlockSize(1, roster));
+    corpus.Add("entry_parsers", "package-in-33-byte-blocks",
+               WithBlockSize(33, "// Opponent 7\r\n" + EntryText(odd)));
+    std::string bare = EntryText(Entry("Falcon", "FAL"));
+    std::erase(bare, '\r');
+    corpus.Add("entry_parsers", "lf-only-without-last-lf",
+               WithBlockSize(16, bare.substr(0, bare.size() - 1)));
+}
+
 void TwtArchive(Corpus& corpus) {
     corpus.Add("twt_archive", "three-members",
                TwtBuilder().add("a.txt", "12345").add("B.BIN", "12345678").add("c", "123").build());
@@ -143,6 +167,7 @@ int main(int argc, char** argv) {
     }
     Corpus corpus(argv[1]);
     RosterText(corpus);
+    EntryParsers(corpus);
     TwtArchive(corpus);
     PixiesWalk(corpus);
     PreviewBuild(corpus);

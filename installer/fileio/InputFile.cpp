@@ -8,16 +8,13 @@
 #include "SystemCalls.h"
 
 namespace gh {
-namespace {
-constexpr std::size_t kBufferSize = 64 * 1024;
-}
-
-InputFile::InputFile(const std::filesystem::path& nativePath, std::string name)
+InputFile::InputFile(const std::filesystem::path& nativePath, std::string name,
+                     std::size_t blockSize)
     : name_(std::move(name)) {
     if (int rc = sys::OpenForReading(nativePath, handle_); rc < 0) {
         throw FileError::FromSystem(-rc, name_, "open");
     }
-    AllocateBlock();
+    AllocateBlock(blockSize);
 }
 
 std::optional<InputFile> InputFile::OpenIfPossible(const std::filesystem::path& nativePath,
@@ -28,15 +25,15 @@ std::optional<InputFile> InputFile::OpenIfPossible(const std::filesystem::path& 
         return std::nullopt;
     }
     file->name_ = std::move(name);
-    file->AllocateBlock();
+    file->AllocateBlock(kDefaultBlockSize);
     return file;
 }
 
-void InputFile::AllocateBlock() {
+void InputFile::AllocateBlock(std::size_t size) {
     // Left uninitialised: only bytes read into it are ever handed out.
-    block_.reset(new char[kBufferSize]);
+    block_.reset(new char[size]);
     data_ = block_.get();
-    capacity_ = kBufferSize;
+    capacity_ = size;
 }
 
 InputFile InputFile::FromBytes(std::string bytes, std::string name) {

@@ -19,7 +19,11 @@ namespace gh {
 // Every failure is a FileError naming the file as given.
 class InputFile {
   public:
-    InputFile(const std::filesystem::path& nativePath, std::string name);
+    // It reads `blockSize` bytes ahead at a time; tests make that small, so that what they read
+    // stands across the ends of blocks.
+    static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
+    InputFile(const std::filesystem::path& nativePath, std::string name,
+              std::size_t blockSize = kDefaultBlockSize);
     // The same without an error: none when the file cannot be opened.
     static std::optional<InputFile> OpenIfPossible(const std::filesystem::path& nativePath,
                                                    std::string name);
@@ -77,7 +81,7 @@ class InputFile {
 
   private:
     InputFile() = default;
-    void AllocateBlock();
+    void AllocateBlock(std::size_t size);
     bool Refill();
     bool ReadUntilAcrossBlocks(char delimiter, std::string& spill, std::string_view& bytes);
 

@@ -31,6 +31,9 @@ Check CheckOf(const std::string& target) {
     if (target == "pixies_walk") {
         return withoutScratch(fuzz::CheckPixiesWalk);
     }
+    if (target == "entry_parsers") {
+        return fuzz::CheckEntryParsers;
+    }
     if (target == "twt_archive") {
         return fuzz::CheckArchive;
     }
@@ -75,8 +78,8 @@ TEST_P(FuzzReplay, EveryKeptInputKeepsEveryPromise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
-                         ::testing::Values("roster_text", "twt_archive", "pixies_walk",
-                                           "preview_build", "game_names"),
+                         ::testing::Values("roster_text", "entry_parsers", "twt_archive",
+                                           "pixies_walk", "preview_build", "game_names"),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });

@@ -10,6 +10,7 @@
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/TextLine.h"
+#include "support/PlainEntryParser.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -111,47 +112,6 @@ std::string OddRoster() {
     return fixtures::RosterText(texts);
 }
 
-// The entry parser as the game's text is read, a line at a time through ReadLine(): the measure
-// for the one that reads lines in place.
-std::unique_ptr<COpponent> ParseOpponentLineByLine(InputFile& file, const PreviewLookup& lookup) {
-    static const char* const kLabels[] = {
-        "", "Driver: ", "", "Car: ", "Strength: ",   "Cost: ", "Network Availability: ",
-        "", "",         "", "",      "Description: "};
-    auto entry = std::make_unique<COpponent>();
-    int count = 0;
-    std::uint64_t start = file.Tell();
-    while (count <= 11) {
-        start = file.Tell();
-        std::string line;
-        if (!ReadLine(file, line)) {
-            if (count < 11) {
-                return nullptr;
-            }
-            break;
-        }
-        const std::string value = StripComment(line);
-        if (!value.empty()) {
-            ++count;
-            if (count <= 11 && count != 2 && count != 7) {
-                entry->m_strSummary += kLabels[count] + value + "\r\n";
-            }
-            if (count == 3) {
-                entry->m_strCar = value;
-            }
-            if (count == 7) {
-                entry->m_strImageName = value.size() > 4 ? value.substr(0, value.size() - 4) : "";
-            }
-        }
-        const std::string_view trimmed = TrimWhiteSpace(line);
-        if (!trimmed.empty() && count <= 11 && !trimmed.starts_with("// Opponen")) {
-            entry->m_strText += std::string(trimmed) + "\r\n";
-        }
-    }
-    file.Seek(start);
-    entry->m_nImage = lookup(entry->m_strImageName);
-    return entry;
-}
-
 std::vector<std::unique_ptr<COpponent>> ParseAll(InputFile& file) {
     std::vector<std::unique_ptr<COpponent>> entries;
     const PreviewLookup lookup = [](const std::string& name) {
@@ -168,7 +128,7 @@ std::vector<std::unique_ptr<COpponent>> ParseAllLineByLine(InputFile& file) {
     const PreviewLookup lookup = [](const std::string& name) {
         return static_cast<std::int32_t>(name.size());
     };
-    while (auto entry = ParseOpponentLineByLine(file, lookup)) {
+    while (auto entry = testing::ParsePlainEntry(file, lookup)) {
         entries.push_back(std::move(entry));
     }
     return entries;
