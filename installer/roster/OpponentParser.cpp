@@ -173,12 +173,16 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
             texts.Flush();
             // The end of the file comes back as false here, not as ReadLine's error: a car
             // package ends that way every time.
+            const std::uint64_t before = file.Tell();
             if (!ReadTextLine(file, spill, line)) {
                 if (count < kValueLines) {
                     return nullptr;
                 }
-                line.raw = {};  // nothing more was read
-                break;          // a car package ends right after its eleventh value line
+                // A last line of CR bytes alone is no line, yet it was read: step back before
+                // it, as before any line read past the entry.
+                file.Seek(before);
+                line.raw = {};
+                break;  // a car package ends right after its eleventh value line
             }
         }
         const std::string_view trimmed = line.trimmed;

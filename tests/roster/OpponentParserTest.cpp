@@ -93,6 +93,14 @@ TEST(OpponentParser, ReturnsNothingBeforeTheEleventhValueLine) {
     EXPECT_TRUE(ParseFirst(ValueLines(1, 10) + "value 11"));  // last line without LF
 }
 
+TEST(OpponentParser, StepsBackBeforeALastLineOfCrBytesAlone) {
+    // ReadLine() reads such a line as none; the file is left where it began, as for any line.
+    const std::string bytes = ValueLines(1, 11) + "\r\r";
+    InputFile file = InputFile::FromBytes(bytes, "x.c2c");
+    ASSERT_TRUE(ParseOpponent(file, {}));
+    EXPECT_EQ(file.Tell(), ValueLines(1, 11).size());
+}
+
 TEST(OpponentParser, ImageBaseNameDropsTheLastFourCharacters) {
     struct Case {
         std::string value7;
