@@ -80,20 +80,4 @@ int MakeDirectory(const std::filesystem::path& path);
 std::int64_t Now();
 }  // namespace native
 
-// The same calls as the system makes them, beneath the fault seam; only the seam calls these.
-namespace native {
-int CreateExclusive(const std::filesystem::path& path, Handle& handle);
-int WriteAll(Handle handle, const void* data, std::size_t size);
-int Sync(Handle handle);
-// Closes a file written through CreateExclusive().
-int Close(Handle handle);
-// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
-void CloseReading(Handle handle);
-int SyncDirectory(const std::filesystem::path& directory);
-int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-int Remove(const std::filesystem::path& path);
-int MakeDirectory(const std::filesystem::path& path);
-std::int64_t Now();
-}  // namespace native
-
 }  // namespace gh::sys
