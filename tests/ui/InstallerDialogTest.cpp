@@ -1,385 +1,341 @@
-// The installer dialog driven as a user drives it, on a small game folder.
+#include "InstallerDialog.h"
+
+#include <gtest/gtest.h>
+
 #include <cerrno>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include <QtTest/qtestspontaneevent.h>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QHideEvent>
-#include <QListWidget>
-#include <QMenu>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QWindow>
-
-#include "CAboutDlg.h"
-#include "CCarCan.h"
-#include "CInstallerDlg.h"
-#include "ModalWatcher.h"
 #include "ResourceIds.h"
-#include "TestGameFolder.h"
-#include "TestRegistry.h"
-#include "dialogkit/DialogBuilder.h"
 #include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
+#include "fixtures/TwtBuilder.h"
+#include "roster/MemoryListView.h"
+#include "support/TempFolder.h"
 
-namespace gh::uitest {
+namespace gh {
 namespace {
 
-const QStringList kAvailableRows = {QStringLiteral("Corvid Nightjar"), QStringLiteral("Falcon GT")};
-const QStringList kInstalledRows = {QStringLiteral("Falcon GT"), QStringLiteral("Vesper 900"),
-                                    QStringLiteral(u"M\u00E9ribel")};
+using fixtures::EntryText;
+using fixtures::SampleEntry;
 
-const QString kFalconSummary = QStringLiteral(
-    u"Driver: J\u00F6rg M\u00FCller\nCar: Falcon GT\nStrength: 5\nCost: 30000\n"
-    u"Network Availability: yes\nEngine: V8\nTop: 250 km/h\nWeight: 1200 kg\n"
-    u"Description: Fast on the straights.\n");
+std::string Entry(const std::string& car) {
+    return EntryText(SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
+}
 
-// The dialog on a fresh test folder, with its controls at hand.
-class Harness {
+// A list box that, like a real one, lets the dialog show its selection.
+class RoutedList : public MemoryListView {
   public:
-    Harness() : dialog(folder.Path()) {}
-
-    bool Show() {
-        dialog.show();
-        return QTest::qWaitForWindowExposed(&dialog);
+    explicit RoutedList(int id) : id_(id) {}
+    void ShowSelection() override {
+        MemoryListView::ShowSelection();
+        dialog->ShowSelection(id_);
     }
+    InstallerDialog* dialog = nullptr;
 
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog, id); }
-    QPlainTextEdit& Box(int id) { return *dialogkit::Control<QPlainTextEdit>(dialog, id); }
-    QPushButton& Button(int id) { return *dialogkit::Control<QPushButton>(dialog, id); }
-
-    QStringList Rows(int id) {
-        QStringList rows;
-        for (int i = 0; i < List(id).count(); ++i) {
-            rows << List(id).item(i)->text();
-        }
-        return rows;
-    }
-    int SelectedRow(int id) {
-        const auto selected = List(id).selectedItems();
-        return selected.isEmpty() ? -1 : List(id).row(selected.front());
-    }
-    QString Text(int boxId) { return Box(boxId).toPlainText(); }
-
-    void ClickRow(int listId, int row) {
-        QListWidget& list = List(listId);
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(list.item(row)).center());
-    }
-    void DoubleClickRow(int listId, int row) {
-        ClickRow(listId, row);
-        QListWidget& list = List(listId);
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                           list.visualItemRect(list.item(row)).center());
-    }
-    void Click(int buttonId) { QTest::mouseClick(&Button(buttonId), Qt::LeftButton); }
-
-    QRgb FramePixel(CCarCan& can) { return can.grab().toImage().pixel(10, 10); }
-
-    TestGameFolder folder;
-    CInstallerDlg dialog;
+  private:
+    int id_;
 };
+
+struct TextBox : ITextBox {
+    void SetText(std::string_view gameText) override { text = gameText; }
+    std::string text;
+};
+
+struct Frame : IPreviewFrame {
+    void ShowImage(const ImageList*, int index) override { shown.push_back(index); }
+    std::vector<int> shown;
+};
+
+// Records what a progress window is told, and when it closes.
+struct ProgressRecord {
+    std::string title;
+    std::vector<std::size_t> steps;
+    std::size_t total = 0;
+    std::string lastText;
+    bool closed = false;
+};
+
+struct RecordingProgress : IProgress {
+    explicit RecordingProgress(ProgressRecord& record) : record_(record) {}
+    ~RecordingProgress() override { record_.closed = true; }
+    void Step(std::size_t done, std::size_t total, std::string_view what) override {
+        record_.steps.push_back(done);
+        record_.total = total;
+        record_.lastText = what;
+    }
+
+  private:
+    ProgressRecord& record_;
+};
+
+struct Host : IDialogHost {
+    void ReportFileError(std::string_view headline, const FileError& error) override {
+        reports.push_back(std::string(headline) + " " + error.Message());
+    }
+    // Gives the answers queued, then the cancel answer.
+    std::size_t Ask(const Question& question) override {
+        questions.push_back(question);
+        if (answers.empty()) {
+            return question.cancelAnswer;
+        }
+        const std::size_t answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
+        progress.emplace_back().title = title;
+        return std::make_unique<RecordingProgress>(progress.back());
+    }
+    void ShowAbout() override { ++aboutBoxes; }
+    void EndDialog(DialogResult result) override { endings.push_back(result); }
+
+    std::vector<std::string> reports;
+    std::vector<Question> questions;
+    std::deque<std::size_t> answers;
+    int aboutBoxes = 0;
+    std::vector<DialogResult> endings;
+    std::deque<ProgressRecord> progress;  // stays where it is while windows report to it
+};
+
+// Packages Alpha and Bravo; the roster holds Bravo and Delta.
+class InstallerDialogTest : public ::testing::Test {
+  protected:
+    InstallerDialogTest() {
+        temp.Write("Alpha.c2c", Entry("Alpha"));
+        temp.Write("bravo.C2C", Entry("Bravo"));
+        temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Bravo"), Entry("Delta")}));
+        available.dialog = &dialog;
+        installed.dialog = &dialog;
+    }
+    ~InstallerDialogTest() override { faults::Disarm(); }
+
+    void Select(RoutedList& list, int id, int row) {
+        list.SelectRow(row);
+        EXPECT_TRUE(dialog.OnCommand(id, Notification::SelectionChanged));
+    }
+
+    testing::TempFolder temp;
+    Host host;
+    RoutedList available{res::kAvailableList};
+    RoutedList installed{res::kInstalledList};
+    TextBox availableText, installedText;
+    Frame availableFrame, installedFrame;
+    InstallerDialog dialog{temp.Path(), host,
+                           DialogControls{available, installed, availableText, installedText,
+                                          availableFrame, installedFrame}};
+};
+
+TEST_F(InstallerDialogTest, editsThroughTheControlsAndOkSavesThenEnds) {
+    dialog.OnShowWindow(true);
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_TRUE(temp.Exists("data/OPPONENT.OLD"));
+
+    Select(available, res::kAvailableList, 0);
+    EXPECT_EQ(availableText.text, dialog.Roster().Available()[0]->m_strSummary);
+    EXPECT_NE(availableText.text.find("Alpha"), std::string::npos);
+    EXPECT_EQ(availableFrame.shown, std::vector<int>{dialog.Roster().Available()[0]->m_nImage});
+
+    EXPECT_TRUE(dialog.OnCommand(res::kAvailableList, Notification::DoubleClicked));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+    EXPECT_EQ(installedText.text, availableText.text);  // the new row is shown
+    EXPECT_TRUE(dialog.OnCommand(res::kUpButton, Notification::Clicked));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Alpha", "Delta"}));
+    Select(installed, res::kInstalledList, 2);
+    EXPECT_TRUE(dialog.OnCommand(res::kInstalledList, Notification::DoubleClicked));
+    EXPECT_TRUE(temp.Exists("Delta.C2C"));  // exported before it left the roster
+    // Controls that do nothing on a notification say so, for the front end's default.
+    EXPECT_FALSE(dialog.OnCommand(res::kInstallButton, Notification::DoubleClicked));
+    EXPECT_FALSE(dialog.OnCommand(res::kAvailableDescription, Notification::Clicked));
+    EXPECT_TRUE(host.endings.empty());
+
+    EXPECT_TRUE(dialog.OnCommand(res::kSaveButton, Notification::Clicked));
+    EXPECT_EQ(temp.Read("data/opponent.txt"),
+              fixtures::RosterText({Entry("Bravo"), Entry("Alpha")}));
+    EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(InstallerDialogTest, unpackingTheGameDataShowsProgressThatClosesBeforeTheListsLoad) {
+    dialog.OnShowWindow(true);
+    EXPECT_TRUE(host.progress.empty()) << "nothing to unpack, no window";
+    dialog.OnShowWindow(false);
+
+    temp.Write("data.twt", fixtures::TwtBuilder()
+                               .add("opponent.txt", temp.Read("data/opponent.txt"))
+                               .add("CAR.PIX", std::string(300'000, 'x'))
+                               .build());
+    dialog.OnShowWindow(true);
+    ASSERT_EQ(host.progress.size(), 1u);
+    const ProgressRecord& window = host.progress.front();
+    EXPECT_EQ(window.title, "Gearhoard");
+    EXPECT_EQ(window.steps, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(window.total, 2u);
+    EXPECT_NE(window.lastText.find("0.3 of 0.3 MB"), std::string::npos) << window.lastText;
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST_F(InstallerDialogTest, canEndsWithoutSavingAndHidingClears) {
+    const std::string before = temp.Read("data/opponent.txt");
+    dialog.OnShowWindow(true);
+    dialog.OnCommand(res::kAvailableList, Notification::DoubleClicked);  // nothing selected
+    Select(available, res::kAvailableList, 0);
+    dialog.OnCommand(res::kInstallButton, Notification::Clicked);
+    EXPECT_TRUE(dialog.OnCommand(res::kCancelButton, Notification::Clicked));
+    EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+    dialog.OnShowWindow(false);
+    EXPECT_TRUE(installed.Rows().empty());
+    EXPECT_TRUE(dialog.Roster().Available().empty());
+    EXPECT_NE(availableText.text.find("Alpha"), std::string::npos);  // boxes keep theirs
+    EXPECT_EQ(temp.Read("data/opponent.txt"), before);
+}
+
+TEST_F(InstallerDialogTest, aFileErrorIsReportedAndOkRefusesAnIncompleteLoad) {
+    temp.Write("data/opponent.txt", "");  // not even a count line
+    dialog.OnShowWindow(true);
+    EXPECT_TRUE(host.reports.empty()) << "told once the dialog is on screen";
+    dialog.OnShown();
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The cars could not all be loaded. ", 0), 0u);
+
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_EQ(host.reports[1].rfind("The roster was not saved. cannot save data\\opponent.txt", 0),
+              0u)
+        << host.reports[1];
+    EXPECT_TRUE(host.endings.empty());
+    EXPECT_EQ(temp.Read("data/opponent.txt"), "");
+
+    // A handler's error ends only that handler: the dialog goes on.
+    temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Delta")}));
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    Select(installed, res::kInstalledList, 0);
+    faults::Arm(1, EIO);
+    dialog.OnCommand(res::kUninstallButton, Notification::Clicked);
+    faults::Disarm();
+    ASSERT_EQ(host.reports.size(), 3u);
+    EXPECT_EQ(host.reports[2].rfind("The car could not be removed. cannot ", 0), 0u);
+    EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Delta"});
+}
+
+// The answers of the question Ok asks when the roster changed since it was loaded.
+enum Answer : std::size_t { kReload, kReplace, kGoBack };
+
+TEST_F(InstallerDialogTest, okOnARosterChangedMeanwhileAsksBeforeWritingAnything) {
+    const std::string theirs = fixtures::RosterText({Entry("Echo")});
+    for (const Answer answer : {kGoBack, kReplace, kReload}) {
+        SCOPED_TRACE(answer);
+        host = Host();
+        dialog.OnShowWindow(false);
+        temp.Write("data/opponent.txt", fixtures::RosterText({Entry("Bravo"), Entry("Delta")}));
+        dialog.OnShowWindow(true);
+        Select(available, res::kAvailableList, 0);
+        dialog.OnCommand(res::kInstallButton, Notification::Clicked);
+        temp.Write("data/opponent.txt", theirs);
+
+        host.answers = {answer};
+        dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+        ASSERT_EQ(host.questions.size(), 1u);
+        const Question& asked = host.questions[0];
+        EXPECT_NE(asked.headline.find("changed data\\opponent.txt"), std::string::npos);
+        ASSERT_EQ(asked.answers.size(), 3u);
+        EXPECT_EQ(asked.cancelAnswer, kGoBack);
+        EXPECT_TRUE(host.reports.empty());
+        switch (answer) {
+            case kGoBack:
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+                EXPECT_TRUE(host.endings.empty());
+                break;
+            case kReplace:
+                EXPECT_EQ(temp.Read("data/opponent.txt"),
+                          fixtures::RosterText({Entry("Bravo"), Entry("Delta"), Entry("Alpha")}));
+                EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+                break;
+            case kReload:
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Echo"});
+                EXPECT_TRUE(host.endings.empty());
+                // What was reloaded is saved without another question.
+                dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+                EXPECT_EQ(host.questions.size(), 1u);
+                EXPECT_EQ(temp.Read("data/opponent.txt"), theirs);
+                EXPECT_EQ(host.endings, std::vector<DialogResult>{DialogResult::Cancel});
+                break;
+        }
+    }
+}
+
+TEST_F(InstallerDialogTest, aCutRosterIsToldWithTheWayBackAndNeverSaved) {
+    std::string cut = fixtures::RosterText({Entry("Bravo"), Entry("Delta")});
+    cut.resize(cut.size() - Entry("Delta").size() / 2);
+    temp.Write("data/opponent.txt", cut);
+    dialog.OnShowWindow(true);  // also backs the roster up, as the first showing does
+    dialog.OnShown();
+    ASSERT_EQ(host.reports.size(), 1u);
+    const std::string& told = host.reports[0];
+    EXPECT_NE(told.find("data\\opponent.txt"), std::string::npos) << told;
+    EXPECT_NE(told.find("opponent 1,"), std::string::npos) << told;
+    EXPECT_NE(told.find("will not be saved"), std::string::npos) << told;
+    EXPECT_NE(told.find("gearhoard-cli restore"), std::string::npos) << told;
+    EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Bravo"});
+
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_NE(host.reports[1].find("not loaded completely"), std::string::npos);
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.endings.empty());
+    EXPECT_EQ(temp.Read("data/opponent.txt"), cut);
+}
+
+TEST_F(InstallerDialogTest, outsideAGameFolderTheMessageNamesTheFolderAndWhereToStart) {
+    std::filesystem::remove(temp.Path() / "data" / "opponent.txt");
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    ASSERT_EQ(host.reports.size(), 1u);
+    const std::string& told = host.reports[0];
+    EXPECT_NE(told.find(temp.Path().filename().string()), std::string::npos) << told;
+    EXPECT_NE(told.find("no data.twt and no data\\opponent.txt here: start Gearhoard from the "
+                        "game's folder"),
+              std::string::npos)
+        << told;
+    EXPECT_FALSE(temp.Exists("data/OPPONENT.OLD"));
+}
+
+TEST_F(InstallerDialogTest, aSecondDialogOnTheFolderSaysSoAndOpensOnlyWhenTold) {
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    EXPECT_TRUE(host.questions.empty());
+
+    for (const bool openAnyway : {false, true}) {
+        Host secondHost;
+        MemoryListView list1, list2;
+        TextBox text1, text2;
+        Frame frame1, frame2;
+        InstallerDialog second(temp.Path(), secondHost,
+                               DialogControls{list1, list2, text1, text2, frame1, frame2});
+        secondHost.answers = {openAnyway ? 0u : 1u};
+        second.OnShowWindow(true);
+        second.OnShown();
+        ASSERT_EQ(secondHost.questions.size(), 1u);
+        EXPECT_NE(secondHost.questions[0].headline.find("already open"), std::string::npos);
+        EXPECT_EQ(secondHost.endings.empty(), openAnyway);
+    }
+}
+
+TEST_F(InstallerDialogTest, windowMenuCommandSixteenIsTheAboutBox) {
+    EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand));
+    EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand | 0x7));  // low bits are the system's
+    EXPECT_FALSE(dialog.OnSysCommand(0xF060));                   // close: the default's
+    EXPECT_EQ(host.aboutBoxes, 2);
+}
 
 }  // namespace
-
-class InstallerDialogTest : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void cleanup() { faults::Disarm(); }
-
-    void showingPreparesAndLoadsBothLists() {
-        Harness h;
-        QVERIFY(!h.folder.Exists("data/OPPONENT.OLD"));
-        QVERIFY(h.Show());
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
-        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
-        QCOMPARE(h.folder.Read("data/OPPONENT.OLD"), TestGameFolder::InitialRoster());
-        QCOMPARE(h.SelectedRow(res::kAvailableList), -1);
-        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
-        QCOMPARE(h.Text(res::kInstalledDescription), QString());
-    }
-
-    void selectingARowShowsItsSummaryAndPicture() {
-        Harness h;
-        QVERIFY(h.Show());
-        h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
-        QCOMPARE(h.Text(res::kInstalledDescription), kFalconSummary);
-        QVERIFY(h.dialog.InstalledCan().ImageIndex() != -1);
-        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
-
-        // An entry without a picture leaves the last one in the frame.
-        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
-        QVERIFY(
-            h.Text(res::kInstalledDescription).startsWith(QStringLiteral("Driver: Ana Reyes\n")));
-        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
-
-        // The keyboard selects too; the summary is shown in the game's code page.
-        QTest::keyClick(&h.List(res::kInstalledList), Qt::Key_Down);
-        QVERIFY(
-            h.Text(res::kInstalledDescription).contains(QStringLiteral(u"Car: M\u00E9ribel\n")));
-
-        // Each side has its own box and frame.
-        h.ClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
-        QVERIFY(
-            h.Text(res::kAvailableDescription).startsWith(QStringLiteral("Driver: Ida Brook\n")));
-        QCOMPARE(h.FramePixel(h.dialog.AvailableCan()), TestGameFolder::CorvidColour());
-        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
-    }
-
-    void doubleClickAndInstallButtonAppendACopy() {
-        Harness h;
-        QVERIFY(h.Show());
-        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
-        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows + QStringList{"Corvid Nightjar"});
-        QCOMPARE(h.SelectedRow(res::kInstalledList), 3);
-        QVERIFY(
-            h.Text(res::kInstalledDescription).startsWith(QStringLiteral("Driver: Ida Brook\n")));
-        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::CorvidColour());
-
-        h.ClickRow(res::kAvailableList, TestGameFolder::kFalconPackage);
-        h.Click(res::kInstallButton);
-        QCOMPARE(h.Rows(res::kInstalledList).size(), 5);
-        QCOMPARE(h.Rows(res::kInstalledList).last(), QStringLiteral("Falcon GT"));
-        QCOMPARE(h.SelectedRow(res::kInstalledList), 4);
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
-    }
-
-    void removingACarThatIsAvailableWritesNoPackage() {
-        Harness h;
-        QVERIFY(h.Show());
-        const auto filesBefore = h.folder.Read("falcon.c2c");
-        h.DoubleClickRow(res::kInstalledList, TestGameFolder::kFalcon);
-        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows.mid(1));
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
-        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
-        QCOMPARE(h.folder.Read("falcon.c2c"), filesBefore);
-        QVERIFY(!h.folder.Exists("Falcon GT.C2C"));
-        // The box keeps showing the opponent that is gone.
-        QCOMPARE(h.Text(res::kInstalledDescription), kFalconSummary);
-    }
-
-    void removingACarThatIsNotAvailableExportsIt() {
-        Harness h;
-        QVERIFY(h.Show());
-        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
-        const QString vesperSummary = h.Text(res::kInstalledDescription);
-        h.Click(res::kUninstallButton);
-
-        QCOMPARE(h.folder.Read("Vesper 900.C2C"), fixtures::EntryText(TestGameFolder::Vesper()));
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows + QStringList{"Vesper 900"});
-        QCOMPARE(h.SelectedRow(res::kAvailableList), 2);
-        QCOMPARE(h.Text(res::kAvailableDescription), vesperSummary);
-        QCOMPARE(h.Rows(res::kInstalledList), (QStringList{kInstalledRows[0], kInstalledRows[2]}));
-        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
-        QCOMPARE(h.Text(res::kInstalledDescription), vesperSummary);
-    }
-
-    void upAndDownMoveTheSelectedOpponent_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("selected");
-        const QString f = kInstalledRows[0];
-        const QString v = kInstalledRows[1];
-        const QString m = kInstalledRows[2];
-        QTest::newRow("up at the top") << 0 << res::kUpButton << QStringList{f, v, m} << 0;
-        QTest::newRow("down at the bottom") << 2 << res::kDownButton << QStringList{f, v, m} << 2;
-        QTest::newRow("up") << 1 << res::kUpButton << QStringList{v, f, m} << 0;
-        QTest::newRow("down") << 1 << res::kDownButton << QStringList{f, m, v} << 2;
-    }
-    void upAndDownMoveTheSelectedOpponent() {
-        QFETCH(int, row);
-        QFETCH(int, button);
-        QFETCH(QStringList, rows);
-        QFETCH(int, selected);
-        Harness h;
-        QVERIFY(h.Show());
-        h.ClickRow(res::kInstalledList, row);
-        h.Click(button);
-        QCOMPARE(h.Rows(res::kInstalledList), rows);
-        QCOMPARE(h.SelectedRow(res::kInstalledList), selected);
-        QVERIFY(h.Text(res::kInstalledDescription)
-                    .contains(QStringLiteral("Car: ") + rows[selected] + u'\n'));
-    }
-
-    void endingTheDialog_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("saves");
-        QTest::newRow("Ok") << "ok" << true;
-        QTest::newRow("Enter on a list") << "enter" << true;
-        QTest::newRow("Enter on a description") << "enter-box" << true;
-        QTest::newRow("Can") << "can" << false;
-        QTest::newRow("Escape") << "escape" << false;
-        QTest::newRow("title bar close") << "close" << false;
-    }
-    void endingTheDialog() {
-        QFETCH(QString, how);
-        QFETCH(bool, saves);
-        Harness h;
-        QVERIFY(h.Show());
-        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
-
-        if (how == "ok") {
-            h.Click(res::kSaveButton);
-        } else if (how == "enter") {
-            h.List(res::kInstalledList).setFocus();
-            QTest::keyClick(&h.List(res::kInstalledList), Qt::Key_Return);
-        } else if (how == "enter-box") {
-            h.Box(res::kInstalledDescription).setFocus();
-            QTest::keyClick(&h.Box(res::kInstalledDescription), Qt::Key_Return);
-        } else if (how == "can") {
-            h.Click(res::kCancelButton);
-        } else if (how == "escape") {
-            QTest::keyClick(&h.List(res::kAvailableList), Qt::Key_Escape);
-        } else {
-            h.dialog.close();
-        }
-        QVERIFY(!h.dialog.isVisible());
-        const std::string expected =
-            saves ? TestGameFolder::RosterOf({TestGameFolder::Falcon(), TestGameFolder::Vesper(),
-                                              TestGameFolder::Meribel(),
-                                              TestGameFolder::CorvidPackage()})
-                  : TestGameFolder::InitialRoster();
-        QCOMPARE(h.folder.Read(TestGameFolder::RosterPath()), expected);
-    }
-
-    void hidingClearsTheListsAndShowingReloadsThem() {
-        Harness h;
-        QVERIFY(h.Show());
-        h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
-        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
-
-        // Minimizing hides the window too; that must not lose the edit.
-        QHideEvent minimized;
-        QSpontaneKeyEvent::setSpontaneous(&minimized);
-        qApp->notify(&h.dialog, &minimized);  // sendEvent() would drop the flag
-        QCOMPARE(h.Rows(res::kInstalledList).size(), 4);
-
-        h.dialog.hide();
-        QCOMPARE(h.List(res::kAvailableList).count(), 0);
-        QCOMPARE(h.List(res::kInstalledList).count(), 0);
-        QVERIFY(h.dialog.Roster().Available().empty());
-        QVERIFY(h.dialog.Roster().Installed().empty());
-        QVERIFY(!h.Text(res::kInstalledDescription).isEmpty());
-
-        QVERIFY(h.Show());
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
-        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
-    }
-
-    void aFailedExportIsShownAndTheDialogStaysUsable() {
-        Harness h;
-        QVERIFY(h.Show());
-        ModalWatcher watcher;
-        QString text;
-        QString reason;
-        watcher.ExpectMessageBox(&text, &reason);
-        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
-        faults::Arm(1, EIO);
-        h.Click(res::kUninstallButton);
-        faults::Disarm();
-
-        QCOMPARE(watcher.Pending(), 0);
-        QVERIFY2(text.contains(QStringLiteral("could not be removed")), qPrintable(text));
-        QVERIFY2(reason.contains(QStringLiteral("Vesper 900.C2C")), qPrintable(reason));
-        QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(reason));
-        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
-        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
-        QVERIFY(!h.folder.Exists("Vesper 900.C2C"));
-        QVERIFY(h.dialog.isVisible());
-
-        // The same edit goes through once the file can be written.
-        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
-        h.Click(res::kUninstallButton);
-        QVERIFY(h.folder.Exists("Vesper 900.C2C"));
-        QCOMPARE(watcher.Unexpected(), 0);
-    }
-
-    void aRosterThatCouldNotBeLoadedIsNeverSaved() {
-        Harness h;
-        h.folder.Remove(TestGameFolder::RosterPath());
-        ModalWatcher watcher;
-        QString loadText;
-        QString loadReason;
-        bool overTheDialog = false;
-        // Told over the dialog once it is on screen, not before it somewhere else.
-        watcher.Expect([&](QWidget& window) {
-            auto* box = qobject_cast<QMessageBox*>(&window);
-            if (box == nullptr) {
-                window.close();
-                return;
-            }
-            overTheDialog = box->parentWidget() == &h.dialog && h.dialog.windowHandle() &&
-                            h.dialog.windowHandle()->isVisible() &&
-                            h.dialog.frameGeometry().contains(box->frameGeometry().center());
-            loadText = box->text();
-            loadReason = box->informativeText();
-            box->button(QMessageBox::Ok)->click();
-        });
-        QVERIFY(h.Show());
-        QTRY_COMPARE(watcher.Pending(), 0);
-        QVERIFY(overTheDialog);
-        QVERIFY2(loadReason.contains(QStringLiteral("data\\opponent.txt")), qPrintable(loadReason));
-        QCOMPARE(h.List(res::kInstalledList).count(), 0);
-
-        QString saveText;
-        QString saveReason;
-        watcher.ExpectMessageBox(&saveText, &saveReason);
-        h.Click(res::kSaveButton);
-        QCOMPARE(watcher.Pending(), 0);
-        QVERIFY2(saveText.contains(QStringLiteral("not saved")), qPrintable(saveText));
-        QVERIFY2(saveReason.contains(QStringLiteral("not loaded completely")),
-                 qPrintable(saveReason));
-        QVERIFY(h.dialog.isVisible());
-        QVERIFY(!h.folder.Exists(TestGameFolder::RosterPath()));
-        QCOMPARE(watcher.Unexpected(), 0);
-    }
-
-    void aboutBoxOpensFromF1AndTheContextMenu() {
-        Harness h;
-        QVERIFY(h.Show());
-        QVERIFY(QTest::qWaitForWindowActive(&h.dialog));
-        ModalWatcher watcher;
-        int aboutBoxes = 0;
-        const auto answerAbout = [&aboutBoxes](QWidget& window) {
-            auto* about = qobject_cast<CAboutDlg*>(&window);
-            if (about != nullptr && about->windowTitle() == QStringLiteral("About Gearhoard")) {
-                ++aboutBoxes;
-            }
-            QTest::mouseClick(dialogkit::Control<QPushButton>(window, res::kOkCommand),
-                              Qt::LeftButton);
-        };
-
-        watcher.Expect(answerAbout);
-        QTest::keyClick(&h.dialog, Qt::Key_F1);
-        QCOMPARE(aboutBoxes, 1);
-
-        QString item;
-        watcher.Expect([&item](QWidget& window) {
-            auto* menu = qobject_cast<QMenu*>(&window);
-            QAction* action =
-                menu != nullptr && !menu->actions().isEmpty() ? menu->actions().last() : nullptr;
-            window.hide();
-            if (action != nullptr) {
-                item = action->text();
-                action->trigger();
-            }
-        });
-        watcher.Expect(answerAbout);
-        const QPoint where(5, 5);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, where, h.dialog.mapToGlobal(where));
-        QApplication::sendEvent(&h.dialog, &event);
-        QCOMPARE(item, QStringLiteral("&About Gearhoard..."));
-        QCOMPARE(aboutBoxes, 2);
-        QCOMPARE(watcher.Unexpected(), 0);
-    }
-};
-
-GH_REGISTER_UI_TEST(InstallerDialogTest);
-
-}  // namespace gh::uitest
-
-#include "InstallerDialogTest.moc"
+}  // namespace gh

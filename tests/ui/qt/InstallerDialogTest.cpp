@@ -1,0 +1,385 @@
+// The installer dialog driven as a user drives it, on a small game folder.
+#include <cerrno>
+
+#include <QtTest/qtestspontaneevent.h>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHideEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include "CAboutDlg.h"
+#include "CCarCan.h"
+#include "CInstallerDlg.h"
+#include "ModalWatcher.h"
+#include "ResourceIds.h"
+#include "TestGameFolder.h"
+#include "TestRegistry.h"
+#include "dialogkit/DialogBuilder.h"
+#include "fileio/FaultInjection.h"
+#include "fixtures/OpponentText.h"
+
+namespace gh::uitest {
+namespace {
+
+const QStringList kAvailableRows = {QStringLiteral("Corvid Nightjar"), QStringLiteral("Falcon GT")};
+const QStringList kInstalledRows = {QStringLiteral("Falcon GT"), QStringLiteral("Vesper 900"),
+                                    QStringLiteral(u"M\u00E9ribel")};
+
+const QString kFalconSummary = QStringLiteral(
+    u"Driver: J\u00F6rg M\u00FCller\nCar: Falcon GT\nStrength: 5\nCost: 30000\n"
+    u"Network Availability: yes\nEngine: V8\nTop: 250 km/h\nWeight: 1200 kg\n"
+    u"Description: Fast on the straights.\n");
+
+// The dialog on a fresh test folder, with its controls at hand.
+class Harness {
+  public:
+    Harness() : dialog(folder.Path()) {}
+
+    bool Show() {
+        dialog.show();
+        return QTest::qWaitForWindowExposed(&dialog);
+    }
+
+    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog, id); }
+    QPlainTextEdit& Box(int id) { return *dialogkit::Control<QPlainTextEdit>(dialog, id); }
+    QPushButton& Button(int id) { return *dialogkit::Control<QPushButton>(dialog, id); }
+
+    QStringList Rows(int id) {
+        QStringList rows;
+        for (int i = 0; i < List(id).count(); ++i) {
+            rows << List(id).item(i)->text();
+        }
+        return rows;
+    }
+    int SelectedRow(int id) {
+        const auto selected = List(id).selectedItems();
+        return selected.isEmpty() ? -1 : List(id).row(selected.front());
+    }
+    QString Text(int boxId) { return Box(boxId).toPlainText(); }
+
+    void ClickRow(int listId, int row) {
+        QListWidget& list = List(listId);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+    }
+    void DoubleClickRow(int listId, int row) {
+        ClickRow(listId, row);
+        QListWidget& list = List(listId);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                           list.visualItemRect(list.item(row)).center());
+    }
+    void Click(int buttonId) { QTest::mouseClick(&Button(buttonId), Qt::LeftButton); }
+
+    QRgb FramePixel(CCarCan& can) { return can.grab().toImage().pixel(10, 10); }
+
+    TestGameFolder folder;
+    CInstallerDlg dialog;
+};
+
+}  // namespace
+
+class InstallerDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { faults::Disarm(); }
+
+    void showingPreparesAndLoadsBothLists() {
+        Harness h;
+        QVERIFY(!h.folder.Exists("data/OPPONENT.OLD"));
+        QVERIFY(h.Show());
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
+        QCOMPARE(h.folder.Read("data/OPPONENT.OLD"), TestGameFolder::InitialRoster());
+        QCOMPARE(h.SelectedRow(res::kAvailableList), -1);
+        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
+        QCOMPARE(h.Text(res::kInstalledDescription), QString());
+    }
+
+    void selectingARowShowsItsSummaryAndPicture() {
+        Harness h;
+        QVERIFY(h.Show());
+        h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
+        QCOMPARE(h.Text(res::kInstalledDescription), kFalconSummary);
+        QVERIFY(h.dialog.InstalledCan().ImageIndex() != -1);
+        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
+
+        // An entry without a picture leaves the last one in the frame.
+        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
+        QVERIFY(
+            h.Text(res::kInstalledDescription).startsWith(QStringLiteral("Driver: Ana Reyes\n")));
+        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
+
+        // The keyboard selects too; the summary is shown in the game's code page.
+        QTest::keyClick(&h.List(res::kInstalledList), Qt::Key_Down);
+        QVERIFY(
+            h.Text(res::kInstalledDescription).contains(QStringLiteral(u"Car: M\u00E9ribel\n")));
+
+        // Each side has its own box and frame.
+        h.ClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
+        QVERIFY(
+            h.Text(res::kAvailableDescription).startsWith(QStringLiteral("Driver: Ida Brook\n")));
+        QCOMPARE(h.FramePixel(h.dialog.AvailableCan()), TestGameFolder::CorvidColour());
+        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::FalconColour());
+    }
+
+    void doubleClickAndInstallButtonAppendACopy() {
+        Harness h;
+        QVERIFY(h.Show());
+        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows + QStringList{"Corvid Nightjar"});
+        QCOMPARE(h.SelectedRow(res::kInstalledList), 3);
+        QVERIFY(
+            h.Text(res::kInstalledDescription).startsWith(QStringLiteral("Driver: Ida Brook\n")));
+        QCOMPARE(h.FramePixel(h.dialog.InstalledCan()), TestGameFolder::CorvidColour());
+
+        h.ClickRow(res::kAvailableList, TestGameFolder::kFalconPackage);
+        h.Click(res::kInstallButton);
+        QCOMPARE(h.Rows(res::kInstalledList).size(), 5);
+        QCOMPARE(h.Rows(res::kInstalledList).last(), QStringLiteral("Falcon GT"));
+        QCOMPARE(h.SelectedRow(res::kInstalledList), 4);
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
+    }
+
+    void removingACarThatIsAvailableWritesNoPackage() {
+        Harness h;
+        QVERIFY(h.Show());
+        const auto filesBefore = h.folder.Read("falcon.c2c");
+        h.DoubleClickRow(res::kInstalledList, TestGameFolder::kFalcon);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows.mid(1));
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
+        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
+        QCOMPARE(h.folder.Read("falcon.c2c"), filesBefore);
+        QVERIFY(!h.folder.Exists("Falcon GT.C2C"));
+        // The box keeps showing the opponent that is gone.
+        QCOMPARE(h.Text(res::kInstalledDescription), kFalconSummary);
+    }
+
+    void removingACarThatIsNotAvailableExportsIt() {
+        Harness h;
+        QVERIFY(h.Show());
+        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
+        const QString vesperSummary = h.Text(res::kInstalledDescription);
+        h.Click(res::kUninstallButton);
+
+        QCOMPARE(h.folder.Read("Vesper 900.C2C"), fixtures::EntryText(TestGameFolder::Vesper()));
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows + QStringList{"Vesper 900"});
+        QCOMPARE(h.SelectedRow(res::kAvailableList), 2);
+        QCOMPARE(h.Text(res::kAvailableDescription), vesperSummary);
+        QCOMPARE(h.Rows(res::kInstalledList), (QStringList{kInstalledRows[0], kInstalledRows[2]}));
+        QCOMPARE(h.SelectedRow(res::kInstalledList), -1);
+        QCOMPARE(h.Text(res::kInstalledDescription), vesperSummary);
+    }
+
+    void upAndDownMoveTheSelectedOpponent_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("selected");
+        const QString f = kInstalledRows[0];
+        const QString v = kInstalledRows[1];
+        const QString m = kInstalledRows[2];
+        QTest::newRow("up at the top") << 0 << res::kUpButton << QStringList{f, v, m} << 0;
+        QTest::newRow("down at the bottom") << 2 << res::kDownButton << QStringList{f, v, m} << 2;
+        QTest::newRow("up") << 1 << res::kUpButton << QStringList{v, f, m} << 0;
+        QTest::newRow("down") << 1 << res::kDownButton << QStringList{f, m, v} << 2;
+    }
+    void upAndDownMoveTheSelectedOpponent() {
+        QFETCH(int, row);
+        QFETCH(int, button);
+        QFETCH(QStringList, rows);
+        QFETCH(int, selected);
+        Harness h;
+        QVERIFY(h.Show());
+        h.ClickRow(res::kInstalledList, row);
+        h.Click(button);
+        QCOMPARE(h.Rows(res::kInstalledList), rows);
+        QCOMPARE(h.SelectedRow(res::kInstalledList), selected);
+        QVERIFY(h.Text(res::kInstalledDescription)
+                    .contains(QStringLiteral("Car: ") + rows[selected] + u'\n'));
+    }
+
+    void endingTheDialog_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("Ok") << "ok" << true;
+        QTest::newRow("Enter on a list") << "enter" << true;
+        QTest::newRow("Enter on a description") << "enter-box" << true;
+        QTest::newRow("Can") << "can" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("title bar close") << "close" << false;
+    }
+    void endingTheDialog() {
+        QFETCH(QString, how);
+        QFETCH(bool, saves);
+        Harness h;
+        QVERIFY(h.Show());
+        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
+
+        if (how == "ok") {
+            h.Click(res::kSaveButton);
+        } else if (how == "enter") {
+            h.List(res::kInstalledList).setFocus();
+            QTest::keyClick(&h.List(res::kInstalledList), Qt::Key_Return);
+        } else if (how == "enter-box") {
+            h.Box(res::kInstalledDescription).setFocus();
+            QTest::keyClick(&h.Box(res::kInstalledDescription), Qt::Key_Return);
+        } else if (how == "can") {
+            h.Click(res::kCancelButton);
+        } else if (how == "escape") {
+            QTest::keyClick(&h.List(res::kAvailableList), Qt::Key_Escape);
+        } else {
+            h.dialog.close();
+        }
+        QVERIFY(!h.dialog.isVisible());
+        const std::string expected =
+            saves ? TestGameFolder::RosterOf({TestGameFolder::Falcon(), TestGameFolder::Vesper(),
+                                              TestGameFolder::Meribel(),
+                                              TestGameFolder::CorvidPackage()})
+                  : TestGameFolder::InitialRoster();
+        QCOMPARE(h.folder.Read(TestGameFolder::RosterPath()), expected);
+    }
+
+    void hidingClearsTheListsAndShowingReloadsThem() {
+        Harness h;
+        QVERIFY(h.Show());
+        h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
+        h.DoubleClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
+
+        // Minimizing hides the window too; that must not lose the edit.
+        QHideEvent minimized;
+        QSpontaneKeyEvent::setSpontaneous(&minimized);
+        qApp->notify(&h.dialog, &minimized);  // sendEvent() would drop the flag
+        QCOMPARE(h.Rows(res::kInstalledList).size(), 4);
+
+        h.dialog.hide();
+        QCOMPARE(h.List(res::kAvailableList).count(), 0);
+        QCOMPARE(h.List(res::kInstalledList).count(), 0);
+        QVERIFY(h.dialog.Roster().Available().empty());
+        QVERIFY(h.dialog.Roster().Installed().empty());
+        QVERIFY(!h.Text(res::kInstalledDescription).isEmpty());
+
+        QVERIFY(h.Show());
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
+    }
+
+    void aFailedExportIsShownAndTheDialogStaysUsable() {
+        Harness h;
+        QVERIFY(h.Show());
+        ModalWatcher watcher;
+        QString text;
+        QString reason;
+        watcher.ExpectMessageBox(&text, &reason);
+        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
+        faults::Arm(1, EIO);
+        h.Click(res::kUninstallButton);
+        faults::Disarm();
+
+        QCOMPARE(watcher.Pending(), 0);
+        QVERIFY2(text.contains(QStringLiteral("could not be removed")), qPrintable(text));
+        QVERIFY2(reason.contains(QStringLiteral("Vesper 900.C2C")), qPrintable(reason));
+        QVERIFY2(reason.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(reason));
+        QCOMPARE(h.Rows(res::kAvailableList), kAvailableRows);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
+        QVERIFY(!h.folder.Exists("Vesper 900.C2C"));
+        QVERIFY(h.dialog.isVisible());
+
+        // The same edit goes through once the file can be written.
+        h.ClickRow(res::kInstalledList, TestGameFolder::kVesper);
+        h.Click(res::kUninstallButton);
+        QVERIFY(h.folder.Exists("Vesper 900.C2C"));
+        QCOMPARE(watcher.Unexpected(), 0);
+    }
+
+    void aRosterThatCouldNotBeLoadedIsNeverSaved() {
+        Harness h;
+        h.folder.Remove(TestGameFolder::RosterPath());
+        ModalWatcher watcher;
+        QString loadText;
+        QString loadReason;
+        bool overTheDialog = false;
+        // Told over the dialog once it is on screen, not before it somewhere else.
+        watcher.Expect([&](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            if (box == nullptr) {
+                window.close();
+                return;
+            }
+            overTheDialog = box->parentWidget() == &h.dialog && h.dialog.windowHandle() &&
+                            h.dialog.windowHandle()->isVisible() &&
+                            h.dialog.frameGeometry().contains(box->frameGeometry().center());
+            loadText = box->text();
+            loadReason = box->informativeText();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(h.Show());
+        QTRY_COMPARE(watcher.Pending(), 0);
+        QVERIFY(overTheDialog);
+        QVERIFY2(loadReason.contains(QStringLiteral("data\\opponent.txt")), qPrintable(loadReason));
+        QCOMPARE(h.List(res::kInstalledList).count(), 0);
+
+        QString saveText;
+        QString saveReason;
+        watcher.ExpectMessageBox(&saveText, &saveReason);
+        h.Click(res::kSaveButton);
+        QCOMPARE(watcher.Pending(), 0);
+        QVERIFY2(saveText.contains(QStringLiteral("not saved")), qPrintable(saveText));
+        QVERIFY2(saveReason.contains(QStringLiteral("not loaded completely")),
+                 qPrintable(saveReason));
+        QVERIFY(h.dialog.isVisible());
+        QVERIFY(!h.folder.Exists(TestGameFolder::RosterPath()));
+        QCOMPARE(watcher.Unexpected(), 0);
+    }
+
+    void aboutBoxOpensFromF1AndTheContextMenu() {
+        Harness h;
+        QVERIFY(h.Show());
+        QVERIFY(QTest::qWaitForWindowActive(&h.dialog));
+        ModalWatcher watcher;
+        int aboutBoxes = 0;
+        const auto answerAbout = [&aboutBoxes](QWidget& window) {
+            auto* about = qobject_cast<CAboutDlg*>(&window);
+            if (about != nullptr && about->windowTitle() == QStringLiteral("About Gearhoard")) {
+                ++aboutBoxes;
+            }
+            QTest::mouseClick(dialogkit::Control<QPushButton>(window, res::kOkCommand),
+                              Qt::LeftButton);
+        };
+
+        watcher.Expect(answerAbout);
+        QTest::keyClick(&h.dialog, Qt::Key_F1);
+        QCOMPARE(aboutBoxes, 1);
+
+        QString item;
+        watcher.Expect([&item](QWidget& window) {
+            auto* menu = qobject_cast<QMenu*>(&window);
+            QAction* action =
+                menu != nullptr && !menu->actions().isEmpty() ? menu->actions().last() : nullptr;
+            window.hide();
+            if (action != nullptr) {
+                item = action->text();
+                action->trigger();
+            }
+        });
+        watcher.Expect(answerAbout);
+        const QPoint where(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, h.dialog.mapToGlobal(where));
+        QApplication::sendEvent(&h.dialog, &event);
+        QCOMPARE(item, QStringLiteral("&About Gearhoard..."));
+        QCOMPARE(aboutBoxes, 2);
+        QCOMPARE(watcher.Unexpected(), 0);
+    }
+};
+
+GH_REGISTER_UI_TEST(InstallerDialogTest);
+
+}  // namespace gh::uitest
+
+#include "InstallerDialogTest.moc"
