@@ -138,7 +138,10 @@ TEST(MountedFolders, AFullDiskLosesNothingAndEveryWriteWorksOnceThereIsRoom) {
     EXPECT_EQ(report.archive, PrepareReport::Archive::Retired);
     EXPECT_EQ(report.backup, PrepareReport::Backup::Written);
     EXPECT_EQ(lists.roster.Uninstall(), "Mamba.C2C");
-    lists.roster.Save();
+    // Unpacking replaced the roster the lists were loaded from: saving asks first, and here the
+    // user chooses to keep their edits.
+    ExpectError([&] { lists.roster.Save(); }, FileCause::Refused, "data\\opponent.txt");
+    lists.roster.Save(CRoster::WhenChanged::Replace);
     const auto after = Snapshot(root);
     EXPECT_EQ(after.at("data/OPPONENT.OLD"), testing::RosterOf({"Falcon", "Kite"}));
     EXPECT_EQ(after.at("Mamba.C2C"), testing::CarText("Mamba"));
