@@ -24,13 +24,13 @@ struct Bounds {
 };
 
 // Height is the height of the characters in pixels, not a point size.
-struct FontSpec {
+struct FontDescription {
     std::string_view family;
     int height = 0;
     bool bold = false;
 };
 
-struct PictureSpec {
+struct PictureDescription {
     std::string_view name;  // the artwork file of launcher/artwork, e.g. "launcher.png"
     Bounds bounds;
 };
@@ -39,11 +39,11 @@ enum class LabelAction { EndLauncher, StartProgram };
 
 // A right-aligned label with a see-through background that sizes itself to its caption: the
 // right edge of its bounds stays, width and height follow the text.
-struct LabelSpec {
+struct LabelDescription {
     std::string_view name;
     std::string_view caption;
     Bounds bounds;
-    FontSpec font;
+    FontDescription font;
     LabelAction action = LabelAction::StartProgram;
     // For StartProgram: the program in the working directory and its parameter text.
     std::string_view program;

@@ -7,7 +7,7 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-constexpr LauncherFormSpec kLauncher{
+constexpr LauncherFormDescription kLauncher{
     .name = "Launcher",
     .caption = "Brakmoor 2 Launcher",
     .clientWidth = 370,
@@ -63,7 +63,7 @@ constexpr LauncherFormSpec kLauncher{
 
 }  // namespace
 
-const LauncherFormSpec& LauncherForm() {
+const LauncherFormDescription& LauncherForm() {
     return kLauncher;
 }
 

@@ -11,7 +11,7 @@ namespace launcher {
 
 inline constexpr std::size_t kLabelCount = 5;
 
-struct LauncherFormSpec {
+struct LauncherFormDescription {
     std::string_view name;
     std::string_view caption;
     int clientWidth = 0;
@@ -20,10 +20,10 @@ struct LauncherFormSpec {
     // Every pixel of the finished form in this colour is see-through.
     Rgb transparentColor;
     bool centredOnDesktop = false;
-    FontSpec font;
+    FontDescription font;
     std::string_view icon;  // artwork base name: brakmoor2-16.png ... brakmoor2-256.png
-    PictureSpec picture;
-    std::array<LabelSpec, kLabelCount> labels;
+    PictureDescription picture;
+    std::array<LabelDescription, kLabelCount> labels;
     // Game paths, relative to the working directory.
     std::string_view enterSound;
     std::string_view clickSound;
@@ -32,6 +32,6 @@ struct LauncherFormSpec {
     Rgb highlightColor;
 };
 
-const LauncherFormSpec& LauncherForm();
+const LauncherFormDescription& LauncherForm();
 
 }  // namespace launcher

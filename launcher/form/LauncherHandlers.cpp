@@ -5,21 +5,21 @@
 namespace launcher {
 
 void LauncherHandlers::Click(std::size_t label) {
-    const LauncherFormSpec& form = LauncherForm();
-    const LabelSpec& spec = form.labels.at(label);
+    const LauncherFormDescription& form = LauncherForm();
+    const LabelDescription& described = form.labels.at(label);
     m_frontEnd.PlaySoundAsync(form.clickSound);
-    switch (spec.action) {
+    switch (described.action) {
         case LabelAction::EndLauncher:
             m_frontEnd.End();
             break;
         case LabelAction::StartProgram:
-            m_frontEnd.StartProgram(spec.program, spec.parameters);
+            m_frontEnd.StartProgram(described.program, described.parameters);
             break;
     }
 }
 
 void LauncherHandlers::MouseEnter(std::size_t label) {
-    const LauncherFormSpec& form = LauncherForm();
+    const LauncherFormDescription& form = LauncherForm();
     m_frontEnd.PlaySoundAsync(form.enterSound);
     m_frontEnd.SetLabelColor(label, form.highlightColor);
 }

@@ -23,20 +23,20 @@ QString Artwork(std::string_view file) {
     return QStringLiteral(":/launcher/") + Text(file);
 }
 
-QFont RequestFont(const launcher::FontSpec& spec) {
+QFont RequestFont(const launcher::FontDescription& described) {
     // The Windows fonts are asked for by name; where they are missing the font system picks
     // a substitute of the same kind.
-    QFont font(Text(spec.family));
+    QFont font(Text(described.family));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(spec.height);
-    font.setBold(spec.bold);
+    font.setPixelSize(described.height);
+    font.setBold(described.bold);
     return font;
 }
 
 }  // namespace
 
 TLauncher::TLauncher(QWidget* parent) : formkit::TForm(parent) {
-    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
     setObjectName(Text(form.name));
     setWindowTitle(Text(form.caption));
     QIcon icon;
@@ -71,15 +71,16 @@ TLauncher::TLauncher(QWidget* parent) : formkit::TForm(parent) {
     Label5 = m_labels[4];
 }
 
-formkit::TLabel* TLauncher::CreateLabel(const launcher::LabelSpec& spec) {
+formkit::TLabel* TLauncher::CreateLabel(const launcher::LabelDescription& described) {
     auto* label = new formkit::TLabel(this);
-    label->setObjectName(Text(spec.name));
+    label->setObjectName(Text(described.name));
     label->SetAlignment(formkit::TAlignment::RightJustify);
     label->SetTransparent(true);
     label->SetFontColor(ToQColor(launcher::LauncherForm().labelColor));
-    label->SetBounds(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
-    label->setFont(RequestFont(spec.font));
-    label->SetCaption(Text(spec.caption));
+    label->SetBounds(described.bounds.left, described.bounds.top, described.bounds.width,
+                     described.bounds.height);
+    label->setFont(RequestFont(described.font));
+    label->SetCaption(Text(described.caption));
     return label;
 }
 

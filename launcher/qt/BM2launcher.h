@@ -33,7 +33,7 @@ class TLauncher : public formkit::TForm, private launcher::LauncherFrontEnd {
     void SetLabelColor(std::size_t label, launcher::Rgb color) override;
     void End() override;
 
-    formkit::TLabel* CreateLabel(const launcher::LabelSpec& spec);
+    formkit::TLabel* CreateLabel(const launcher::LabelDescription& described);
 
     formkit::TSoundPlayer m_sounds;
     launcher::LauncherHandlers m_handlers{*this};

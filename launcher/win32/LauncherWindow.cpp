@@ -23,11 +23,11 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-HFONT CreateLabelFont(const launcher::FontSpec& spec) {
+HFONT CreateLabelFont(const launcher::FontDescription& described) {
     // A negative height asks for the height of the characters, as the description gives it.
-    return CreateFontW(-spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, Wide(spec.family).c_str());
+    return CreateFontW(-described.height, 0, 0, 0, described.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, Wide(described.family).c_str());
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ LauncherWindow::~LauncherWindow() {
 }
 
 bool LauncherWindow::Show(int showCommand) {
-    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -84,13 +84,13 @@ bool LauncherWindow::Show(int showCommand) {
 }
 
 void LauncherWindow::CreateLabels() {
-    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
     HDC dc = GetDC(m_window);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
-        const launcher::LabelSpec& spec = form.labels[i];
+        const launcher::LabelDescription& described = form.labels[i];
         Label& label = m_labels[i];
-        label.caption = Wide(spec.caption);
-        label.font = CreateLabelFont(spec.font);
+        label.caption = Wide(described.caption);
+        label.font = CreateLabelFont(described.font);
         label.color = ToColorRef(form.labelColor);
 
         const HGDIOBJ previous = SelectObject(dc, label.font);
@@ -101,9 +101,9 @@ void LauncherWindow::CreateLabels() {
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
 
-        const int right = spec.bounds.Right();
-        label.bounds =
-            RECT{right - text.cx, spec.bounds.top, right, spec.bounds.top + metrics.tmHeight};
+        const int right = described.bounds.Right();
+        label.bounds = RECT{right - text.cx, described.bounds.top, right,
+                            described.bounds.top + metrics.tmHeight};
     }
     ReleaseDC(m_window, dc);
 }
@@ -158,7 +158,7 @@ LRESULT LauncherWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void LauncherWindow::Paint(HDC target) const {
-    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
     RECT client{};
     GetClientRect(m_window, &client);
     // Drawn off screen first: the window never shows the artwork without its labels.

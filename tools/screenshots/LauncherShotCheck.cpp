@@ -46,7 +46,7 @@ QRect Rect(const launcher::Bounds& bounds) {
 }
 
 std::optional<QRect> LabelRect(const QString& name) {
-    for (const launcher::LabelSpec& label : launcher::LauncherForm().labels) {
+    for (const launcher::LabelDescription& label : launcher::LauncherForm().labels) {
         if (Text(label.name) == name) {
             return Rect(label.bounds);
         }
@@ -68,7 +68,7 @@ bool NearBlack(QRgb pixel) {
 
 int Labels() {
     QTextStream out(stdout);
-    for (const launcher::LabelSpec& label : launcher::LauncherForm().labels) {
+    for (const launcher::LabelDescription& label : launcher::LauncherForm().labels) {
         const QString program = label.action == launcher::LabelAction::EndLauncher
                                     ? QStringLiteral("-")
                                     : Text(label.program);
@@ -80,7 +80,7 @@ int Labels() {
 }
 
 int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
-    const launcher::LauncherFormSpec& form = launcher::LauncherForm();
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
     const QRect formRect(origin, QSize(form.clientWidth, form.clientHeight));
     const QRect picture = Rect(form.picture.bounds).translated(origin);
     const QRgb black = qRgb(0, 0, 0);
@@ -99,7 +99,7 @@ int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
     // A label's text is drawn in whatever font stands in for the one described, so it may end
     // up wider or taller than its rectangle: text pixels are looked for in a wider band.
     QList<QRect> labels;
-    for (const launcher::LabelSpec& label : form.labels) {
+    for (const launcher::LabelDescription& label : form.labels) {
         const launcher::Bounds& b = label.bounds;
         labels.append(
             QRect(b.Right() - 2 * b.width, b.top, 2 * b.width, b.height + 6).translated(origin));
