@@ -96,6 +96,8 @@ void AtomicOutputFile::Write(const void* data, std::size_t size) {
 void AtomicOutputFile::FinishWriting() {
     Flush();
     std::string().swap(buffer_);
+    // Written out while the next files are filled, the sync of them all waits the less.
+    sys::StartWriteback(handle_);
 }
 
 void AtomicOutputFile::SyncAndClose() {

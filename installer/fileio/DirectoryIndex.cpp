@@ -38,19 +38,22 @@ void ScanName(const char* name, sys::EntryKind, void* context) {
 
 }  // namespace
 
-std::string DirectoryIndex::Find(const std::filesystem::path& directory,
-                                 std::initializer_list<std::string_view> spellings) {
+std::optional<std::string> DirectoryIndex::Find(const std::filesystem::path& directory,
+                                                std::initializer_list<std::string_view> spellings) {
     const std::lock_guard<std::mutex> lock(mutex_);
     sys::DirectoryStamp stamp;
     if (sys::StampOf(directory, stamp) != 0) {
         listings_.erase(directory.native());
-        return {};
+        return std::nullopt;
     }
     if (sys::Now() - std::max(stamp.modified, stamp.changed) < kSettledAfter) {
         // Changed a moment ago, and may change again unseen: read it, keep nothing.
         listings_.erase(directory.native());
         Scan scan{spellings, {}};
-        return sys::ListDirectory(directory, ScanName, &scan) == 0 ? scan.best : std::string();
+        if (sys::ListDirectory(directory, ScanName, &scan) != 0) {
+            return std::nullopt;
+        }
+        return scan.best;
     }
     auto [at, added] = listings_.try_emplace(directory.native());
     Listing& listing = at->second;
@@ -59,7 +62,7 @@ std::string DirectoryIndex::Find(const std::filesystem::path& directory,
         listing.names.clear();
         if (sys::ListDirectory(directory, AddName, &listing.names) != 0) {
             listings_.erase(at);
-            return {};
+            return std::nullopt;
         }
     }
     std::string best;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,9 +21,9 @@ namespace gh {
 class DirectoryIndex {
   public:
     // The entry of `directory` equal to one of `spellings` ignoring ASCII case, the first in byte
-    // order; "" when there is none or the directory cannot be read.
-    std::string Find(const std::filesystem::path& directory,
-                     std::initializer_list<std::string_view> spellings);
+    // order; "" when there is none, and nothing when the directory cannot be read.
+    std::optional<std::string> Find(const std::filesystem::path& directory,
+                                    std::initializer_list<std::string_view> spellings);
 
   private:
     struct Listing {

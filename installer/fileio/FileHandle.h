@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace gh::sys {
 
 // An open file as the system knows it. Apart from the system-call layer, files only hold one.
@@ -10,5 +12,8 @@ constexpr Handle kNoHandle = nullptr;
 using Handle = int;
 constexpr Handle kNoHandle = -1;
 #endif
+
+// A file size the system did not tell.
+inline constexpr std::uint64_t kUnknownSize = ~std::uint64_t{0};
 
 }  // namespace gh::sys

@@ -31,8 +31,11 @@ class GameFolder {
     // Native path of a game path; throws FileError (BadPath) for ".." components.
     std::filesystem::path Resolve(std::string_view gamePath) const;
 
-    // Whether the game path names a file that can be opened for reading.
+    // Whether the game path names a regular file (one that could be opened for reading, were it
+    // not for its permissions).
     bool CanOpen(std::string_view gamePath) const;
+    // Whether Open() of the game path would succeed, asked without opening it.
+    bool CanRead(std::string_view gamePath) const;
     // Whether anything is there under the game path, readable or not (a file that cannot be read
     // is not missing).
     bool Exists(std::string_view gamePath) const;
@@ -51,6 +54,12 @@ class GameFolder {
                                        std::string_view suffix) const;
 
   private:
+#ifndef _WIN32
+    // Resolve() of a game path that does not exist under its own spelling, `spelled`.
+    std::filesystem::path ResolveNotAsSpelled(std::string_view gamePath,
+                                              const std::filesystem::path& spelled) const;
+#endif
+
     std::filesystem::path root_;
     // Shared by copies, which look in the same folder; none where the system ignores case itself.
     std::shared_ptr<DirectoryIndex> index_;

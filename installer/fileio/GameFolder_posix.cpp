@@ -1,6 +1,7 @@
 // Game paths on systems whose file names keep letter case: each component is looked for under the
 // game's spelling, then in the folder's listing ignoring case.
 #include <algorithm>
+#include <cerrno>
 
 #include "CaseFold.h"
 #include "CodePage.h"
@@ -40,6 +41,26 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     if (sys::Exists(spelled)) {
         return spelled;
     }
+    return ResolveNotAsSpelled(gamePath, spelled);
+}
+
+std::filesystem::path GameFolder::ResolveNotAsSpelled(std::string_view gamePath,
+                                                      const std::filesystem::path& spelled) const {
+    const std::vector<std::string_view> parts = SplitGamePath(gamePath);
+    if (parts.empty()) {
+        return spelled;
+    }
+    // Mostly only the file's own name is spelled otherwise, in a folder that is spelled right: its
+    // listing alone answers, as the walk below would.
+    const std::string_view last = parts.back();
+    const std::string lastNative = Windows1252ToUtf8(last);
+    const std::filesystem::path parent = spelled.parent_path();
+    if (lastNative != last && sys::Exists(parent / std::string(last))) {
+        return parent / std::string(last);
+    }
+    if (const std::optional<std::string> existing = index_->Find(parent, {lastNative, last})) {
+        return existing->empty() ? spelled : parent / *existing;
+    }
     std::filesystem::path path = root_;
     bool parentExists = true;
     for (std::string_view part : SplitGamePath(gamePath)) {
@@ -55,9 +76,9 @@ std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
                 path /= std::string(part);
                 continue;
             }
-            std::string existing = index_->Find(path, {native, part});
-            if (!existing.empty()) {
-                path /= existing;
+            const std::optional<std::string> existing = index_->Find(path, {native, part});
+            if (existing && !existing->empty()) {
+                path /= *existing;
                 continue;
             }
             parentExists = false;
@@ -77,13 +98,25 @@ bool GameFolder::CanOpen(std::string_view gamePath) const {
     }
 }
 
+bool GameFolder::CanRead(std::string_view gamePath) const {
+    try {
+        return sys::IsReadableFile(Spelled(root_, gamePath)) ||
+               sys::IsReadableFile(Resolve(gamePath));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 InputFile GameFolder::Open(std::string_view gamePath) const {
     // As in CanOpen(): a file that opens under the game's own spelling is the one Resolve() finds.
+    const std::filesystem::path spelled = Spelled(root_, gamePath);
+    int error = 0;
     if (std::optional<InputFile> file =
-            InputFile::OpenIfPossible(Spelled(root_, gamePath), std::string(gamePath))) {
+            InputFile::OpenIfPossible(spelled, std::string(gamePath), &error)) {
         return std::move(*file);
     }
-    return InputFile(Resolve(gamePath), std::string(gamePath));
+    return InputFile(error == ENOENT ? ResolveNotAsSpelled(gamePath, spelled) : Resolve(gamePath),
+                     std::string(gamePath));
 }
 
 std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,

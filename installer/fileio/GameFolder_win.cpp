@@ -35,6 +35,14 @@ bool GameFolder::CanOpen(std::string_view gamePath) const {
     }
 }
 
+bool GameFolder::CanRead(std::string_view gamePath) const {
+    try {
+        return sys::IsReadableFile(Resolve(gamePath));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 InputFile GameFolder::Open(std::string_view gamePath) const {
     return InputFile(Resolve(gamePath), std::string(gamePath));
 }

@@ -11,17 +11,20 @@ namespace gh {
 InputFile::InputFile(const std::filesystem::path& nativePath, std::string name,
                      std::size_t blockSize)
     : name_(std::move(name)) {
-    if (int rc = sys::OpenForReading(nativePath, handle_); rc < 0) {
+    if (int rc = sys::OpenForReading(nativePath, handle_, sizeAtOpen_); rc < 0) {
         throw FileError::FromSystem(-rc, name_, "open");
     }
     AllocateBlock(blockSize);
 }
 
 std::optional<InputFile> InputFile::OpenIfPossible(const std::filesystem::path& nativePath,
-                                                   std::string name) {
+                                                   std::string name, int* systemError) {
     std::optional<InputFile> file(InputFile{});
-    if (sys::OpenForReading(nativePath, file->handle_) < 0) {
+    if (const int rc = sys::OpenForReading(nativePath, file->handle_, file->sizeAtOpen_); rc < 0) {
         file->handle_ = sys::kNoHandle;
+        if (systemError != nullptr) {
+            *systemError = -rc;
+        }
         return std::nullopt;
     }
     file->name_ = std::move(name);
@@ -64,6 +67,8 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
         pos_ = std::exchange(other.pos_, 0);
         end_ = std::exchange(other.end_, 0);
         bufferStart_ = std::exchange(other.bufferStart_, 0);
+        sizeAtOpen_ = std::exchange(other.sizeAtOpen_, sys::kUnknownSize);
+        endSeenAt_ = std::exchange(other.endSeenAt_, sys::kUnknownSize);
         inMemory_ = std::exchange(other.inMemory_, false);
     }
     return *this;
@@ -86,11 +91,22 @@ bool InputFile::Refill() {
     }
     bufferStart_ += end_;
     pos_ = end_ = 0;
+    // Asking again where the end was met would only say so again: thousands of small packages
+    // are each read to their end.
+    if (bufferStart_ == endSeenAt_) {
+        return false;
+    }
     long long n = sys::ReadAt(handle_, block_.get(), capacity_, bufferStart_);
     if (n < 0) {
         throw FileError::FromSystem(static_cast<int>(-n), name_, "read");
     }
     end_ = static_cast<std::size_t>(n);
+    // A regular file reads short only at its end; the size it had when opened confirms that this
+    // is the end and not a file still being filled.
+    if (end_ < capacity_ && sizeAtOpen_ != sys::kUnknownSize &&
+        bufferStart_ + end_ >= sizeAtOpen_) {
+        endSeenAt_ = bufferStart_ + end_;
+    }
     return end_ > 0;
 }
 

@@ -24,9 +24,10 @@ class InputFile {
     static constexpr std::size_t kDefaultBlockSize = 64 * 1024;
     InputFile(const std::filesystem::path& nativePath, std::string name,
               std::size_t blockSize = kDefaultBlockSize);
-    // The same without an error: none when the file cannot be opened.
+    // The same without an error: none when the file cannot be opened (and why, in
+    // `systemError`, when asked).
     static std::optional<InputFile> OpenIfPossible(const std::filesystem::path& nativePath,
-                                                   std::string name);
+                                                   std::string name, int* systemError = nullptr);
     // The same interface over bytes already in memory (parsers of untrusted data, tests).
     static InputFile FromBytes(std::string bytes, std::string name);
 
@@ -95,6 +96,8 @@ class InputFile {
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t bufferStart_ = 0;  // file offset of data_[0]
+    std::uint64_t sizeAtOpen_ = sys::kUnknownSize;
+    std::uint64_t endSeenAt_ = sys::kUnknownSize;  // where a read met the end of the file
     bool inMemory_ = false;
 };
 

@@ -13,8 +13,9 @@
 // The calls that change the disk pass through the fault seam (FaultInjection.h) on their way.
 namespace gh::sys {
 
-// Opens an existing file for reading.
-int OpenForReading(const std::filesystem::path& path, Handle& handle);
+// Opens an existing file for reading; `size` is its size then, or kUnknownSize where the
+// system does not tell it for nothing.
+int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size);
 // Creates a new file that must not exist yet, for writing.
 int CreateExclusive(const std::filesystem::path& path, Handle& handle);
 // Reads up to `size` bytes at `offset`; returns the count (0 at the end) or -errno.
@@ -22,6 +23,9 @@ long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t of
 // Writes all bytes (retrying short writes); 0 or -errno.
 int WriteAll(Handle handle, const void* data, std::size_t size);
 int Sync(Handle handle);
+// Asks the system to start writing the file's bytes to the disk without waiting, so that a later
+// Sync() of many files finds most of them written. Only a hint: nothing is reported.
+void StartWriteback(Handle handle);
 // Closes a file written through CreateExclusive().
 int Close(Handle handle);
 // Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
@@ -38,6 +42,8 @@ int Remove(const std::filesystem::path& path);
 int MakeDirectory(const std::filesystem::path& path);
 // Whether the path names a regular file (following links).
 bool IsRegularFile(const std::filesystem::path& path);
+// Whether OpenForReading() would open it, found out without opening it where that is cheaper.
+bool IsReadableFile(const std::filesystem::path& path);
 bool IsDirectory(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 // Of this process, to tell its temporary files from another's.

@@ -13,7 +13,7 @@
 
 namespace gh::sys {
 
-int OpenForReading(const std::filesystem::path& path, Handle& handle) {
+int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size) {
     // Non-blocking, so that a FIFO under a game file's name is refused below instead of waiting
     // for a writer; reads of a regular file never block anyway.
     handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -30,6 +30,7 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle) {
         ::close(handle);
         handle = kNoHandle;
     }
+    size = static_cast<std::uint64_t>(st.st_size);
     return rc;
 }
 
@@ -41,6 +42,14 @@ int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
 }
 
 }  // namespace native
+
+void StartWriteback(Handle handle) {
+#ifdef __linux__
+    ::sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)handle;
+#endif
+}
 
 long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
     for (;;) {
@@ -123,6 +132,17 @@ int MakeDirectory(const std::filesystem::path& path) {
 bool IsRegularFile(const std::filesystem::path& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsReadableFile(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    // A file anyone may read needs no second question, and nearly every game file is one; for
+    // the rest, permission as open() would judge it: by the effective ids.
+    return (st.st_mode & S_IROTH) != 0 ||
+           ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 bool IsDirectory(const std::filesystem::path& path) {

@@ -69,8 +69,9 @@ DWORD Attributes(const std::filesystem::path& path) {
 
 }  // namespace
 
-int OpenForReading(const std::filesystem::path& path, Handle& handle) {
+int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size) {
     handle = kNoHandle;
+    size = kUnknownSize;
     DWORD attributes = Attributes(path);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return -EISDIR;
@@ -100,6 +101,9 @@ int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
 }
 
 }  // namespace native
+
+// Windows writes a file's cached bytes out on its own soon enough; nothing to start.
+void StartWriteback(Handle) {}
 
 long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset) {
     OVERLAPPED at{};
@@ -193,6 +197,17 @@ bool IsRegularFile(const std::filesystem::path& path) {
     DWORD attributes = Attributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES &&
            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+// Sharing and access rules decide: only opening tells.
+bool IsReadableFile(const std::filesystem::path& path) {
+    Handle handle = kNoHandle;
+    std::uint64_t size = 0;
+    if (OpenForReading(path, handle, size) != 0) {
+        return false;
+    }
+    CloseReading(handle);
+    return true;
 }
 
 bool IsDirectory(const std::filesystem::path& path) {

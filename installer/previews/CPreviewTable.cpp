@@ -43,16 +43,6 @@ std::optional<TwtArchive> OpenArchive(const GameFolder& folder, const std::strin
 
 }  // namespace
 
-// Opened and closed again, as the source is chosen: whether it opens is all that is asked.
-bool ArchiveOpens(const GameFolder& folder, const std::string& baseName) {
-    try {
-        folder.Open(CarImageArchivePath(baseName));
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
-}
-
 CPreviewTable::CPreviewTable(const GameFolder& folder)
     : folder_(folder), images_([this](int index) { return Build(index); }) {}
 
@@ -64,7 +54,8 @@ std::int32_t CPreviewTable::GetPreviewIndex(const std::string& baseName) noexcep
         if (const auto stored = indexes_.find(baseName); stored != indexes_.end()) {
             return stored->second;
         }
-        if (ArchiveOpens(folder_, baseName)) {
+        // Whether it would open is all that is asked: a big collection asks it thousands of times.
+        if (folder_.CanRead(CarImageArchivePath(baseName))) {
             return Store(baseName, TileSource::Archive);
         }
         if (folder_.CanOpen(LooseTilePath(baseName, kTileLetters[0]))) {

@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"data/Opponent.txt", "data/OPPONENT.TXT"}, "data\\opponent.TXT", "data/OPPONENT.TXT"},
         // New files take the game's spelling, inside the folder's existing spelling.
         ResolveCase{{"DATA/x"}, "data\\OPPONENT.OLD", "DATA/OPPONENT.OLD"},
+        ResolveCase{{"data/x"}, "data\\OPPONENT.OLD", "data/OPPONENT.OLD"},
+        // Only the file's own name spelled otherwise, or its folders too.
+        ResolveCase{{"data/Opponent.Txt"}, "data\\opponent.txt", "data/Opponent.Txt"},
+        ResolveCase{{"Data/INTRFACE/carimage/x"},
+                    "data\\intrface\\CARIMAGE\\new.twt",
+                    "Data/INTRFACE/carimage/new.twt"},
         ResolveCase{{}, "data\\intrface\\carimage\\A.TWT", "data/intrface/carimage/A.TWT"},
         ResolveCase{{"DATA/INTRFACE/CARIMAGE/FALCONCI.TWT"},
                     "data\\intrface\\carimage\\falconCI.TWT",
@@ -116,6 +122,36 @@ TEST(GameFolder, ExistsSeesFilesItCannotOpenAndNoFolderOutside) {
     EXPECT_FALSE(game.CanOpen("data\\opponent.txt"));
     EXPECT_FALSE(game.Exists("data\\none.txt"));
     EXPECT_FALSE(game.Exists("..\\data"));
+}
+
+// Whether Open() would succeed, asked without opening: what chooses a car's picture source.
+TEST(GameFolder, CanReadAnswersAsOpenWould) {
+    testing::TempFolder folder;
+    folder.Write("data/CARS/A.TWT", "archive");
+    std::filesystem::create_directories(folder.Path() / "data" / "CARS" / "folder.twt");
+    GameFolder game(folder.Path());
+    const auto opens = [&](const std::string& gamePath) {
+        try {
+            game.Open(gamePath);
+            return true;
+        } catch (const FileError&) {
+            return false;
+        }
+    };
+    std::vector<std::string> paths = {"data\\cars\\a.twt", "DATA\\CARS\\A.TWT",
+                                      "data\\cars\\folder.twt", "data\\cars\\none.twt",
+                                      "data\\none\\a.twt"};
+#ifndef _WIN32
+    folder.Write("data/CARS/locked.twt", "no reading");
+    std::filesystem::permissions(folder.Path() / "data" / "CARS" / "locked.twt",
+                                 std::filesystem::perms::none);
+    paths.push_back("data\\cars\\locked.twt");
+#endif
+    for (const std::string& path : paths) {
+        EXPECT_EQ(game.CanRead(path), opens(path)) << path;
+    }
+    EXPECT_TRUE(game.CanRead("data\\cars\\a.twt"));
+    EXPECT_FALSE(game.CanRead("data\\cars\\folder.twt"));
 }
 
 TEST(GameFolder, RemoveRenameAndMakeDirectoriesUseExistingSpelling) {

@@ -70,6 +70,19 @@ TEST_P(InputFileTest, LargeAndSmallReadsGiveTheBytesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, InputFileTest, ::testing::Values(false, true));
 
+// Its size when opened is no end: a file still being filled is read as far as it goes.
+TEST(InputFile, AFileThatGrowsAfterOpeningIsReadToItsNewEnd) {
+    testing::TempFolder folder;
+    folder.Write("f.bin", "0123456789");
+    InputFile file(folder.Path() / "f.bin", "f.bin", 4);
+    folder.Write("f.bin", "0123456789abcdefghij");
+    std::string all;
+    for (int byte; (byte = file.ReadByte()) >= 0;) {
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(all, "0123456789abcdefghij");
+}
+
 TEST(InputFile, MissingFileIsAFileErrorNamingIt) {
     testing::TempFolder folder;
     try {
