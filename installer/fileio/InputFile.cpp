@@ -33,6 +33,12 @@ std::optional<InputFile> InputFile::OpenIfPossible(const std::filesystem::path& 
 }
 
 void InputFile::AllocateBlock(std::size_t size) {
+    // A small file gets a block a byte larger than itself: thousands of packages are read one
+    // after another, and the first read of each then shows its end.
+    constexpr std::size_t kSmallestBlock = 512;
+    if (sizeAtOpen_ < size) {
+        size = std::min(size, std::max<std::size_t>(sizeAtOpen_ + 1, kSmallestBlock));
+    }
     // Left uninitialised: only bytes read into it are ever handed out.
     block_.reset(new char[size]);
     data_ = block_.get();
