@@ -18,6 +18,7 @@
 #include "support/BenchRun.h"
 #include "support/ChildPeak.h"
 #include "support/CoreLoad.h"
+#include "support/PeakMemory.h"
 #include "support/PlainIo.h"
 
 namespace fs = std::filesystem;
@@ -226,44 +227,21 @@ std::vector<Comparison> RegisterParsing(const fs::path& scratch, std::size_t meg
              "parse", 2.0}};
 }
 
-constexpr double kMiB = 1 << 20;
-
-// The peak memory of `gearhoard-cli list --json` on each folder, each run in a process of its own,
-// against the bytes of the folder's packages and roster; judged on the last (W3).
+// The peak memory of `gearhoard-cli list --json`.
 std::vector<std::string> MeasureListMemory(const BenchOptions& options, bool& met) {
-    std::vector<std::string> lines;
-    std::vector<SeriesPoint> points;
-    const std::vector<std::pair<std::string, fs::path>> folders = {
-        {"W1", options.folders.at("w1")}, {"W3", options.folders.at("w3")}};
-    for (const auto& [name, folder] : folders) {
-        const std::vector<fs::path> files = PackagesAndRoster(folder);
-        const auto bytes = static_cast<double>(TotalSize(files));
-        std::vector<double> peaks;
-        for (int run = 0; run < (options.smoke ? 1 : 3); ++run) {
-            peaks.push_back(static_cast<double>(PeakMemoryOfProgram(
-                {options.folders.at("cli").string(), "-C", folder.string(), "list", "--json"})));
-        }
-        const double peak = Median(peaks);
-        const bool judged = name == "W3";
-        const double limit = 3 * bytes + 32 * kMiB;
-        const bool isMet = peak <= limit;
-        if (judged) {
-            met = met && isMet;
-        }
-        points.push_back({"list-memory", files.size() - 1, peak / kMiB});
-        lines.push_back(TableLine(
-            "peak memory: `gearhoard-cli list --json` on " + name + " (" + Count(files.size() - 1) +
-                " packages and their roster), in a process of its own (maximum resident set) vs "
-                "the bytes of those files",
-            Mebibytes(peak), Mebibytes(bytes), peak / bytes,
-            judged ? "≤ 3 × bytes + 32 MiB (" + Mebibytes(limit) + ")" : "(information)",
-            !judged         ? ""
-            : options.smoke ? "(smoke)"
-            : isMet         ? "yes"
-                            : "**no**"));
-    }
-    AppendSeries(options, points);
-    return lines;
+    const std::string cli = options.folders.at("cli").string();
+    return MeasurePeakMemory(
+        options,
+        {"list-memory", 32 << 20,
+         [](const std::string& name, std::size_t packages) {
+             return "peak memory: `gearhoard-cli list --json` on " + name + " (" + Count(packages) +
+                    " packages and their roster), in a process of its own (maximum resident set) "
+                    "vs the bytes of those files";
+         },
+         [cli](const fs::path& folder) {
+             return PeakMemoryOfProgram({cli, "-C", folder.string(), "list", "--json"});
+         }},
+        met);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "roster/CRoster.h"
 #include "support/BenchRun.h"
 #include "support/CoreLoad.h"
+#include "support/PeakMemory.h"
 #include "support/PlainIo.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +35,6 @@ using namespace gh::bench;
 
 namespace {
 
-constexpr double kMiB = 1 << 20;
 // Pictures drawn for the first time in one repetition of a full run.
 constexpr int kDrawsPerRun = 40;
 
@@ -164,39 +164,17 @@ class FirstDraws {
 
 }  // namespace
 
-// The peak of the dialog shown on each folder, in a process of its own, against the bytes of the
-// packages and the roster it reads; judged on W3.
+// The peak of the dialog shown with both lists loaded.
 std::vector<std::string> MeasureDialogMemory(const BenchOptions& options, bool& met) {
-    std::vector<std::string> lines;
-    std::vector<SeriesPoint> points;
-    for (const char* name : {"W1", "W3"}) {
-        const fs::path folder = options.folders.at(name == std::string("W1") ? "w1" : "w3");
-        const std::vector<fs::path> files = PackagesAndRoster(folder);
-        const auto bytes = static_cast<double>(TotalSize(files));
-        std::vector<double> peaks;
-        for (int run = 0; run < (options.smoke ? 1 : 3); ++run) {
-            peaks.push_back(static_cast<double>(MeasurePeakInChild(folder).peak));
-        }
-        const double peak = Median(peaks);
-        const bool judged = name == std::string("W3");
-        const double limit = 3 * bytes + 64 * kMiB;
-        const bool isMet = peak <= limit;
-        if (judged) {
-            met = met && isMet;
-        }
-        points.push_back({"dialog-memory", files.size() - 1, peak / kMiB});
-        lines.push_back(TableLine(
-            std::string("peak memory: the dialog shown on ") + name +
-                ", in a process of its own (VmHWM) vs the bytes of its packages and roster",
-            Mebibytes(peak), Mebibytes(bytes), peak / bytes,
-            judged ? "≤ 3 × bytes + 64 MiB (" + Mebibytes(limit) + ")" : "(information)",
-            !judged         ? ""
-            : options.smoke ? "(smoke)"
-            : isMet         ? "yes"
-                            : "**no**"));
-    }
-    AppendSeries(options, points);
-    return lines;
+    return MeasurePeakMemory(
+        options,
+        {"dialog-memory", 64 << 20,
+         [](const std::string& name, std::size_t) {
+             return "peak memory: the dialog shown on " + name +
+                    ", in a process of its own (VmHWM) vs the bytes of its packages and roster";
+         },
+         [](const fs::path& folder) { return MeasurePeakInChild(folder).peak; }},
+        met);
 }
 
 // Drawing pictures for the first time, against drawing the same ones again; judged on the median

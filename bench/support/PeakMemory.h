@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/BenchRun.h"
+
+namespace gh::bench {
+
+// A peak-memory measure taken on W1 and on W3, each run in a process of its own, against the bytes
+// of the folder's packages and roster; judged on W3 alone: at most 3 × those bytes + `allowance`.
+struct PeakMemoryMeasure {
+    std::string series;  // the plotted series its points go to
+    double allowance;    // bytes
+    // The measure's text in the table for one folder ("W1", and its number of packages).
+    std::function<std::string(const std::string& name, std::size_t packages)> describe;
+    // Runs the program on the folder and returns its peak, in bytes.
+    std::function<std::uint64_t(const std::filesystem::path& folder)> peakOf;
+};
+
+// The table lines of the measure, with its points plotted; `met` turns false when W3 misses.
+std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
+                                           const PeakMemoryMeasure& measure, bool& met);
+
+}  // namespace gh::bench
