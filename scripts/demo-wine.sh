@@ -26,13 +26,9 @@ gearhoard_shot() {
           wineserver -k >/dev/null 2>&1
           if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; fi
           rm -rf "$work"' EXIT
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=:$(cat "$work/display") LC_ALL=C.UTF-8
+    . scripts/xvfb-display.sh
+    gh_start_display "$work"
+    export LC_ALL=C.UTF-8
     . scripts/wine-prefix.sh "$work/prefix"
     "$native/tools/demo/make-demo-folder" "$work/game" >/dev/null
     log=$work/gearhoard.log

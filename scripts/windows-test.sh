@@ -57,13 +57,8 @@ cleanup() {
 trap cleanup EXIT
 # An X server of our own for the whole run, so every Wine process (and Wine's desktop process,
 # which the first one starts) sees the same display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
+. scripts/xvfb-display.sh
+gh_start_display "$work"
 echo "windows-test: preparing a Wine prefix"
 . scripts/wine-prefix.sh "$work/prefix"
 # One server for the whole run (ended by cleanup), and Wine's own services started now, away from

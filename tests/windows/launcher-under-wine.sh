@@ -39,13 +39,8 @@ trap cleanup EXIT
 
 # A prefix and a display of its own, so nothing started earlier holds another display.
 . "$root/scripts/wine-prefix.sh" "$work/prefix"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
+. "$root/scripts/xvfb-display.sh"
+gh_start_display "$work"
 
 game=$work/game
 mkdir -p "$game"
