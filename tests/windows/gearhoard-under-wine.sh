@@ -2,7 +2,8 @@
 # Gearhoard.exe under Wine, driven as a user drives it (xdotool), on copies of a demo folder:
 # it loads both lists; a double-click installs, "<" exports a package, and Enter saves exactly the
 # files the Linux build leaves for the same edits; About opens from the window menu; Escape leaves
-# every file as it was; a roster that cannot be read is reported in a message box and never saved.
+# every file as it was; a roster that cannot be read is reported in a message box and never saved;
+# a roster another program changed meanwhile is saved over only when the user says so.
 #
 #   tests/windows/gearhoard-under-wine.sh GEARHOARD.EXE MAKE-DEMO-FOLDER LINUX-GEARHOARD-CLI WORKDIR
 #
@@ -69,6 +70,12 @@ click() { xdotool mousemove $(point "$@") click 1; sleep 0.3; }
 double_click() { xdotool mousemove $(point "$@") click --repeat 2 --delay 80 1; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.3; }
 rows() { awk -v id="$1" '$1 == "control" && $2 == id { print $8 }' "$log"; }
+# The centre of answer $1 of the last question asked.
+answer_point() {
+    awk -v n="$1" '$1 == "answer" && $2 == n { x = int(($3 + $5) / 2); y = int(($4 + $6) / 2) }
+                   END { print x, y }' "$log"
+}
+questions() { grep -c '^question' "$log" || true; }
 
 available=1000 installed=1001 uninstall=1003
 
@@ -141,4 +148,25 @@ key Return
 key Escape
 finish
 diff -r "$work/before-unreadable" "$work/unreadable" >&2 || fail "the unreadable roster was written"
+echo "gearhoard-under-wine: a roster another program changed meanwhile"
+cp -a "$work/linux" "$work/changed"
+start "$work/changed"
+double_click $available 0
+printf '// a line of another program\r\n' >>"$work/changed/data/opponent.txt"
+cp "$work/changed/data/opponent.txt" "$work/theirs.txt"
+key Return  # Ok
+await "the question" eval '[ "$(questions)" = 1 ]'
+grep -q '^question Another program changed data\\opponent\.txt' "$log" || fail "another question"
+grep '^answer .* cut' "$log" >&2 && fail "an answer does not show its whole caption"
+key Return  # what it answers by itself: back to the dialog, nothing written
+sleep 1
+ended && fail "the dialog ended without being told to save over the change"
+cmp "$work/theirs.txt" "$work/changed/data/opponent.txt" || fail "the other program's change was lost"
+key Return  # Ok again
+await "the question again" eval '[ "$(questions)" = 2 ]'
+xdotool mousemove $(answer_point 1) click 1  # replace the other change with mine
+finish
+cp -a "$work/linux" "$work/changed-expected"
+"$cli" -C "$work/changed-expected" install "$first_car" >/dev/null
+diff -r "$work/changed-expected" "$work/changed" >&2 || fail "replacing saved other files than the Linux build"
 echo "gearhoard-under-wine: all Gearhoard.exe checks passed"

@@ -1,8 +1,10 @@
 #include "QuestionBox.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "TestLog.h"
 #include "dialogkit/TemplateBytes.h"
 
 namespace gh {
@@ -15,7 +17,14 @@ constexpr int kWidth = 230;
 constexpr int kMargin = 7;
 constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
+constexpr int kButtonGap = 4;
 constexpr int kLineHeight = 9;
+
+// Wide enough for the caption: about four dialog units a character, and the button's edges. An
+// answer cut short could not be told from another, and one of them may discard the user's edits.
+int ButtonWidthFor(const std::string& caption) {
+    return std::max(kButtonWidth, static_cast<int>(caption.size()) * 4 + 10);
+}
 
 int Lines(const std::string& text) {
     int lines = 1;
@@ -31,11 +40,48 @@ int Lines(const std::string& text) {
     return lines;
 }
 
+// Whether the button shows its whole caption, as drawn in its own font with room for its edges.
+bool CaptionFits(HWND button) {
+    wchar_t caption[256];
+    const int length = GetWindowTextW(button, caption, 256);
+    HDC dc = GetDC(button);
+    const HGDIOBJ font =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption, length, &text);
+    SelectObject(dc, font);
+    ReleaseDC(button, dc);
+    RECT client;
+    GetClientRect(button, &client);
+    return text.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 4 <= client.right;
+}
+
+// Where each answer is on the screen and whether it can be read, for tests that click one.
+void LogAnswers(HWND window, const Question& question) {
+    TestLog("question " + question.headline);
+    for (std::size_t i = 0; i < question.answers.size(); ++i) {
+        HWND button = GetDlgItem(window, kFirstAnswerId + static_cast<int>(i));
+        RECT r;
+        GetWindowRect(button, &r);
+        TestLog("answer " + std::to_string(i) + " " + std::to_string(r.left) + " " +
+                std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+                std::to_string(r.bottom) + (CaptionFits(button) ? " whole" : " cut"));
+    }
+}
+
 INT_PTR CALLBACK QuestionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
+        case WM_INITDIALOG: {
             SetWindowLongPtrW(window, DWLP_USER, lParam);
-            return TRUE;
+            const auto* question = reinterpret_cast<const Question*>(lParam);
+            // Enter gives the default answer, the one that loses nothing, and not the first.
+            SetFocus(
+                GetDlgItem(window, kFirstAnswerId + static_cast<int>(question->defaultAnswer)));
+            if (TestLogEnabled()) {
+                LogAnswers(window, *question);
+            }
+            return FALSE;  // the focus is set
+        }
         case WM_COMMAND: {
             const auto* question =
                 reinterpret_cast<const Question*>(GetWindowLongPtrW(window, DWLP_USER));
@@ -64,25 +110,38 @@ std::size_t AskQuestion(HWND owner, const Question& question) {
         question.detail.empty() ? question.headline : question.headline + "\n\n" + question.detail;
     const int textHeight = Lines(text) * kLineHeight;
     const int buttonsTop = kMargin + textHeight + kMargin;
+    const int count = static_cast<int>(question.answers.size());
+    int buttonWidth = kButtonWidth;
+    for (const std::string& answer : question.answers) {
+        buttonWidth = std::max(buttonWidth, ButtonWidthFor(answer));
+    }
+    // In a row at the right when they fit side by side, else one under another, the box wide.
+    const int room = kWidth - 2 * kMargin;
+    const bool inRow = count * (buttonWidth + kButtonGap) - kButtonGap <= room;
+    if (!inRow) {
+        buttonWidth = room;
+    }
+    const int rows = inRow ? 1 : count;
     DialogTemplate box{0,
                        "Gearhoard",
                        kWidth,
-                       buttonsTop + kButtonHeight + kMargin,
+                       buttonsTop + rows * (kButtonHeight + kButtonGap) - kButtonGap + kMargin,
                        "Tahoma",
                        8,
                        kCaption | kSysMenu | kModalFrame,
                        {}};
     box.controls.push_back({kNoId, ControlKind::StaticText, text.c_str(), kMargin, kMargin,
                             kWidth - 2 * kMargin, textHeight, kNoPrefix});
-    const int count = static_cast<int>(question.answers.size());
-    int left = kWidth - kMargin - count * (kButtonWidth + 4) + 4;
     for (int i = 0; i < count; ++i) {
         const bool isDefault = static_cast<std::size_t>(i) == question.defaultAnswer;
+        const int left =
+            inRow ? kWidth - kMargin - (count - i) * (buttonWidth + kButtonGap) + kButtonGap
+                  : kMargin;
+        const int top = inRow ? buttonsTop : buttonsTop + i * (kButtonHeight + kButtonGap);
         box.controls.push_back({kFirstAnswerId + i, ControlKind::PushButton,
-                                question.answers[static_cast<std::size_t>(i)].c_str(), left,
-                                buttonsTop, kButtonWidth, kButtonHeight,
+                                question.answers[static_cast<std::size_t>(i)].c_str(), left, top,
+                                buttonWidth, kButtonHeight,
                                 kTabStop | (isDefault ? kDefault : 0u) | (i == 0 ? kGroup : 0u)});
-        left += kButtonWidth + 4;
     }
     const TemplateBytes bytes(box, 0);
     const INT_PTR answer =
