@@ -139,8 +139,9 @@ bool IsReadableFile(const std::filesystem::path& path) {
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
     }
-    // A file anyone may read needs no second question, and nearly every game file is one; for
-    // the rest, permission as open() would judge it: by the effective ids.
+    // A file anyone may read needs no second question, and nearly every game file is one (an
+    // access list that still denies it to us is not looked for); for the rest, permission as
+    // open() would judge it: by the effective ids.
     return (st.st_mode & S_IROTH) != 0 ||
            ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
 }
