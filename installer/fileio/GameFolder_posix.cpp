@@ -30,6 +30,33 @@ std::filesystem::path Spelled(const std::filesystem::path& root, std::string_vie
     return path;
 }
 
+// What one component of a game path names in `folder`: its UTF-8 spelling, else the game's own
+// bytes (a folder unpacked byte for byte holds those), else either in another letter case, the
+// first in byte order; "" when there is none, and nothing when the folder cannot be read.
+// `nativeMissing` when the UTF-8 spelling is already known not to be there.
+std::optional<std::string> EntryFor(DirectoryIndex& index, const std::filesystem::path& folder,
+                                    std::string_view part, const std::string& native,
+                                    bool nativeMissing = false) {
+    if (!nativeMissing && sys::Exists(folder / native)) {
+        return native;
+    }
+    if (native != part && sys::Exists(folder / std::string(part))) {
+        return std::string(part);
+    }
+    return index.Find(folder, {native, part});
+}
+
+// Whether `look` holds for the file the game path names. A file under the game's own spelling is
+// what Resolve() would find: one look suffices for it.
+bool HoldsForFile(const GameFolder& folder, std::string_view gamePath,
+                  bool (*look)(const std::filesystem::path&)) {
+    try {
+        return look(Spelled(folder.Root(), gamePath)) || look(folder.Resolve(gamePath));
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 GameFolder::GameFolder(std::filesystem::path root)
@@ -50,33 +77,19 @@ std::filesystem::path GameFolder::ResolveNotAsSpelled(std::string_view gamePath,
     if (parts.empty()) {
         return spelled;
     }
-    // Mostly only the file's own name is spelled otherwise, in a folder that is spelled right: its
-    // listing alone answers, as the walk below would.
-    const std::string_view last = parts.back();
-    const std::string lastNative = Windows1252ToUtf8(last);
+    // Mostly only the file's own name is spelled otherwise, in a folder that is spelled right: that
+    // folder alone answers, as the walk below would.
     const std::filesystem::path parent = spelled.parent_path();
-    if (lastNative != last && sys::Exists(parent / std::string(last))) {
-        return parent / std::string(last);
-    }
-    if (const std::optional<std::string> existing = index_->Find(parent, {lastNative, last})) {
+    if (const std::optional<std::string> existing =
+            EntryFor(*index_, parent, parts.back(), Windows1252ToUtf8(parts.back()), true)) {
         return existing->empty() ? spelled : parent / *existing;
     }
     std::filesystem::path path = root_;
     bool parentExists = true;
-    for (std::string_view part : SplitGamePath(gamePath)) {
-        // Names on this system are UTF-8; a folder unpacked byte for byte may hold the game's
-        // own bytes instead, so both spellings are looked for.
+    for (std::string_view part : parts) {
         std::string native = Windows1252ToUtf8(part);
         if (parentExists) {
-            if (sys::Exists(path / native)) {
-                path /= native;
-                continue;
-            }
-            if (native != part && sys::Exists(path / std::string(part))) {
-                path /= std::string(part);
-                continue;
-            }
-            const std::optional<std::string> existing = index_->Find(path, {native, part});
+            const std::optional<std::string> existing = EntryFor(*index_, path, part, native);
             if (existing && !existing->empty()) {
                 path /= *existing;
                 continue;
@@ -89,26 +102,16 @@ std::filesystem::path GameFolder::ResolveNotAsSpelled(std::string_view gamePath,
 }
 
 bool GameFolder::CanOpen(std::string_view gamePath) const {
-    try {
-        // A file under the game's own spelling is what Resolve() would find: one look suffices.
-        return sys::IsRegularFile(Spelled(root_, gamePath)) ||
-               sys::IsRegularFile(Resolve(gamePath));
-    } catch (const FileError&) {
-        return false;
-    }
+    return HoldsForFile(*this, gamePath, sys::IsRegularFile);
 }
 
 bool GameFolder::CanRead(std::string_view gamePath) const {
-    try {
-        return sys::IsReadableFile(Spelled(root_, gamePath)) ||
-               sys::IsReadableFile(Resolve(gamePath));
-    } catch (const FileError&) {
-        return false;
-    }
+    return HoldsForFile(*this, gamePath, sys::IsReadableFile);
 }
 
 InputFile GameFolder::Open(std::string_view gamePath) const {
-    // As in CanOpen(): a file that opens under the game's own spelling is the one Resolve() finds.
+    // As in HoldsForFile(): a file that opens under the game's own spelling is the one Resolve()
+    // finds.
     const std::filesystem::path spelled = Spelled(root_, gamePath);
     int error = 0;
     if (std::optional<InputFile> file =
