@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "roster/BufferedEntry.h"
 #include "roster/LineReader.h"
 #include "roster/TextLine.h"
 
@@ -32,8 +33,7 @@ bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
 
 // The texts of the entry being read. Its lines and values are held as views of the file's buffer
 // as long as it holds them, and copied into the entry in one go: the usual entry's text is a
-// single run of the file, and its summary is sized once. Tens of thousands of entries are read
-// this way when a big roster loads.
+// single run of the file, and its summary is sized once.
 class EntryTexts {
   public:
     explicit EntryTexts(COpponent& entry) : entry_(entry) {}
@@ -153,10 +153,9 @@ std::string_view ValueOf(const TextLine& line) {
                              : TrimWhiteSpace(line.trimmed.substr(0, line.comment - 1));
 }
 
-}  // namespace
-
-std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& previewLookup,
-                                         const LineObserver& observer) {
+// ParseOpponent() a line at a time, for any entry, with the lines shown to an observer; the
+// preview index is left to the caller.
+std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& observer) {
     // Not make_unique: that would zero the whole record before constructing it.
     std::unique_ptr<COpponent> entry(new COpponent);
     EntryTexts texts(*entry);
@@ -208,7 +207,22 @@ std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& p
     texts.Flush();
     // The twelfth value line is the next entry's first; leave it to be read again.
     file.Seek(lineStart());
-    entry->m_nImage = previewLookup ? previewLookup(entry->m_strImageName) : -1;
+    return entry;
+}
+
+}  // namespace
+
+std::unique_ptr<COpponent> ParseOpponent(InputFile& file, const PreviewLookup& previewLookup,
+                                         const LineObserver& observer) {
+    // The usual entry of a roster is read in one pass over the file's buffer; the others, and
+    // every entry an observer watches, a line at a time.
+    std::unique_ptr<COpponent> entry = observer ? nullptr : ParseBufferedEntry(file);
+    if (!entry) {
+        entry = ParseLineByLine(file, observer);
+    }
+    if (entry) {
+        entry->m_nImage = previewLookup ? previewLookup(entry->m_strImageName) : -1;
+    }
     return entry;
 }
 
