@@ -329,9 +329,9 @@ std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
         }
         // The usual line: a value as it stands, ended by CR LF, without a comment or white space
         // around it. Told apart with one branch, as most lines of an entry are such.
-        const auto above = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
         if ((end > line.start) & (line.comment == kNone) & (end + 1 == line.lf) &&
-            above(data[line.start]) & above(data[end - 1])) {
+            (bytes[line.start] > ' ') & (bytes[end - 1] > ' ')) {
             if (++count > kValueLinesPerEntry) {
                 break;  // the next entry's first value line
             }
