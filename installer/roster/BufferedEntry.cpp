@@ -344,21 +344,16 @@ std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
         const std::string_view trimmed =
             TrimWhiteSpace(std::string_view(data + line.start, end - line.start));
         const std::size_t trimmedAt = static_cast<std::size_t>(trimmed.data() - data);
-        std::string_view value = trimmed;
         // A slash is not white space, so the comment lies within the trimmed line.
-        const bool commentFirst = line.comment == trimmedAt;
-        if (line.comment != kNone) {
-            value = commentFirst ? std::string_view()
-                                 : TrimWhiteSpace(std::string_view(trimmed.data(),
-                                                                   line.comment - trimmedAt - 1));
-        }
+        const std::size_t comment = line.comment == kNone ? kNone : line.comment - trimmedAt;
+        const std::string_view value = ValueOfTrimmed(trimmed, comment);
         if (!value.empty()) {
             if (++count > kValueLinesPerEntry) {
                 break;  // the next entry's first value line
             }
             values.Set(count, value);
         }
-        if (!trimmed.empty() && !(commentFirst && trimmed.starts_with(kHeaderStart))) {
+        if (!trimmed.empty() && !(comment == 0 && trimmed.starts_with(kHeaderStart))) {
             const bool asItStands =
                 trimmedAt == line.start && trimmedAt + trimmed.size() == end && end + 1 == line.lf;
             if (!(asItStands ? text.AddRun(data + line.start, data + line.lf + 1)

@@ -38,11 +38,8 @@ std::string StripComment(std::string_view line) {
 }
 
 std::string_view CommentStripped(std::string_view line) {
-    std::size_t p = line.find("//");
-    if (p != std::string_view::npos) {
-        line = line.substr(0, p == 0 ? 0 : p - 1);
-    }
-    return TrimWhiteSpace(line);
+    const std::string_view trimmed = TrimWhiteSpace(line);
+    return ValueOfTrimmed(trimmed, trimmed.find("//"));
 }
 
 }  // namespace gh

@@ -44,4 +44,12 @@ inline std::string_view TrimWhiteSpace(std::string_view text) {
     return std::string_view(first, static_cast<std::size_t>(end - first));
 }
 
+// CommentStripped() of a line already trimmed, whose first "//" is at `comment` (npos for none).
+inline std::string_view ValueOfTrimmed(std::string_view trimmed, std::size_t comment) {
+    if (comment == std::string_view::npos) {
+        return trimmed;
+    }
+    return comment == 0 ? std::string_view() : TrimWhiteSpace(trimmed.substr(0, comment - 1));
+}
+
 }  // namespace gh

@@ -144,15 +144,6 @@ class EntryTexts {
     std::size_t pendingSize_ = 0;  // what they add to the summary
 };
 
-// CommentStripped() of the line.
-std::string_view ValueOf(const TextLine& line) {
-    if (line.comment == std::string_view::npos) {
-        return line.trimmed;
-    }
-    return line.comment == 0 ? std::string_view()
-                             : TrimWhiteSpace(line.trimmed.substr(0, line.comment - 1));
-}
-
 // ParseOpponent() a line at a time, for any entry, with the lines shown to an observer; the
 // preview index is left to the caller.
 std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& observer) {
@@ -185,7 +176,7 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
             }
         }
         const std::string_view trimmed = line.trimmed;
-        const std::string_view value = ValueOf(line);
+        const std::string_view value = ValueOfTrimmed(line.trimmed, line.comment);
         if (!value.empty()) {
             ++count;
             if (count <= kValueLines) {
