@@ -77,7 +77,8 @@ struct ScannedLine {
 
 // The lines of the bytes ahead, found block by block from bit masks: each byte is looked at once,
 // and a line costs a few bit operations. Only whole blocks are looked at, and only bytes whose CRs
-// all stand before an LF; where that ends, so do the lines, and the careful path takes over.
+// all stand before an LF; where that ends, so do the lines, and the line-by-line reading takes
+// over.
 class LineScanner {
   public:
     explicit LineScanner(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {}
