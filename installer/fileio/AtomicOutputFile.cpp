@@ -73,7 +73,7 @@ void AtomicOutputFile::Flush() {
 }
 
 void AtomicOutputFile::Write(const void* data, std::size_t size) {
-    if (finished_) {
+    if (finished_ || synced_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
     if (buffer_.size() + size <= kBufferSize) {
@@ -100,9 +100,16 @@ void AtomicOutputFile::FinishWriting() {
     sys::StartWriteback(handle_);
 }
 
+void AtomicOutputFile::Sync() {
+    SyncAndClose();
+}
+
 void AtomicOutputFile::SyncAndClose() {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    if (synced_) {
+        return;
     }
     Flush();
     if (const int rc = -sys::Sync(handle_); rc != 0) {
@@ -114,6 +121,7 @@ void AtomicOutputFile::SyncAndClose() {
     if (rc != 0) {
         Fail(rc, "write");
     }
+    synced_ = true;
 }
 
 void AtomicOutputFile::RenameIntoPlace() {
@@ -131,11 +139,13 @@ void AtomicOutputFile::Commit(Durability durability) {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
-    Flush();
-    const int rc = -sys::Close(handle_);
-    handle_ = sys::kNoHandle;
-    if (rc != 0) {
-        Fail(rc, "write");
+    if (!synced_) {
+        Flush();
+        const int rc = -sys::Close(handle_);
+        handle_ = sys::kNoHandle;
+        if (rc != 0) {
+            Fail(rc, "write");
+        }
     }
     RenameIntoPlace();
 }

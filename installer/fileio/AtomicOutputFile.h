@@ -38,6 +38,10 @@ class AtomicOutputFile {
     // Writes out what is buffered and lets go of the buffer, for a file kept open until a
     // CommitAll() with many others; nothing more may be written.
     void FinishWriting();
+    // Makes what was written durable now, ahead of Commit(), for a caller that takes a last look
+    // at the target just before it is replaced; Commit() then only renames (and syncs the folder).
+    // Nothing more may be written.
+    void Sync();
     // Drops everything written; the target stays as it was.
     void Abandon() noexcept;
 
@@ -56,6 +60,7 @@ class AtomicOutputFile {
     sys::Handle handle_ = sys::kNoHandle;
     std::string buffer_;
     bool finished_ = false;
+    bool synced_ = false;  // written out, synced and closed
 };
 
 }  // namespace gh

@@ -121,11 +121,6 @@ void CRoster::Save(WhenChanged whenChanged) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
     }
-    if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
-        throw FileError(FileCause::Refused, 0, kRosterPath, "save",
-                        "another program changed it since it was loaded; saving would lose that "
-                        "change");
-    }
     AtomicOutputFile file = folder_.Replace(kRosterPath);
     ContentHash written;
     // Straight into the file's buffer: a roster of thousands of entries is not put together first.
@@ -133,6 +128,17 @@ void CRoster::Save(WhenChanged whenChanged) {
         file.Write(piece);
         written.Add(piece);
     });
+    if (whenChanged == WhenChanged::Refuse) {
+        // Looked at once the new roster is on the disk, the slow part of a save, just before it
+        // takes the name: another program's change can slip in only during the rename itself.
+        // A refusal removes the new roster again.
+        file.Sync();
+        if (ChangedOnDisk()) {
+            throw FileError(FileCause::Refused, 0, kRosterPath, "save",
+                            "another program changed it since it was loaded; saving would lose "
+                            "that change");
+        }
+    }
     try {
         file.Commit();
     } catch (const FileError&) {

@@ -1,11 +1,13 @@
 // A roster that another program changed after it was loaded is not saved over unasked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "RosterTestSupport.h"
+#include "fileio/FaultInjection.h"
 
 namespace gh {
 namespace {
@@ -49,6 +51,37 @@ TEST(RosterChangedOnDisk, AChangeSinceTheLoadRefusesTheSaveUntilReplacingIsAsked
         EXPECT_FALSE(game.roster.ChangedOnDisk());
         game.roster.Save();
     }
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        names.push_back(file.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(RosterChangedOnDisk, IsLookedAtOnceTheNewRosterIsOnTheDiskJustBeforeItTakesTheName) {
+    Game game;
+    game.WriteRoster({"Falcon", "Mamba"});
+    game.Load();
+    game.WriteRoster({"Falcon", "Other"});
+    const std::vector<std::string> files = FilesIn(game.temp.Path() / "data");
+
+    faults::StartRecording();
+    EXPECT_THROW(game.roster.Save(), FileError);
+    faults::StopRecording();
+    std::vector<faults::Op> done;
+    for (const faults::Operation& operation : faults::Recorded()) {
+        done.push_back(operation.op);
+    }
+    // Written beside, synced, and only then refused: the slow part of the save cannot hide a
+    // change made meanwhile. Nothing took the roster's name, and nothing is left beside it.
+    using Op = faults::Op;
+    EXPECT_EQ(done, (std::vector<Op>{Op::Create, Op::Write, Op::Sync, Op::Close, Op::Remove}));
+    EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"Falcon", "Other"}));
+    EXPECT_EQ(FilesIn(game.temp.Path() / "data"), files);
 }
 
 TEST(RosterChangedOnDisk, TheSameBytesWrittenAgainAreNoChange) {
