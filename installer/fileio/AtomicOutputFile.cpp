@@ -101,10 +101,6 @@ void AtomicOutputFile::FinishWriting() {
 }
 
 void AtomicOutputFile::Sync() {
-    SyncAndClose();
-}
-
-void AtomicOutputFile::SyncAndClose() {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
@@ -154,7 +150,7 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
                                  const std::function<void(std::size_t)>& renamed) {
     // Every file whole on the disk before the first one takes its name.
     for (AtomicOutputFile* file : files) {
-        file->SyncAndClose();
+        file->Sync();
     }
     std::set<std::filesystem::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -50,7 +50,6 @@ class AtomicOutputFile {
 
   private:
     void Flush();
-    void SyncAndClose();
     void RenameIntoPlace();
     [[noreturn]] void Fail(int systemError, std::string_view action);
 

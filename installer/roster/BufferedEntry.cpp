@@ -354,7 +354,7 @@ std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
             }
             values.Set(count, value);
         }
-        if (!trimmed.empty() && !(comment == 0 && trimmed.starts_with(kHeaderStart))) {
+        if (!trimmed.empty() && !(comment == 0 && IsLeftOutAsHeader(trimmed))) {
             const bool asItStands =
                 trimmedAt == line.start && trimmedAt + trimmed.size() == end && end + 1 == line.lf;
             if (!(asItStands ? text.AddRun(data + line.start, data + line.lf + 1)

@@ -185,7 +185,7 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
         }
         // Headers are left out: the roster is saved with fresh, renumbered ones.
         bool kept = !trimmed.empty() && count <= kValueLines &&
-                    !(line.comment == 0 && trimmed.starts_with(kHeaderStart));
+                    !(line.comment == 0 && IsLeftOutAsHeader(trimmed));
         if (kept) {
             texts.Keep(trimmed, line, inBuffer);
         }

@@ -38,6 +38,10 @@ inline constexpr ValueLabel kValueLabels[kValueLinesPerEntry + 1] = {
 // A comment line that begins so is an entry header, left out of the entry: the roster is saved
 // with fresh, renumbered ones.
 inline constexpr std::string_view kHeaderStart = "// Opponen";
+// Whether a trimmed line is such a header.
+inline bool IsLeftOutAsHeader(std::string_view trimmed) {
+    return trimmed.starts_with(kHeaderStart);
+}
 
 // Reads the next opponent entry: eleven value lines (lines whose value is not empty) with any
 // other lines among them. Returns nothing when the file ends before the eleventh value line.
