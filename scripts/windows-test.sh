@@ -13,7 +13,7 @@ root=$PWD
 
 packages=(
     cmake ninja-build
-    mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine xvfb x11-xserver-utils xdotool
+    mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine xvfb x11-xserver-utils xdotool
     googletest libcli11-dev nlohmann-json3-dev
 )
 missing=()

@@ -1,14 +1,38 @@
 #include "PreviewPng.h"
 
+#include <zlib.h>
+
 #include <cstddef>
+#include <cstdlib>
 #include <new>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The library's own deflate leaves previews half as large again as zlib's; it hands the
+// filtered scanlines here instead and frees the result with free().
+unsigned char* ZlibCompress(unsigned char* data, int size, int* outSize, int quality) {
+    uLongf bound = compressBound(static_cast<uLong>(size));
+    auto* out = static_cast<unsigned char*>(std::malloc(bound));
+    if (out == nullptr) {
+        return nullptr;
+    }
+    if (compress2(out, &bound, data, static_cast<uLong>(size), quality) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outSize = static_cast<int>(bound);
+    return out;
+}
+
+}  // namespace
 
 // Files are written through the file layer, so the library's own file functions stay out.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
+#define STBIW_ZLIB_COMPRESS ZlibCompress
 #include <stb/stb_image_write.h>
 
 namespace gh::cli {
