@@ -12,7 +12,8 @@ game=$root/out/demo-game
 shots=$root/out/screenshots
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target brakmoor2 gearhoard gearhoard-cli make-demo-folder grab-screen
+cmake --build --preset default --target brakmoor2 gearhoard gearhoard-cli gearhoard-cli-man \
+    make-demo-folder grab-screen
 "$build/tools/demo/make-demo-folder" "$game"
 cmake --install "$build" --prefix "$game" >/dev/null
 echo "demo: game folder $game"
@@ -29,3 +30,7 @@ if [ -z "${DISPLAY:-}" ]; then
 else
     bash scripts/demo-windows.sh "$game" "$shots" "$build"
 fi
+# Each screenshot the README promises, there and not blank.
+"$build/tools/screenshots/grab-screen" --check "$shots/launcher.png" \
+    "$shots/launcher-and-installer.png"
+echo "demo: screenshots in $shots"
