@@ -11,7 +11,6 @@
 #include "gamedata/TwtArchive.h"
 #include "roster/CRoster.h"
 #include "roster/LineReader.h"
-#include "roster/MemoryListView.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 #include "scale/ScaleFolder.h"
@@ -149,9 +148,7 @@ std::vector<Comparison> RegisterSave(const fs::path& w1, const fs::path& scratch
                   fs::copy_options::overwrite_existing);
     // Lives as long as the benchmarks: it is what Save() writes out.
     static const GameFolder folder(folderPath);
-    static MemoryListView available;
-    static MemoryListView installed;
-    static CRoster roster(folder, available, installed);
+    static CRoster roster(folder);
     roster.LoadInstalled();
     const std::string bytes = FormatRoster(roster.Installed());
     const fs::path target = folderPath / "data" / "opponent.txt";

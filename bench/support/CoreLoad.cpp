@@ -3,7 +3,6 @@
 #include "fileio/GameFolder.h"
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
-#include "roster/MemoryListView.h"
 #include "support/PlainIo.h"
 
 namespace gh::bench {
@@ -11,9 +10,8 @@ namespace gh::bench {
 CoreLoadResult LoadCore(const std::filesystem::path& folder) {
     const GameFolder game(folder);
     CPreviewTable previews(game);
-    MemoryListView available;
-    MemoryListView installed;
-    CRoster roster(game, available, installed,
+    // As the command line loads: no view mirrors the lists.
+    CRoster roster(game,
                    [&previews](const std::string& base) { return previews.GetPreviewIndex(base); });
     roster.LoadAvailable();
     roster.LoadInstalled();

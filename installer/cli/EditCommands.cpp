@@ -32,7 +32,7 @@ void CheckInstalledRow(int row, std::size_t count) {
 }
 
 void Save(GameSession& session) {
-    session.Roster().Save();
+    session.Editor().Save();
     std::cout << "saved " << kRosterPath << " with " << session.Roster().Installed().size()
               << " opponents\n";
 }
@@ -40,15 +40,14 @@ void Save(GameSession& session) {
 void Install(const CommandContext& context, const std::vector<std::string>& cars) {
     GameSession session(context.folder);
     session.LoadForEditing();
-    CRoster& roster = session.Roster();
+    const CRoster& roster = session.Roster();
     // Every name is checked before the first change.
     std::vector<int> rows;
     for (const std::string& car : cars) {
         rows.push_back(AvailableRowOf(roster, car));
     }
     for (int row : rows) {
-        session.AvailableView().SelectRow(row);
-        roster.Install();
+        session.Editor().Install(static_cast<std::size_t>(row));
         std::cout << "installed " << Quoted(ToUtf8(roster.Available()[row]->m_strCar))
                   << " as opponent " << roster.Installed().size() - 1 << '\n';
     }
@@ -58,7 +57,7 @@ void Install(const CommandContext& context, const std::vector<std::string>& cars
 void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
     GameSession session(context.folder);
     session.LoadForEditing();
-    CRoster& roster = session.Roster();
+    const CRoster& roster = session.Roster();
     // Numbers count after the earlier ones took effect; all are checked before a package is
     // written.
     std::size_t remaining = roster.Installed().size();
@@ -67,8 +66,7 @@ void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
     }
     for (int number : numbers) {
         std::string car = roster.Installed()[number]->m_strCar;
-        session.InstalledView().SelectRow(number);
-        std::string package = roster.Uninstall();
+        std::string package = session.Editor().Uninstall(static_cast<std::size_t>(number)).package;
         std::cout << "removed opponent " << number << ' ' << Quoted(ToUtf8(car));
         if (package.empty()) {
             std::cout << " (still available)\n";
@@ -82,7 +80,7 @@ void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
 void Move(const CommandContext& context, int number, const std::string& direction) {
     GameSession session(context.folder);
     session.LoadForEditing();
-    CRoster& roster = session.Roster();
+    const CRoster& roster = session.Roster();
     std::size_t count = roster.Installed().size();
     CheckInstalledRow(number, count);
     bool up = direction == "up";
@@ -90,9 +88,9 @@ void Move(const CommandContext& context, int number, const std::string& directio
         throw CommandError("opponent " + std::to_string(number) + " is already " +
                            (up ? "first" : "last"));
     }
-    session.InstalledView().SelectRow(number);
-    up ? roster.MoveUp() : roster.MoveDown();
-    int now = session.InstalledView().SelectedRow();
+    const auto row = static_cast<std::size_t>(number);
+    const std::size_t now =
+        (up ? session.Editor().MoveUp(row) : session.Editor().MoveDown(row)).value().row;
     std::cout << "moved " << Quoted(ToUtf8(roster.Installed()[now]->m_strCar)) << " from opponent "
               << number << " to " << now << '\n';
     Save(session);

@@ -6,7 +6,6 @@
 #include "CommandError.h"
 #include "ConsoleText.h"
 #include "fileio/FileError.h"
-#include "gamedata/PrepareGameData.h"
 #include "roster/RestoreRoster.h"
 
 namespace gh::cli {
@@ -16,37 +15,35 @@ constexpr std::string_view kStartAdvice =
 }  // namespace
 
 GameSession::GameSession(const std::filesystem::path& folder)
-    : folder_(folder),
-      previews_(folder_),
-      lookup_([this](const std::string& base) { return previews_.GetPreviewIndex(base); }),
-      roster_(folder_, availableView_, installedView_, lookup_) {
-    if (!folder_.IsDirectory("")) {
+    : editor_(folder), lookup_([this](const std::string& base) {
+          return editor_.Previews().GetPreviewIndex(base);
+      }) {
+    if (!editor_.Folder().IsDirectory("")) {
         throw FileError::FromSystem(ENOENT, "game folder " + GameNameOf(folder), "open");
     }
 }
 
 void GameSession::RequireGameFolder() const {
-    RequireGameData(folder_, kStartAdvice);
+    editor_.RequireGameData(kStartAdvice);
 }
 
 void GameSession::Load() {
     RequireGameFolder();
-    roster_.LoadAvailable();
-    roster_.LoadInstalled();
+    editor_.Load();
 }
 
 void GameSession::LoadForEditing() {
     RequireGameFolder();
     // First the dialog's preparation, so the first edit always has its backup.
-    const PrepareReport prepared = PrepareGameData(folder_);
+    const PrepareReport prepared = editor_.Prepare();
     if (prepared.archive == PrepareReport::Archive::Left) {
         std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
     }
     try {
         Load();
     } catch (const FileError& error) {
-        throw CommandError(error.Message() + "\ngearhoard-cli: " + IncompleteLoadAdvice(folder_) +
-                           "; nothing was changed");
+        throw CommandError(error.Message() + "\ngearhoard-cli: " +
+                           IncompleteLoadAdvice(editor_.Folder()) + "; nothing was changed");
     }
 }
 

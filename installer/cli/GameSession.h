@@ -2,15 +2,12 @@
 
 #include <filesystem>
 
-#include "fileio/GameFolder.h"
-#include "previews/CPreviewTable.h"
-#include "roster/CRoster.h"
-#include "roster/MemoryListView.h"
+#include "session/RosterEditor.h"
 
 namespace gh::cli {
 
-// The one place where the command line wires the game folder, the preview lookup and the roster
-// together, as the dialog does.
+// The command line's editing session: the one the dialogs use, with what the command line says
+// when the folder is not a game's or the lists could not all be loaded.
 class GameSession {
   public:
     // Throws FileError when the folder is not there.
@@ -18,12 +15,11 @@ class GameSession {
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    const GameFolder& Folder() const { return folder_; }
-    CRoster& Roster() { return roster_; }
-    MemoryListView& AvailableView() { return availableView_; }
-    MemoryListView& InstalledView() { return installedView_; }
+    const GameFolder& Folder() const { return editor_.Folder(); }
+    RosterEditor& Editor() { return editor_; }
+    const CRoster& Roster() const { return editor_.Roster(); }
     const PreviewLookup& Lookup() const { return lookup_; }
-    CPreviewTable& Previews() { return previews_; }
+    CPreviewTable& Previews() { return editor_.Previews(); }
 
     // Throws FileError naming the folder when it holds no game data at all.
     void RequireGameFolder() const;
@@ -36,12 +32,8 @@ class GameSession {
     void LoadForEditing();
 
   private:
-    GameFolder folder_;
-    CPreviewTable previews_;
+    RosterEditor editor_;
     PreviewLookup lookup_;
-    MemoryListView availableView_;
-    MemoryListView installedView_;
-    CRoster roster_;
 };
 
 }  // namespace gh::cli

@@ -1,5 +1,6 @@
 #include "roster/CRoster.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fileio/FileError.h"
@@ -10,21 +11,21 @@
 
 namespace gh {
 
-CRoster::CRoster(const GameFolder& folder, IListView& availableView, IListView& installedView,
-                 PreviewLookup previewLookup)
+CRoster::CRoster(const GameFolder& folder, PreviewLookup previewLookup, IListRows* availableRows,
+                 IListRows* installedRows)
     : folder_(folder),
-      availableView_(availableView),
-      installedView_(installedView),
-      previewLookup_(std::move(previewLookup)) {}
+      previewLookup_(std::move(previewLookup)),
+      availableRows_(availableRows),
+      installedRows_(installedRows) {}
 
 void CRoster::LoadAvailable() {
-    RemoveAll(available_, availableView_);
+    RemoveAll(available_, availableRows_);
     try {
         for (const std::string& name : folder_.FindFiles("", kPackageExtension)) {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
-                Add(std::move(entry), available_, availableView_);
+                Add(std::move(entry), available_, availableRows_);
             }
         }
     } catch (const FileError&) {
@@ -34,7 +35,7 @@ void CRoster::LoadAvailable() {
 }
 
 void CRoster::LoadInstalled() {
-    RemoveAll(installed_, installedView_);
+    RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     cut_.reset();
     try {
@@ -45,7 +46,7 @@ void CRoster::LoadInstalled() {
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
         while (auto entry = ParseOpponent(file, previewLookup_)) {
-            Add(std::move(entry), installed_, installedView_);
+            Add(std::move(entry), installed_, installedRows_);
             start = file.Tell();
         }
         cut_ = FindCut(file, start, installed_.size());
@@ -59,61 +60,62 @@ void CRoster::LoadInstalled() {
     installedLoaded_ = true;
 }
 
-void CRoster::Install() {
-    int s = Selected(available_, availableView_);
-    if (s < 0) {
-        return;
+std::optional<RowToShow> CRoster::Install(std::size_t row) {
+    if (row >= available_.size()) {
+        return std::nullopt;
     }
     // No check for a car already installed: the same car may race several times.
-    Add(std::make_unique<COpponent>(available_[s]->Copy()), installed_, installedView_);
-    installedView_.SelectRow(static_cast<int>(installed_.size()) - 1);
-    installedView_.ShowSelection();
+    Add(std::make_unique<COpponent>(available_[row]->Copy()), installed_, installedRows_);
+    return RowToShow{Side::Installed, installed_.size() - 1};
 }
 
-std::string CRoster::Uninstall() {
-    int s = Selected(installed_, installedView_);
-    if (s < 0) {
-        return {};
+Removal CRoster::Uninstall(std::size_t row) {
+    Removal removal;
+    if (row >= installed_.size()) {
+        return removal;
     }
-    const COpponent& entry = *installed_[s];
-    for (const auto& available : available_) {
-        // Byte for byte, letter case included: "Viper" does not stand for "VIPER".
-        if (available->m_strCar == entry.m_strCar) {
-            Remove(s, installed_, installedView_);
-            return {};
-        }
+    const COpponent& entry = *installed_[row];
+    // Byte for byte, letter case included: "Viper" does not stand for "VIPER".
+    const bool available = std::any_of(available_.begin(), available_.end(), [&](const auto& a) {
+        return a->m_strCar == entry.m_strCar;
+    });
+    if (!available) {
+        // The package must be complete on disk before the opponent leaves the roster's lists.
+        removal.package = ExportPackage(entry);
+        Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
+        removal.show = RowToShow{Side::Available, available_.size() - 1};
     }
-    // The package must be complete on disk before the opponent leaves the roster's lists.
-    std::string package = ExportPackage(entry);
-    Add(std::make_unique<COpponent>(entry.Copy()), available_, availableView_);
-    availableView_.SelectRow(static_cast<int>(available_.size()) - 1);
-    availableView_.ShowSelection();
-    Remove(s, installed_, installedView_);
-    return package;
+    removal.removed = Remove(row, installed_, installedRows_);
+    return removal;
 }
 
-void CRoster::MoveUp() {
-    int s = Selected(installed_, installedView_);
-    if (s < 1) {
-        return;
+std::optional<RowToShow> CRoster::MoveUp(std::size_t row) {
+    if (row < 1 || row >= installed_.size()) {
+        return std::nullopt;
     }
-    SwapInstalled(s - 1);
-    installedView_.DeleteRow(s);
-    installedView_.InsertRow(s - 1, installed_[s - 1]->m_strCar);
-    installedView_.SelectRow(s - 1);
-    installedView_.ShowSelection();
+    SwapInstalled(row - 1);
+    return RowToShow{Side::Installed, row - 1};
 }
 
-void CRoster::MoveDown() {
-    int s = Selected(installed_, installedView_);
-    if (s < 0 || static_cast<std::size_t>(s) + 1 >= installed_.size()) {
-        return;
+std::optional<RowToShow> CRoster::MoveDown(std::size_t row) {
+    if (row + 1 >= installed_.size()) {
+        return std::nullopt;
     }
-    SwapInstalled(s);
-    installedView_.DeleteRow(s + 1);
-    installedView_.InsertRow(s, installed_[s]->m_strCar);
-    installedView_.SelectRow(s + 1);
-    installedView_.ShowSelection();
+    SwapInstalled(row);
+    return RowToShow{Side::Installed, row + 1};
+}
+
+void CRoster::PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry) {
+    row = std::min(row, installed_.size());
+    const std::string& car = entry->m_strCar;
+    if (installedRows_) {
+        installedRows_->InsertRow(static_cast<int>(row), car);
+    }
+    installed_.insert(installed_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
+}
+
+std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
+    return row < installed_.size() ? Remove(row, installed_, installedRows_) : nullptr;
 }
 
 void CRoster::Save(WhenChanged whenChanged) {
@@ -162,39 +164,46 @@ bool CRoster::ChangedOnDisk() const {
 }
 
 void CRoster::Clear() {
-    RemoveAll(available_, availableView_);
-    RemoveAll(installed_, installedView_);
+    RemoveAll(available_, availableRows_);
+    RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     loadFailed_ = false;
     cut_.reset();
 }
 
-void CRoster::Add(std::unique_ptr<COpponent> entry, List& list, IListView& view) {
+void CRoster::Add(std::unique_ptr<COpponent> entry, List& list, IListRows* rows) {
     const std::string& car = entry->m_strCar;
     list.push_back(std::move(entry));
-    view.AppendRow(car);
-}
-
-void CRoster::Remove(std::size_t index, List& list, IListView& view) {
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    view.DeleteRow(static_cast<int>(index));
-}
-
-void CRoster::RemoveAll(List& list, IListView& view) {
-    // From the last row: removing the first one each time moves all the others up, which takes
-    // minutes for a roster of 100,000 entries.
-    while (!list.empty()) {
-        Remove(list.size() - 1, list, view);
+    if (rows) {
+        rows->AppendRow(car);
     }
 }
 
-int CRoster::Selected(const List& list, const IListView& view) {
-    int s = view.SelectedRow();
-    return s >= 0 && static_cast<std::size_t>(s) < list.size() ? s : -1;
+std::unique_ptr<COpponent> CRoster::Remove(std::size_t index, List& list, IListRows* rows) {
+    const auto at = list.begin() + static_cast<std::ptrdiff_t>(index);
+    std::unique_ptr<COpponent> entry = std::move(*at);
+    list.erase(at);
+    if (rows) {
+        rows->DeleteRow(static_cast<int>(index));
+    }
+    return entry;
+}
+
+void CRoster::RemoveAll(List& list, IListRows* rows) {
+    // From the last row: removing the first one each time moves all the others up, which takes
+    // minutes for a roster of 100,000 entries.
+    while (!list.empty()) {
+        Remove(list.size() - 1, list, rows);
+    }
 }
 
 void CRoster::SwapInstalled(std::size_t upper) {
     std::swap(installed_[upper], installed_[upper + 1]);
+    // As a list box moves a row: the lower one out, then back in above.
+    if (installedRows_) {
+        installedRows_->DeleteRow(static_cast<int>(upper) + 1);
+        installedRows_->InsertRow(static_cast<int>(upper), installed_[upper]->m_strCar);
+    }
 }
 
 std::string CRoster::ExportPackage(const COpponent& entry) {

@@ -10,33 +10,42 @@
 #include "roster/COpponent.h"
 #include "roster/ListView.h"
 #include "roster/RosterCut.h"
+#include "roster/RosterEdits.h"
 
 namespace gh {
 
 // The two lists the installer edits, the available cars (one per car package) and the installed
-// opponents (the roster, in order), and every edit of them. Each list is mirrored row for row
-// by its view; the selection lives in the views.
+// opponents (the roster, in order), and every edit of them. Each edit takes the rows it acts on
+// and says which row to select and show; what is selected is the front end's business. Where a
+// front end shows the lists, its rows mirror them row for row.
 class CRoster {
   public:
     using List = OpponentList;
 
-    // Without a preview lookup every entry gets -1 (no picture).
-    CRoster(const GameFolder& folder, IListView& availableView, IListView& installedView,
-            PreviewLookup previewLookup = {});
+    // Without a preview lookup every entry gets -1 (no picture). Rows may be null (no view).
+    explicit CRoster(const GameFolder& folder, PreviewLookup previewLookup = {},
+                     IListRows* availableRows = nullptr, IListRows* installedRows = nullptr);
 
     // One entry per "*.c2c" file of the game folder (the first entry of each). Throws FileError.
     void LoadAvailable();
     // The entries of "data\opponent.txt". Throws FileError, also when the file ends inside an
     // entry (Cut() then says where); the entries before it stay loaded.
     void LoadInstalled();
-    // Appends a copy of the selected available car to the installed list and selects it.
-    void Install();
-    // Removes the selected installed opponent. When no available car has its name, its text is
-    // first exported as a car package, which then joins the available list; returns that package's
-    // file name ("" when nothing was written). A failed export changes nothing.
-    std::string Uninstall();
-    void MoveUp();
-    void MoveDown();
+    // Appends a copy of available car `row` to the installed list, to be shown there. Nothing
+    // when there is no such row.
+    std::optional<RowToShow> Install(std::size_t row);
+    // Takes installed opponent `row` out. When no available car has its name, its text is first
+    // exported as a car package, which then joins the available list, to be shown there. A failed
+    // export (FileError) changes nothing. Nothing when there is no such row.
+    Removal Uninstall(std::size_t row);
+    // Swaps installed opponent `row` with the one above (below); the moved one is to be shown.
+    // Nothing at the edge.
+    std::optional<RowToShow> MoveUp(std::size_t row);
+    std::optional<RowToShow> MoveDown(std::size_t row);
+    // Puts `entry` into the installed list at `row` (at most its size): taking back a removal.
+    void PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry);
+    // Takes installed opponent `row` out as it is, exporting nothing: taking back an install.
+    std::unique_ptr<COpponent> TakeInstalled(std::size_t row);
     // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
@@ -49,6 +58,7 @@ class CRoster {
 
     const List& Available() const { return available_; }
     const List& Installed() const { return installed_; }
+    const List& Of(Side side) const { return side == Side::Installed ? installed_ : available_; }
     // True once the installed list has been loaded and no load has failed since the lists were
     // last cleared: only then do the lists hold the whole roster, so only then may it be saved.
     bool IsComplete() const { return installedLoaded_ && !loadFailed_; }
@@ -56,18 +66,17 @@ class CRoster {
     const std::optional<RosterCut>& Cut() const { return cut_; }
 
   private:
-    void Add(std::unique_ptr<COpponent> entry, List& list, IListView& view);
-    void Remove(std::size_t index, List& list, IListView& view);
-    void RemoveAll(List& list, IListView& view);
-    // The selected row of the view when it names an entry of the list, otherwise -1.
-    static int Selected(const List& list, const IListView& view);
+    void Add(std::unique_ptr<COpponent> entry, List& list, IListRows* rows);
+    std::unique_ptr<COpponent> Remove(std::size_t index, List& list, IListRows* rows);
+    void RemoveAll(List& list, IListRows* rows);
+    // Swaps installed rows `upper` and `upper + 1`.
     void SwapInstalled(std::size_t upper);
     std::string ExportPackage(const COpponent& entry);
 
     const GameFolder& folder_;
-    IListView& availableView_;
-    IListView& installedView_;
     PreviewLookup previewLookup_;
+    IListRows* availableRows_;
+    IListRows* installedRows_;
     List available_;
     List installed_;
     bool installedLoaded_ = false;

@@ -4,14 +4,20 @@
 
 namespace gh {
 
-// What the roster needs of a list view that mirrors one of its lists row for row. The dialog's
-// list boxes, the command line and the tests each supply one.
-class IListView {
+// The rows of a view that mirrors one of the roster's lists row for row. The roster keeps them
+// in step with its lists as it edits them; it never asks them anything.
+class IListRows {
   public:
-    virtual ~IListView() = default;
+    virtual ~IListRows() = default;
     virtual void AppendRow(const std::string& text) = 0;
     virtual void InsertRow(int index, const std::string& text) = 0;
     virtual void DeleteRow(int index) = 0;
+};
+
+// A list view the user selects in: the dialog's list boxes, and the tests' stand-in. The
+// selection lives here, never in the roster.
+class IListView : public IListRows {
+  public:
     // -1 when no row is selected.
     virtual int SelectedRow() const = 0;
     virtual void SelectRow(int index) = 0;

@@ -83,12 +83,8 @@ InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& 
                                  DialogControls controls)
     : m_host(host),
       m_controls(controls),
-      m_folder(std::move(gameFolder)),
-      m_previews(m_folder),
-      m_roster(std::make_unique<CRoster>(
-          m_folder, controls.availableList, controls.installedList,
-          [this](const std::string& baseName) { return m_previews.GetPreviewIndex(baseName); })),
-      m_lock(m_folder) {}
+      m_editor(std::move(gameFolder), &controls.availableList, &controls.installedList),
+      m_edits(m_editor, controls.availableList, controls.installedList) {}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -101,16 +97,16 @@ bool InstallerDialog::OnCommand(int controlId, Notification notification) {
     }
     switch (route->action) {
         case Action::Install:
-            Run("The car could not be installed.", [this] { m_roster->Install(); });
+            Run("The car could not be installed.", [this] { m_edits.Install(); });
             break;
         case Action::Uninstall:
-            Run("The car could not be removed.", [this] { m_roster->Uninstall(); });
+            Run("The car could not be removed.", [this] { m_edits.Uninstall(); });
             break;
         case Action::MoveUp:
-            Run("The car could not be moved.", [this] { m_roster->MoveUp(); });
+            Run("The car could not be moved.", [this] { m_edits.MoveUp(); });
             break;
         case Action::MoveDown:
-            Run("The car could not be moved.", [this] { m_roster->MoveDown(); });
+            Run("The car could not be moved.", [this] { m_edits.MoveDown(); });
             break;
         case Action::ShowSelection:
             ShowSelection(controlId);
@@ -136,15 +132,14 @@ bool InstallerDialog::OnSysCommand(int id) {
 void InstallerDialog::OnShowWindow(bool show) {
     if (!show) {
         m_loadError.reset();
-        m_roster->Clear();
+        m_editor.Clear();
         return;
     }
     Load();
 }
 
 void InstallerDialog::OnShown() {
-    if (m_lock.GetState() == FolderLock::State::HeldElsewhere &&
-        m_host.Ask(SecondDialogQuestion()) != kOpenAnyway) {
+    if (m_editor.OpenElsewhere() && m_host.Ask(SecondDialogQuestion()) != kOpenAnyway) {
         m_host.EndDialog(DialogResult::Cancel);
         return;
     }
@@ -154,7 +149,7 @@ void InstallerDialog::OnShown() {
 void InstallerDialog::Load() {
     m_loadError.reset();
     try {
-        RequireGameData(m_folder, "start Gearhoard from the game's folder");
+        m_editor.RequireGameData("start Gearhoard from the game's folder");
     } catch (const FileError& error) {
         m_loadError = LoadError{"Gearhoard found no game here.", error};
         return;
@@ -164,7 +159,7 @@ void InstallerDialog::Load() {
             // Opened when there is an archive to unpack; the front end shows it only when the
             // unpacking takes a while, and it closes before the lists load.
             std::unique_ptr<IProgress> progress;
-            PrepareGameData(m_folder, [&](const UnpackProgress& done) {
+            m_editor.Prepare([&](const UnpackProgress& done) {
                 if (!progress) {
                     progress = m_host.ShowProgress("Gearhoard");
                 }
@@ -173,11 +168,11 @@ void InstallerDialog::Load() {
                 }
             });
         }
-        m_roster->LoadAvailable();
-        m_roster->LoadInstalled();
+        m_editor.Load();
     } catch (const FileError& error) {
-        m_loadError = LoadError{
-            "The cars could not all be loaded. " + Sentence(IncompleteLoadAdvice(m_folder)), error};
+        m_loadError = LoadError{"The cars could not all be loaded. " +
+                                    Sentence(IncompleteLoadAdvice(m_editor.Folder())),
+                                error};
     }
 }
 
@@ -192,13 +187,13 @@ void InstallerDialog::ReportLoadError() {
 void InstallerDialog::OnOk() {
     bool changed = false;
     if (!Run("The roster was not saved.",
-             [this, &changed] { changed = m_roster->IsComplete() && m_roster->ChangedOnDisk(); })) {
+             [this, &changed] { changed = m_editor.IsComplete() && m_editor.ChangedOnDisk(); })) {
         return;
     }
     if (changed) {
         switch (m_host.Ask(ChangedRosterQuestion())) {
             case kReload:
-                m_roster->Clear();
+                m_editor.Clear();
                 Load();
                 ReportLoadError();
                 return;
@@ -210,7 +205,7 @@ void InstallerDialog::OnOk() {
     }
     // An incomplete load is refused here, with the roster's own reason.
     if (Run("The roster was not saved.", [this, changed] {
-            m_roster->Save(changed ? CRoster::WhenChanged::Replace : CRoster::WhenChanged::Refuse);
+            m_editor.Save(changed ? CRoster::WhenChanged::Replace : CRoster::WhenChanged::Refuse);
         })) {
         m_host.EndDialog(DialogResult::Cancel);
     }
@@ -219,7 +214,7 @@ void InstallerDialog::OnOk() {
 void InstallerDialog::ShowSelection(int listId) {
     const bool installed = listId == res::kInstalledList;
     const IListView& view = installed ? m_controls.installedList : m_controls.availableList;
-    const CRoster::List& list = installed ? m_roster->Installed() : m_roster->Available();
+    const CRoster::List& list = m_editor.Roster().Of(installed ? Side::Installed : Side::Available);
     const int row = view.SelectedRow();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
         return;
@@ -227,7 +222,7 @@ void InstallerDialog::ShowSelection(int listId) {
     const COpponent& entry = *list[static_cast<std::size_t>(row)];
     (installed ? m_controls.installedText : m_controls.availableText).SetText(entry.m_strSummary);
     (installed ? m_controls.installedFrame : m_controls.availableFrame)
-        .ShowImage(&m_previews.Images(), entry.m_nImage);
+        .ShowImage(&m_editor.Previews().Images(), entry.m_nImage);
 }
 
 bool InstallerDialog::Run(std::string_view headline, const std::function<void()>& handler) {

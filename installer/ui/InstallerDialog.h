@@ -9,10 +9,8 @@
 
 #include "DialogControls.h"
 #include "DialogHost.h"
-#include "fileio/FolderLock.h"
-#include "fileio/GameFolder.h"
-#include "previews/CPreviewTable.h"
-#include "roster/CRoster.h"
+#include "session/RosterEditor.h"
+#include "session/SelectionEdits.h"
 
 namespace gh {
 
@@ -42,9 +40,9 @@ class InstallerDialog {
     // description box, its picture in that side's preview frame.
     void ShowSelection(int listId);
 
-    const CRoster& Roster() const { return *m_roster; }
-    const CPreviewTable& Previews() const { return m_previews; }
-    const GameFolder& Folder() const { return m_folder; }
+    const CRoster& Roster() const { return m_editor.Roster(); }
+    const CPreviewTable& Previews() const { return m_editor.Previews(); }
+    const GameFolder& Folder() const { return m_editor.Folder(); }
 
   private:
     void OnOk();
@@ -57,11 +55,9 @@ class InstallerDialog {
 
     IDialogHost& m_host;
     DialogControls m_controls;
-    GameFolder m_folder;
-    CPreviewTable m_previews;
-    std::unique_ptr<CRoster> m_roster;
-    // Held while the dialog lives, so a second one on this folder can tell.
-    FolderLock m_lock;
+    // Marks the folder while the dialog lives, so a second one on it can tell.
+    RosterEditor m_editor;
+    SelectionEdits m_edits;
     struct LoadError {
         std::string headline;
         FileError error;

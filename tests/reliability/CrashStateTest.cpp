@@ -45,9 +45,7 @@ std::optional<std::string> FileIn(const FolderState& state, const std::string& p
 std::multiset<std::string> CarsHeld(const fs::path& root) {
     std::multiset<std::string> cars;
     const GameFolder folder(root);
-    MemoryListView available;
-    MemoryListView installed;
-    CRoster roster(folder, available, installed);
+    CRoster roster(folder);
     try {
         roster.LoadAvailable();
     } catch (const FileError&) {
@@ -186,8 +184,7 @@ std::function<void(const GameFolder&)> Edit(std::function<void(RosterGame&)> edi
 }
 
 void Uninstall(RosterGame& lists, int row) {
-    lists.installedView.SelectRow(row);
-    lists.roster.Uninstall();
+    lists.roster.Uninstall(static_cast<std::size_t>(row));
 }
 
 std::string MainArchive() {
@@ -201,16 +198,9 @@ std::string MainArchive() {
 const std::vector<WritePath>& WritePaths() {
     static const std::vector<WritePath> paths = {
         {"save", WriteRosterGame, Edit([](RosterGame&) {}), true},
-        {"install", WriteRosterGame, Edit([](RosterGame& lists) {
-             lists.availableView.SelectRow(0);
-             lists.roster.Install();
-         }),
+        {"install", WriteRosterGame, Edit([](RosterGame& lists) { lists.roster.Install(0); }),
          true},
-        {"move", WriteRosterGame, Edit([](RosterGame& lists) {
-             lists.installedView.SelectRow(2);
-             lists.roster.MoveUp();
-         }),
-         true},
+        {"move", WriteRosterGame, Edit([](RosterGame& lists) { lists.roster.MoveUp(2); }), true},
         {"uninstall with export of one car", WriteRosterGame,
          Edit([](RosterGame& lists) { Uninstall(lists, 1); }), true},
         {"uninstall with export of three cars", WriteRosterGame, Edit([](RosterGame& lists) {

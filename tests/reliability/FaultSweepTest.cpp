@@ -60,10 +60,8 @@ TEST(FaultSweep, SaveKeepsTheOldRosterOrWritesTheNewOneWhole) {
             game.Write("extra.c2c", testing::CarText("Extra"));
             RosterGame lists(game.Folder());
             lists.Load();
-            lists.availableView.SelectRow(0);
-            lists.roster.Install();
-            lists.installedView.SelectRow(1);
-            lists.roster.MoveUp();
+            lists.roster.Install(0);
+            lists.roster.MoveUp(1);
             const std::string old = game.Read("data/opponent.txt");
             const std::string edited = FormatRoster(lists.roster.Installed());
             const testing::ListsState state = lists.State();
@@ -118,13 +116,12 @@ TEST(FaultSweep, ExportWritesThePackageWholeOrNotAtAll) {
             game.Write("viper.c2c", testing::CarText("Cobra"));
             RosterGame lists(game.Folder());
             lists.Load();
-            lists.installedView.SelectRow(1);
             const testing::ListsState state = lists.State();
             const Strings files = game.Files();
             std::string written;
 
             const testing::SweepResult result = SweepFaults(
-                c.what, error, {}, [&] { written = lists.roster.Uninstall(); },
+                c.what, error, {}, [&] { written = lists.roster.Uninstall(1).package; },
                 [&](const FileError& failure) {
                     EXPECT_EQ(failure.FileName(), c.package);
                     EXPECT_TRUE(lists.State() == state);

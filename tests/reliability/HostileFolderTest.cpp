@@ -84,10 +84,9 @@ TEST(HostileFolder, CarAndImageNamesStayInsideTheGameFolder) {
     int row = 0;
     for (const std::string& car : cars) {
         SCOPED_TRACE(Windows1252ToUtf8(car.substr(0, 40)));
-        lists.installedView.SelectRow(row);
         const testing::ListsState before = lists.State();
         try {
-            const std::string package = lists.roster.Uninstall();
+            const std::string package = lists.roster.Uninstall(row).package;
             const std::string native = Windows1252ToUtf8(package);
             EXPECT_EQ(native.find_first_of("/\\"), std::string::npos) << native;
             EXPECT_EQ(game.Read(native), fixtures::EntryText(testing::CarEntry(car, car)));
@@ -252,8 +251,7 @@ TEST(HostileFolder, RosterOfAHundredThousandEntries) {
             RosterGame lists(game.Folder());
             lists.Load();
             ASSERT_EQ(lists.roster.Installed().size(), cars.size());
-            lists.availableView.SelectRow(0);
-            lists.roster.Install();
+            lists.roster.Install(0);
             lists.roster.Save();
             lists.roster.Clear();  // once quadratic: this took minutes
             EXPECT_EQ(lists.installedView.Rows(), Strings{});

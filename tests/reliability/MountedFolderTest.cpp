@@ -123,12 +123,10 @@ TEST(MountedFolders, AFullDiskLosesNothingAndEveryWriteWorksOnceThereIsRoom) {
 
     RosterGame lists(folder);
     lists.Load();
-    lists.availableView.SelectRow(0);
-    lists.roster.Install();
-    lists.installedView.SelectRow(1);
+    lists.roster.Install(0);
     const testing::ListsState state = lists.State();
     ExpectError([&] { lists.roster.Save(); }, FileCause::DiskFull, "data\\opponent.txt");
-    ExpectError([&] { lists.roster.Uninstall(); }, FileCause::DiskFull, "Mamba.C2C");
+    ExpectError([&] { lists.roster.Uninstall(1); }, FileCause::DiskFull, "Mamba.C2C");
     EXPECT_TRUE(lists.State() == state);
     EXPECT_EQ(Snapshot(root), before);
 
@@ -137,7 +135,7 @@ TEST(MountedFolders, AFullDiskLosesNothingAndEveryWriteWorksOnceThereIsRoom) {
     const PrepareReport report = PrepareGameData(folder);
     EXPECT_EQ(report.archive, PrepareReport::Archive::Retired);
     EXPECT_EQ(report.backup, PrepareReport::Backup::Written);
-    EXPECT_EQ(lists.roster.Uninstall(), "Mamba.C2C");
+    EXPECT_EQ(lists.roster.Uninstall(1).package, "Mamba.C2C");
     // Unpacking replaced the roster the lists were loaded from: saving asks first, and here the
     // user chooses to keep their edits.
     ExpectError([&] { lists.roster.Save(); }, FileCause::Refused, "data\\opponent.txt");
@@ -172,17 +170,13 @@ TEST(MountedFolders, AReadOnlyFolderLosesNothingAndEveryEditReportsTheError) {
     lists.Load();
     // Edits that only change the lists work; every one that writes reports the error and
     // changes nothing.
-    lists.availableView.SelectRow(0);
-    lists.roster.Install();
-    lists.installedView.SelectRow(3);
-    lists.roster.MoveUp();
-    lists.roster.MoveDown();
-    lists.installedView.SelectRow(1);
+    lists.roster.Install(0);
+    lists.roster.MoveUp(3);
+    lists.roster.MoveDown(2);
     const testing::ListsState state = lists.State();
-    ExpectError([&] { lists.roster.Uninstall(); }, FileCause::AccessDenied, "Mamba.C2C");
+    ExpectError([&] { lists.roster.Uninstall(1); }, FileCause::AccessDenied, "Mamba.C2C");
     EXPECT_TRUE(lists.State() == state);
-    lists.installedView.SelectRow(2);  // Viper has a package: removing it writes nothing
-    lists.roster.Uninstall();
+    lists.roster.Uninstall(2);  // Viper has a package: removing it writes nothing
     EXPECT_EQ(testing::Cars(lists.roster.Installed()), (Strings{"Falcon", "Mamba", "Kite"}));
     ExpectError([&] { lists.roster.Save(); }, FileCause::AccessDenied, "data\\opponent.txt");
     EXPECT_EQ(Snapshot(game.Root()), before);

@@ -8,7 +8,7 @@
 #include "NestedGame.h"
 #include "fixtures/OpponentText.h"
 #include "roster/CRoster.h"
-#include "roster/MemoryListView.h"
+#include "support/MemoryListView.h"
 #include "support/RosterEntries.h"
 
 namespace gh::testing {
@@ -24,10 +24,10 @@ struct ListsState {
     bool operator==(const ListsState&) const = default;
 };
 
-// A roster over two list views, on a game folder given by the caller.
+// A roster whose lists two list views mirror, on a game folder given by the caller.
 struct RosterGame {
     explicit RosterGame(const GameFolder& folder, PreviewLookup lookup = {})
-        : roster(folder, availableView, installedView, std::move(lookup)) {}
+        : roster(folder, std::move(lookup), &availableView, &installedView) {}
 
     void Load() {
         roster.LoadAvailable();

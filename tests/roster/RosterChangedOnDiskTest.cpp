@@ -22,8 +22,7 @@ TEST(RosterChangedOnDisk, AChangeSinceTheLoadRefusesTheSaveUntilReplacingIsAsked
         Game game;
         game.WriteRoster({"Falcon", "Mamba"});
         game.Load();
-        game.installedView.SelectRow(1);
-        game.roster.MoveUp();
+        game.roster.MoveUp(1);
         EXPECT_FALSE(game.roster.ChangedOnDisk());
 
         const std::string change_ = change;

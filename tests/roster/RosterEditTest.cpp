@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,24 +15,21 @@ using testing::CarText;
 using testing::Game;
 using testing::RosterOf;
 
-TEST(RosterEdit, InstallAppendsACopyOfTheSelectedCarAndShowsIt) {
+TEST(RosterEdit, InstallAppendsACopyOfTheCarAndShowsIt) {
     Game game;
     game.WriteRoster({"Falcon"});
     game.WritePackage("a.c2c", "Alpha");
     game.WritePackage("v.c2c", "Viper");
     game.Load();
 
-    game.roster.Install();  // nothing selected
+    EXPECT_EQ(game.roster.Install(2), std::nullopt);  // no such row
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
-    EXPECT_EQ(game.installedView.ShowCount(), 0);
 
-    game.availableView.SelectRow(1);
-    game.roster.Install();
-    game.roster.Install();  // the same car twice is allowed
+    EXPECT_EQ(game.roster.Install(1), (RowToShow{Side::Installed, 1}));
+    // The same car twice is allowed.
+    EXPECT_EQ(game.roster.Install(1), (RowToShow{Side::Installed, 2}));
     EXPECT_EQ(Cars(game.roster.Installed()), (Strings{"Falcon", "Viper", "Viper"}));
     EXPECT_EQ(Cars(game.roster.Available()), (Strings{"Alpha", "Viper"}));
-    EXPECT_EQ(game.installedView.SelectedRow(), 2);
-    EXPECT_EQ(game.installedView.ShownRow(), 2);
     game.ExpectViewsMirrorLists();
 
     const COpponent& source = *game.roster.Available()[1];
@@ -51,17 +49,18 @@ TEST(RosterEdit, UninstallOfACarStillAvailableOnlyRemovesIt) {
     game.WriteRoster({"Falcon", "Viper"});
     game.WritePackage("v.c2c", "Viper");
     game.Load();
-    game.installedView.SelectRow(1);
 
-    EXPECT_EQ(game.roster.Uninstall(), "");
+    Removal removal = game.roster.Uninstall(1);
+    EXPECT_EQ(removal.package, "");
+    EXPECT_EQ(removal.show, std::nullopt);
+    ASSERT_NE(removal.removed, nullptr);
+    EXPECT_EQ(removal.removed->m_strCar, "Viper");
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
     EXPECT_EQ(Cars(game.roster.Available()), Strings{"Viper"});
-    EXPECT_EQ(game.installedView.SelectedRow(), -1);
-    EXPECT_EQ(game.availableView.ShowCount(), 0);
     EXPECT_EQ(game.temp.Files(), (Strings{"data/opponent.txt", "v.c2c"}));
     game.ExpectViewsMirrorLists();
 
-    game.roster.Uninstall();  // nothing selected any more
+    EXPECT_EQ(game.roster.Uninstall(1).removed, nullptr);  // no such row any more
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
 }
 
@@ -73,15 +72,13 @@ TEST(RosterEdit, UninstallExportsACarNotAvailableAsAPackage) {
                     fixtures::RosterText({fixtures::EntryText(testing::CarEntry("Falcon")),
                                           fixtures::EntryText(entry)}));
     game.Load();
-    game.installedView.SelectRow(1);
 
-    EXPECT_EQ(game.roster.Uninstall(), "Mamba.C2C");
+    Removal removal = game.roster.Uninstall(1);
+    EXPECT_EQ(removal.package, "Mamba.C2C");
+    EXPECT_EQ(removal.show, (RowToShow{Side::Available, 0}));
     EXPECT_EQ(game.temp.Read("Mamba.C2C"), fixtures::EntryText(entry));  // nothing else
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
     EXPECT_EQ(Cars(game.roster.Available()), Strings{"Mamba"});
-    EXPECT_EQ(game.availableView.SelectedRow(), 0);
-    EXPECT_EQ(game.availableView.ShownRow(), 0);
-    EXPECT_EQ(game.installedView.SelectedRow(), -1);
     game.ExpectViewsMirrorLists();
 
     // The package is an ordinary one: loaded again, it gives back the same entry.
@@ -100,8 +97,7 @@ TEST(RosterEdit, ExportNeverReplacesAnotherPackageNorLeavesTheFolder) {
     game.Load();
 
     for (int i = 0; i < 3; ++i) {
-        game.installedView.SelectRow(0);
-        game.roster.Uninstall();
+        game.roster.Uninstall(0);
     }
     EXPECT_EQ(Cars(game.roster.Available()), (Strings{"Viper", "VIPER", "../../escape", "CON"}));
     EXPECT_EQ(game.temp.Files(), (Strings{".._.._escape.C2C", "VIPER (2).C2C", "Viper.c2c",
@@ -113,10 +109,10 @@ TEST(RosterEdit, ExportNeverReplacesAnotherPackageNorLeavesTheFolder) {
 TEST(RosterEdit, MovesSwapNeighboursAndFollowTheMovedEntry) {
     struct Case {
         const char* name;
-        int selected;
+        std::size_t row;
         bool up;
         Strings cars;
-        int selectedAfter;  // -1: nothing moved and nothing shown
+        int shownAfter;  // -1: nothing moved and nothing shown
     };
     for (const Case& c : std::vector<Case>{
              {"up from the middle", 1, true, {"B", "A", "C"}, 0},
@@ -125,25 +121,21 @@ TEST(RosterEdit, MovesSwapNeighboursAndFollowTheMovedEntry) {
              {"down from the top", 0, false, {"B", "A", "C"}, 1},
              {"down from the middle", 1, false, {"A", "C", "B"}, 2},
              {"down from the end", 2, false, {"A", "B", "C"}, -1},
-             {"up without selection", -1, true, {"A", "B", "C"}, -1},
-             {"down without selection", -1, false, {"A", "B", "C"}, -1},
+             {"up past the end", 3, true, {"A", "B", "C"}, -1},
+             {"down past the end", 3, false, {"A", "B", "C"}, -1},
          }) {
         SCOPED_TRACE(c.name);
         Game game;
         game.WriteRoster({"A", "B", "C"});
         game.Load();
-        if (c.selected >= 0) {
-            game.installedView.SelectRow(c.selected);
-        }
-        c.up ? game.roster.MoveUp() : game.roster.MoveDown();
+        const std::optional<RowToShow> shown =
+            c.up ? game.roster.MoveUp(c.row) : game.roster.MoveDown(c.row);
         EXPECT_EQ(Cars(game.roster.Installed()), c.cars);
         game.ExpectViewsMirrorLists();
-        if (c.selectedAfter >= 0) {
-            EXPECT_EQ(game.installedView.SelectedRow(), c.selectedAfter);
-            EXPECT_EQ(game.installedView.ShownRow(), c.selectedAfter);
+        if (c.shownAfter >= 0) {
+            EXPECT_EQ(shown, (RowToShow{Side::Installed, static_cast<std::size_t>(c.shownAfter)}));
         } else {
-            EXPECT_EQ(game.installedView.SelectedRow(), c.selected);
-            EXPECT_EQ(game.installedView.ShowCount(), 0);
+            EXPECT_EQ(shown, std::nullopt);
         }
         game.roster.Save();
         EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf(c.cars));
@@ -158,8 +150,7 @@ TEST(RosterEdit, CommentsMoveWithTheirEntry) {
     game.temp.Write("data/opponent.txt",
                     fixtures::RosterText({fixtures::EntryText(first), second}));
     game.Load();
-    game.installedView.SelectRow(0);
-    game.roster.MoveDown();
+    game.roster.MoveDown(0);
     game.roster.Save();
     EXPECT_EQ(game.temp.Read("data/opponent.txt"),
               fixtures::RosterText({second, fixtures::EntryText(first)}));
@@ -174,8 +165,7 @@ TEST(RosterEdit, ListsHoldAnyNumberOfEntries) {
     game.WriteRoster(cars);
     game.WritePackage("a.c2c", "Extra");
     game.Load();
-    game.availableView.SelectRow(0);
-    game.roster.Install();
+    game.roster.Install(0);
     cars.push_back("Extra");
     EXPECT_EQ(Cars(game.roster.Installed()), cars);
     game.roster.Save();

@@ -66,8 +66,7 @@ TEST(RosterLoadSave, ReadsAndWritesAFolderSpelledInUpperCase) {
     EXPECT_EQ(Cars(game.roster.Available()), Strings{"Viper"});
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
 
-    game.availableView.SelectRow(0);
-    game.roster.Install();
+    game.roster.Install(0);
     game.roster.Save();
     EXPECT_EQ(game.temp.Read("DATA/OPPONENT.TXT"), RosterOf({"Falcon", "Viper"}));
     EXPECT_EQ(game.temp.Files(), (Strings{"DATA/OPPONENT.TXT", "VIPER.C2C"}));
@@ -120,9 +119,7 @@ TEST(RosterLoadSave, EveryEntryAsksThePreviewLookup) {
     temp.Write("data/opponent.txt", RosterOf({"Falcon", "Mamba"}));
     temp.Write("v.c2c", CarText("Viper"));
     GameFolder folder(temp.Path());
-    MemoryListView available, installed;
-    CRoster roster(folder, available, installed,
-                   [](const std::string& name) { return name == "IMGMam" ? 4 : -1; });
+    CRoster roster(folder, [](const std::string& name) { return name == "IMGMam" ? 4 : -1; });
     roster.LoadAvailable();
     roster.LoadInstalled();
     EXPECT_EQ(roster.Available()[0]->m_nImage, -1);

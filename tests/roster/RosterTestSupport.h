@@ -10,7 +10,7 @@
 #include "fileio/InputFile.h"
 #include "fixtures/OpponentText.h"
 #include "roster/CRoster.h"
-#include "roster/MemoryListView.h"
+#include "support/MemoryListView.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
 
@@ -32,13 +32,13 @@ inline bool HaveUnreadableFile() {
     return false;
 }
 
-// A game folder in a temporary folder with a roster over two list views.
+// A game folder in a temporary folder with a roster whose lists two list views mirror.
 struct Game {
     TempFolder temp;
     GameFolder folder{temp.Path()};
     MemoryListView availableView;
     MemoryListView installedView;
-    CRoster roster{folder, availableView, installedView};
+    CRoster roster{folder, {}, &availableView, &installedView};
 
     void WritePackage(const std::string& fileName, const std::string& car) const {
         temp.Write(fileName, CarText(car));

@@ -13,7 +13,7 @@
 #include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
-#include "roster/MemoryListView.h"
+#include "support/MemoryListView.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -21,6 +21,7 @@ namespace {
 
 using fixtures::EntryText;
 using fixtures::SampleEntry;
+using testing::MemoryListView;
 
 std::string Entry(const std::string& car) {
     return EntryText(SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));

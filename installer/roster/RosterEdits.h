@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "roster/COpponent.h"
+
+namespace gh {
+
+// Which of the roster's two lists.
+enum class Side { Available, Installed };
+
+// The row an edit leaves to be selected and shown, as selecting it by hand would.
+struct RowToShow {
+    Side side;
+    std::size_t row;
+
+    bool operator==(const RowToShow&) const = default;
+};
+
+// What a removal did.
+struct Removal {
+    // The opponent taken out of the installed list (null when there was none at that row).
+    std::unique_ptr<COpponent> removed;
+    // The car package it wrote first ("" when a car of that name was available already).
+    std::string package;
+    // The new available row of that package's car, to be shown.
+    std::optional<RowToShow> show;
+};
+
+}  // namespace gh

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "fileio/FolderLock.h"
+#include "fileio/GameFolder.h"
+#include "gamedata/PrepareGameData.h"
+#include "previews/CPreviewTable.h"
+#include "roster/CRoster.h"
+#include "session/EditHistory.h"
+
+namespace gh {
+
+// One editing session over one game folder, the same for every front end: preparing the game
+// data, loading both lists, the folder's mark while the session lives, the edits made since the
+// lists were loaded (each a step that can be taken back), the check for another program's change
+// of the roster, and saving. Edits take the rows they act on and say which row to show.
+class RosterEditor {
+  public:
+    // Marks the folder as open at once. Rows may be null (no view mirrors the lists).
+    explicit RosterEditor(std::filesystem::path gameFolder, IListRows* availableRows = nullptr,
+                          IListRows* installedRows = nullptr);
+    RosterEditor(const RosterEditor&) = delete;
+    RosterEditor& operator=(const RosterEditor&) = delete;
+
+    const GameFolder& Folder() const { return folder_; }
+    const CRoster& Roster() const { return roster_; }
+    const CPreviewTable& Previews() const { return previews_; }
+    CPreviewTable& Previews() { return previews_; }
+    // Whether another session holds this folder.
+    bool OpenElsewhere() const { return lock_.GetState() == FolderLock::State::HeldElsewhere; }
+
+    // Throws FileError naming the folder when it holds no game data; `advice` says where to
+    // start instead.
+    void RequireGameData(std::string_view advice) const;
+    // Unpacks the main archive and backs up the roster, once. Throws FileError.
+    PrepareReport Prepare(const UnpackProgressListener& progress = {});
+    // The available list, then the installed list; the edits so far are forgotten. Throws
+    // FileError, leaving what was read before it.
+    void Load();
+    // Empties both lists and forgets the edits.
+    void Clear();
+
+    std::optional<RowToShow> Install(std::size_t availableRow);
+    // Throws FileError when the car's package cannot be written; nothing changes then.
+    Removal Uninstall(std::size_t installedRow);
+    std::optional<RowToShow> MoveUp(std::size_t installedRow);
+    std::optional<RowToShow> MoveDown(std::size_t installedRow);
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // Takes back (makes again) the latest step; nothing when there is none.
+    std::optional<RowToShow> Undo();
+    std::optional<RowToShow> Redo();
+
+    // See CRoster.
+    bool IsComplete() const { return roster_.IsComplete(); }
+    bool ChangedOnDisk() const { return roster_.ChangedOnDisk(); }
+    void Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
+
+  private:
+    GameFolder folder_;
+    CPreviewTable previews_;
+    CRoster roster_;
+    FolderLock lock_;
+    EditHistory history_;
+};
+
+}  // namespace gh
