@@ -1,8 +1,15 @@
 #include "LauncherHandlers.h"
 
+#include <optional>
+#include <utility>
+
 #include "LauncherForm.h"
 
 namespace launcher {
+
+LauncherHandlers::LauncherHandlers(LauncherFrontEnd& frontEnd, std::filesystem::path gameFolder,
+                                   ProgramNaming naming)
+    : m_frontEnd(frontEnd), m_gameFolder(std::move(gameFolder)), m_naming(naming) {}
 
 void LauncherHandlers::Click(std::size_t label) {
     const LauncherFormDescription& form = LauncherForm();
@@ -13,7 +20,10 @@ void LauncherHandlers::Click(std::size_t label) {
             m_frontEnd.End();
             break;
         case LabelAction::StartProgram:
-            m_frontEnd.StartProgram(described.program, described.parameters);
+            if (const std::optional<ProgramStart> start =
+                    FindProgram(m_gameFolder, described.program, described.parameters, m_naming)) {
+                m_frontEnd.StartProgram(*start);
+            }
             break;
     }
 }

@@ -88,8 +88,8 @@ void TLauncher::PlaySoundAsync(std::string_view gamePath) {
     m_sounds.PlayAsync(Text(gamePath));
 }
 
-void TLauncher::StartProgram(std::string_view file, std::string_view parameters) {
-    formkit::ShellOpen(Text(file), Text(parameters));
+void TLauncher::StartProgram(const launcher::ProgramStart& start) {
+    formkit::StartProgram(start);
 }
 
 void TLauncher::SetLabelColor(std::size_t label, launcher::Rgb color) {

@@ -29,7 +29,7 @@ class TLauncher : public formkit::TForm, private launcher::LauncherFrontEnd {
 
   private:
     void PlaySoundAsync(std::string_view gamePath) override;
-    void StartProgram(std::string_view file, std::string_view parameters) override;
+    void StartProgram(const launcher::ProgramStart& start) override;
     void SetLabelColor(std::size_t label, launcher::Rgb color) override;
     void End() override;
 

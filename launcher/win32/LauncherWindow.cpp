@@ -5,6 +5,7 @@
 
 #include "ResourceIds.h"
 #include "fileio/CodePage.h"
+#include "form/LabelSizing.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ void LauncherWindow::CreateLabels() {
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
 
-        const int right = described.bounds.Right();
-        label.bounds = RECT{right - text.cx, described.bounds.top, right,
-                            described.bounds.top + metrics.tmHeight};
+        const launcher::Bounds sized = launcher::SizedToText(
+            described.bounds, launcher::TextAlignment::RightJustify, text.cx, metrics.tmHeight);
+        label.bounds = RECT{sized.left, sized.top, sized.Right(), sized.top + sized.height};
     }
     ReleaseDC(m_window, dc);
 }
@@ -147,7 +148,7 @@ LRESULT LauncherWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnButtonUp(PointOf(lParam));
             return 0;
         case WM_CAPTURECHANGED:
-            m_pressed = -1;
+            m_pointer.CancelPress();
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -196,13 +197,13 @@ void LauncherWindow::Paint(HDC target) const {
     DeleteDC(dc);
 }
 
-int LauncherWindow::LabelAt(POINT point) const {
+launcher::LabelUnder LauncherWindow::LabelAt(POINT point) const {
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         if (PtInRect(&m_labels[i].bounds, point)) {
-            return static_cast<int>(i);
+            return i;
         }
     }
-    return -1;
+    return std::nullopt;
 }
 
 void LauncherWindow::OnMouseMove(POINT point) {
@@ -213,46 +214,39 @@ void LauncherWindow::OnMouseMove(POINT point) {
         track.hwndTrack = m_window;
         m_trackingLeave = TrackMouseEvent(&track) != FALSE;
     }
-    const int hot = LabelAt(point);
-    if (hot == m_hot) {
-        return;
-    }
-    const int left = m_hot;
-    m_hot = hot;
-    if (left >= 0) {
-        m_handlers.MouseLeave(static_cast<std::size_t>(left));
-    }
-    if (hot >= 0) {
-        m_handlers.MouseEnter(static_cast<std::size_t>(hot));
-    }
+    ReportCrossing(m_pointer.Move(LabelAt(point)));
 }
 
 void LauncherWindow::OnMouseLeave() {
     m_trackingLeave = false;
-    if (m_hot >= 0) {
-        const int left = m_hot;
-        m_hot = -1;
-        m_handlers.MouseLeave(static_cast<std::size_t>(left));
+    ReportCrossing(m_pointer.Move(std::nullopt));
+}
+
+void LauncherWindow::ReportCrossing(const launcher::LabelPointer::Crossing& crossing) {
+    if (crossing.left) {
+        m_handlers.MouseLeave(*crossing.left);
+    }
+    if (crossing.entered) {
+        m_handlers.MouseEnter(*crossing.entered);
     }
 }
 
 void LauncherWindow::OnButtonDown(POINT point) {
-    m_pressed = LabelAt(point);
-    if (m_pressed >= 0) {
+    m_pointer.Press(LabelAt(point));
+    if (m_pointer.Pressed()) {
         // The release may come outside the window; a click needs it back on the same label.
         SetCapture(m_window);
     }
 }
 
 void LauncherWindow::OnButtonUp(POINT point) {
-    const int pressed = m_pressed;
-    if (pressed < 0) {
+    if (!m_pointer.Pressed()) {
         return;
     }
+    const launcher::LabelUnder clicked = m_pointer.Release(LabelAt(point));
     ReleaseCapture();
-    m_pressed = -1;
-    if (LabelAt(point) == pressed) {
-        m_handlers.Click(static_cast<std::size_t>(pressed));
+    if (clicked) {
+        m_handlers.Click(*clicked);
     }
 }
 
@@ -260,11 +254,10 @@ void LauncherWindow::PlaySoundAsync(std::string_view gamePath) {
     PlaySoundW(Wide(gamePath).c_str(), nullptr, SND_ASYNC);
 }
 
-void LauncherWindow::StartProgram(std::string_view file, std::string_view parameters) {
-    const std::wstring program = Wide(file);
-    const std::wstring text = Wide(parameters);
-    ShellExecuteW(nullptr, L"open", program.c_str(), text.empty() ? nullptr : text.c_str(), nullptr,
-                  SW_SHOW);
+void LauncherWindow::StartProgram(const launcher::ProgramStart& start) {
+    const std::wstring text = Wide(start.parameters);
+    ShellExecuteW(nullptr, L"open", start.program.c_str(), text.empty() ? nullptr : text.c_str(),
+                  start.workingFolder.c_str(), SW_SHOW);
 }
 
 void LauncherWindow::SetLabelColor(std::size_t label, launcher::Rgb color) {

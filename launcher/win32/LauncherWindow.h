@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "form/LabelPointer.h"
 #include "form/LauncherForm.h"
 #include "form/LauncherFrontEnd.h"
 #include "form/LauncherHandlers.h"
@@ -36,14 +37,15 @@ class LauncherWindow final : private launcher::LauncherFrontEnd {
 
     void CreateLabels();
     void Paint(HDC target) const;
-    int LabelAt(POINT point) const;
+    launcher::LabelUnder LabelAt(POINT point) const;
     void OnMouseMove(POINT point);
     void OnMouseLeave();
+    void ReportCrossing(const launcher::LabelPointer::Crossing& crossing);
     void OnButtonDown(POINT point);
     void OnButtonUp(POINT point);
 
     void PlaySoundAsync(std::string_view gamePath) override;
-    void StartProgram(std::string_view file, std::string_view parameters) override;
+    void StartProgram(const launcher::ProgramStart& start) override;
     void SetLabelColor(std::size_t label, launcher::Rgb color) override;
     void End() override;
 
@@ -51,8 +53,7 @@ class LauncherWindow final : private launcher::LauncherFrontEnd {
     HWND m_window = nullptr;
     HBITMAP m_picture = nullptr;
     std::array<Label, launcher::kLabelCount> m_labels;
-    int m_hot = -1;
-    int m_pressed = -1;
+    launcher::LabelPointer m_pointer;
     bool m_trackingLeave = false;
     launcher::LauncherHandlers m_handlers{*this};
 };

@@ -3,8 +3,12 @@
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
+#include <optional>
 
 #include "StandInFolder.h"
+#include "fileio/GameFolder.h"
+#include "form/ProgramLookup.h"
 #include "formkit/GameFile.h"
 #include "formkit/Shell.h"
 #include "formkit/SoundPlayer.h"
@@ -25,6 +29,14 @@ class PathOverride {
   private:
     QByteArray m_saved;
 };
+
+// A program of the working directory found and started, as the launcher does for a label.
+bool ShellOpen(const QString& file, const QString& parameters = {}) {
+    const gh::GameFolder folder(std::filesystem::current_path());
+    const std::optional<launcher::ProgramStart> start =
+        launcher::FindProgram(folder, file.toStdString(), parameters.toStdString());
+    return start && formkit::StartProgram(*start);
+}
 
 QFont PinnedFont(int pixelSize) {
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -145,7 +157,7 @@ void FormKitTest::shellOpenStartsProgramsOfTheWorkingDirectory() {
     folder.AddStandIn(QStringLiteral("bin/wine"));
     PathOverride path(folder.FilePath(QStringLiteral("bin")));
 
-    QVERIFY(formkit::ShellOpen(file, parameters));
+    QVERIFY(ShellOpen(file, parameters));
     const QString arguments = recordedArguments.contains(QLatin1String("%1"))
                                   ? recordedArguments.arg(folder.FilePath(onDisk))
                                   : recordedArguments;
@@ -174,7 +186,7 @@ void FormKitTest::shellOpenReportsWhatItCannotStart() {
     QVERIFY(folder.IsValid());
     folder.AddFile(onDisk, content);
     PathOverride path(folder.FilePath(QStringLiteral("no-wine-here")));
-    QVERIFY(!formkit::ShellOpen(file));
+    QVERIFY(!ShellOpen(file));
 }
 
 void FormKitTest::soundPlayerFindsFilesIgnoringCaseAndSkipsMissingOnes() {

@@ -6,6 +6,7 @@
 
 #include "fileio/CodePage.h"
 #include "fileio/GameFolder.h"
+#include "form/GameFiles.h"
 
 namespace formkit {
 
@@ -16,10 +17,11 @@ QString FindGameFile(const QString& windowsPath, const QDir& base) {
         return {};
     }
     const gh::GameFolder folder(QFile::encodeName(base.absolutePath()).toStdString());
-    if (!folder.CanOpen(*gamePath)) {
+    const std::optional<std::filesystem::path> found = launcher::FindGameFile(folder, *gamePath);
+    if (!found) {
         return {};
     }
-    return QFile::decodeName(QByteArray::fromStdString(folder.Resolve(*gamePath).native()));
+    return QFile::decodeName(QByteArray::fromStdString(found->native()));
 }
 
 }  // namespace formkit

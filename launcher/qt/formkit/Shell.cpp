@@ -1,45 +1,27 @@
 #include "Shell.h"
 
-#include <QDir>
+#include <QByteArray>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "GameFile.h"
-
 namespace formkit {
 
 namespace {
 
-QString FindProgram(const QString& file) {
-    QString path = FindGameFile(file);
-    const QLatin1String exe(".exe");
-    if (path.isEmpty() && file.endsWith(exe, Qt::CaseInsensitive)) {
-        path = FindGameFile(file.chopped(exe.size()));
-    }
-    return path;
-}
-
-bool IsWindowsProgram(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    return file.read(2) == "MZ";
+QString NativePath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
 }  // namespace
 
-bool ShellOpen(const QString& file, const QString& parameters) {
-    const QString path = FindProgram(file);
-    if (path.isEmpty()) {
-        return false;
-    }
-
-    QStringList arguments = QProcess::splitCommand(parameters);
+bool StartProgram(const launcher::ProgramStart& start) {
+    const QString path = NativePath(start.program);
+    QStringList arguments = QProcess::splitCommand(
+        QString::fromLatin1(start.parameters.data(), qsizetype(start.parameters.size())));
     QString program = path;
-    if (IsWindowsProgram(path)) {
+    if (start.windowsProgram) {
         program = QStandardPaths::findExecutable(QStringLiteral("wine"));
         if (program.isEmpty()) {
             return false;
@@ -50,7 +32,7 @@ bool ShellOpen(const QString& file, const QString& parameters) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
-    process.setWorkingDirectory(QDir::currentPath());
+    process.setWorkingDirectory(NativePath(start.workingFolder));
     return process.startDetached();
 }
 

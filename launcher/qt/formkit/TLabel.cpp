@@ -9,6 +9,12 @@
 
 namespace formkit {
 
+namespace {
+
+constexpr launcher::LabelUnder kThisLabel = 0;
+
+}  // namespace
+
 TLabel::TLabel(QWidget* parent) : QWidget(parent) {}
 
 void TLabel::SetCaption(const QString& caption) {
@@ -40,15 +46,10 @@ void TLabel::SetBounds(int left, int top, int width, int height) {
 
 void TLabel::AdjustBounds() {
     const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(m_caption);
-    const int height = metrics.height();
-    int left = x();
-    if (m_alignment == TAlignment::RightJustify) {
-        left = x() + this->width() - width;
-    } else if (m_alignment == TAlignment::Center) {
-        left = x() + (this->width() - width) / 2;
-    }
-    setGeometry(left, y(), width, height);
+    const launcher::Bounds sized =
+        launcher::SizedToText({x(), y(), width(), height()}, m_alignment,
+                              metrics.horizontalAdvance(m_caption), metrics.height());
+    setGeometry(sized.left, sized.top, sized.width, sized.height);
 }
 
 void TLabel::Changed() {
@@ -84,12 +85,16 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    emit MouseEnter();
+    if (m_pointer.Move(kThisLabel).entered) {
+        emit MouseEnter();
+    }
 }
 
 void TLabel::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    emit MouseLeave();
+    if (m_pointer.Move(std::nullopt).left) {
+        emit MouseLeave();
+    }
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event) {
@@ -97,18 +102,18 @@ void TLabel::mousePressEvent(QMouseEvent* event) {
         QWidget::mousePressEvent(event);
         return;
     }
-    m_pressed = true;
+    m_pointer.Press(kThisLabel);
     event->accept();
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_pressed) {
+    if (event->button() != Qt::LeftButton || !m_pointer.Pressed()) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_pressed = false;
     event->accept();
-    if (rect().contains(event->position().toPoint())) {
+    const bool onThisLabel = rect().contains(event->position().toPoint());
+    if (m_pointer.Release(onThisLabel ? kThisLabel : std::nullopt)) {
         emit Click();
     }
 }

@@ -4,9 +4,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "form/LabelPointer.h"
+#include "form/LabelSizing.h"
+
 namespace formkit {
 
-enum class TAlignment { LeftJustify, RightJustify, Center };
+using TAlignment = launcher::TextAlignment;
 
 // The label component: a line of text that sizes itself to its text. With right alignment it
 // keeps its right edge where it is and grows or shrinks to the left. Its background is
@@ -54,7 +57,8 @@ class TLabel : public QWidget {
     TAlignment m_alignment = TAlignment::LeftJustify;
     QColor m_fontColor = Qt::black;
     bool m_transparent = true;
-    bool m_pressed = false;
+    // Watches this label alone, as label 0.
+    launcher::LabelPointer m_pointer;
 };
 
 }  // namespace formkit
