@@ -1,7 +1,7 @@
 # A Debian package of the programs: `cpack -G DEB` in the build folder. The programs lie flat
 # in /usr/lib/brakmoor2 as they do in a game folder; `brakmoor2-setup GAME-FOLDER` links them
 # into a game folder and adds the menu entry. What only the package holds is written into
-# build/debian from the templates of launcher/packaging, with the project version.
+# build/debian from the templates beside this file, with the project version.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brakmoor2)
@@ -25,7 +25,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine")
 set(CPACK_STRIP_FILES ON)
 
-set(BM2_PACKAGING_DIR ${CMAKE_CURRENT_SOURCE_DIR}/launcher/packaging)
+set(BM2_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(BM2_ARTWORK_DIR ${CMAKE_CURRENT_SOURCE_DIR}/launcher/artwork)
 set(BM2_DEBIAN_DIR ${CMAKE_CURRENT_BINARY_DIR}/debian)
 foreach(template brakmoor2-setup brakmoor2-setup.1 changelog brakmoor2.metainfo.xml)
