@@ -32,6 +32,7 @@
 namespace fs = std::filesystem;
 using namespace gh;
 using namespace gh::bench;
+using namespace gh::qt;
 
 namespace {
 

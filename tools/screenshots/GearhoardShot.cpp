@@ -35,14 +35,14 @@ bool Save(const QImage& image, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gh::CInstallerApp app(argc, argv);
+    gh::qt::CInstallerApp app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: gearhoard-shot DIR OUT.png\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
 
-    gh::CInstallerDlg dialog{std::filesystem::path(argv[1])};
+    gh::qt::CInstallerDlg dialog{std::filesystem::path(argv[1])};
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)) {
         std::fprintf(stderr, "gearhoard-shot: the dialog was not shown\n");
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         Save(dialog.grab().toImage(), out) &&
         Save(dialog.AvailableCan().grab().toImage(), stem + QStringLiteral("-available.png")) &&
         Save(dialog.InstalledCan().grab().toImage(), stem + QStringLiteral("-installed.png"));
-    gh::CAboutDlg about(&dialog);
+    gh::qt::CAboutDlg about(&dialog);
     about.show();
     QTest::qWait(100);
     return saved && Save(about.grab().toImage(), stem + QStringLiteral("-about.png")) ? 0 : 1;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace gh {
+namespace gh::qt {
 
 QIcon MainIcon() {
     QIcon icon;
@@ -12,4 +12,4 @@ QIcon MainIcon() {
     return icon;
 }
 
-}  // namespace gh
+}  // namespace gh::qt

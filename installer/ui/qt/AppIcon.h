@@ -2,9 +2,9 @@
 
 #include <QIcon>
 
-namespace gh {
+namespace gh::qt {
 
 // Icon 128: the program's icon, in every size it is drawn at.
 QIcon MainIcon();
 
-}  // namespace gh
+}  // namespace gh::qt

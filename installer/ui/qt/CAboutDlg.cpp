@@ -7,7 +7,7 @@
 #include "ResourceIds.h"
 #include "dialogkit/DialogBuilder.h"
 
-namespace gh {
+namespace gh::qt {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowIcon(MainIcon());
@@ -17,4 +17,4 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     }
 }
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-namespace gh {
+namespace gh::qt {
 
 // The About box (template 100): the program's name and version and our notice.
 class CAboutDlg : public QDialog {
@@ -12,4 +12,4 @@ class CAboutDlg : public QDialog {
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
 
-}  // namespace gh
+}  // namespace gh::qt

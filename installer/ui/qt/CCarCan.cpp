@@ -4,7 +4,7 @@
 
 #include "PictureImage.h"
 
-namespace gh {
+namespace gh::qt {
 
 CCarCan::CCarCan(QWidget* parent) : QFrame(parent) {}
 
@@ -31,4 +31,4 @@ void CCarCan::OnDraw(QPainter& painter) {
     }
 }
 
-}  // namespace gh
+}  // namespace gh::qt

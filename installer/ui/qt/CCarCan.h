@@ -6,7 +6,7 @@
 #include "DialogControls.h"
 #include "previews/ImageList.h"
 
-namespace gh {
+namespace gh::qt {
 
 // The preview view of one side: a black frame into which the selected entry's picture is drawn.
 // The frame keeps the last picture it drew (a repaint shows it again) until another is shown.
@@ -35,4 +35,4 @@ class CCarCan : public QFrame, public IPreviewFrame {
     QImage m_picture;
 };
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -6,7 +6,7 @@
 #include "AppInfo.h"
 #include "CInstallerDlg.h"
 
-namespace gh {
+namespace gh::qt {
 
 CInstallerApp::CInstallerApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromUtf8(appinfo::kName));
@@ -24,4 +24,4 @@ bool CInstallerApp::InitInstance() {
     return false;
 }
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace gh {
+namespace gh::qt {
 
 // The installer program: it runs the installer dialog on the game folder, which is the working
 // directory, and ends when the dialog closes.
@@ -17,4 +17,4 @@ class CInstallerApp : public QApplication {
     bool InitInstance();
 };
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -21,7 +21,7 @@
 #include "ResourceIds.h"
 #include "dialogkit/DialogBuilder.h"
 
-namespace gh {
+namespace gh::qt {
 
 namespace {
 
@@ -151,4 +151,4 @@ void CInstallerDlg::EndDialog(DialogResult result) {
     done(result == DialogResult::Ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -14,7 +14,7 @@
 
 class QListWidget;
 
-namespace gh {
+namespace gh::qt {
 
 class CCarCan;
 
@@ -64,4 +64,4 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     std::unique_ptr<InstallerDialog> m_dialog;
 };
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -2,10 +2,10 @@
 
 #include "GameText.h"
 
-namespace gh {
+namespace gh::qt {
 
 void DescriptionBox::SetText(std::string_view gameText) {
     edit_.setPlainText(SummaryText(gameText));
 }
 
-}  // namespace gh
+}  // namespace gh::qt

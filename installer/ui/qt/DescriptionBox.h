@@ -4,7 +4,7 @@
 
 #include "DialogControls.h"
 
-namespace gh {
+namespace gh::qt {
 
 // A description box as the dialog's behaviour writes it: the game's text decoded, CR LF shown as
 // line breaks.
@@ -18,4 +18,4 @@ class DescriptionBox : public ITextBox {
     QPlainTextEdit& edit_;
 };
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -5,7 +5,7 @@
 
 #include "FileErrorSentence.h"
 
-namespace gh {
+namespace gh::qt {
 
 QString FileErrorText(const FileError& error) {
     return QString::fromStdString(FileErrorSentence(error));
@@ -18,4 +18,4 @@ void ShowFileError(QWidget* parent, const QString& headline, const FileError& er
     box.exec();
 }
 
-}  // namespace gh
+}  // namespace gh::qt

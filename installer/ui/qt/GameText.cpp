@@ -2,7 +2,7 @@
 
 #include "fileio/CodePage.h"
 
-namespace gh {
+namespace gh::qt {
 
 QString FromGameText(std::string_view bytes) {
     const std::string utf8 = Windows1252ToUtf8(bytes);
@@ -16,4 +16,4 @@ QString SummaryText(std::string_view bytes) {
     return text;
 }
 
-}  // namespace gh
+}  // namespace gh::qt

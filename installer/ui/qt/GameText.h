@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace gh {
+namespace gh::qt {
 
 // The game's text is windows-1252 bytes. The dialog shows it decoded and keeps the bytes as they
 // are; nothing shown is ever encoded back. The five bytes the code page leaves undefined (0x81,
@@ -14,4 +14,4 @@ QString FromGameText(std::string_view bytes);
 // A summary as a description box shows it: its CR LF line ends become line breaks.
 QString SummaryText(std::string_view bytes);
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -5,7 +5,7 @@
 
 #include "GameText.h"
 
-namespace gh {
+namespace gh::qt {
 
 ListBoxView::ListBoxView(QListWidget& list, std::function<void()> showSelection)
     : list_(list), showSelection_(std::move(showSelection)) {}
@@ -43,4 +43,4 @@ void ListBoxView::ShowSelection() {
     showSelection_();
 }
 
-}  // namespace gh
+}  // namespace gh::qt

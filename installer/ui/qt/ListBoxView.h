@@ -7,7 +7,7 @@
 
 #include "roster/ListView.h"
 
-namespace gh {
+namespace gh::qt {
 
 // One side's list box as the roster's view of a list. Rows show the car names decoded from the
 // game's code page. Selecting a row from here is the program's doing and does not count as the
@@ -29,4 +29,4 @@ class ListBoxView : public IListView {
     std::function<void()> showSelection_;
 };
 
-}  // namespace gh
+}  // namespace gh::qt

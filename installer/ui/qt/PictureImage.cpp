@@ -1,6 +1,6 @@
 #include "PictureImage.h"
 
-namespace gh {
+namespace gh::qt {
 
 QImage ToQImage(const Picture& picture) {
     if (picture.bgr.size() < static_cast<std::size_t>(Picture::kRowBytes) * Picture::kHeight) {
@@ -11,4 +11,4 @@ QImage ToQImage(const Picture& picture) {
     return view.copy();
 }
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace gh {
+namespace gh::qt {
 
 ProgressWindow::ProgressWindow(QWidget* parent, const QString& title) : window_(parent) {
     window_.setWindowTitle(title);
@@ -19,4 +19,4 @@ void ProgressWindow::Step(std::size_t done, std::size_t total, std::string_view 
     QCoreApplication::processEvents();
 }
 
-}  // namespace gh
+}  // namespace gh::qt

@@ -4,7 +4,7 @@
 
 #include "DialogHost.h"
 
-namespace gh {
+namespace gh::qt {
 
 // A modal progress window over the dialog; the work runs on the user-interface thread, so each
 // step lets the window repaint.
@@ -18,4 +18,4 @@ class ProgressWindow : public IProgress {
     QProgressDialog window_;
 };
 
-}  // namespace gh
+}  // namespace gh::qt

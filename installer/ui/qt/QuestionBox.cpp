@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace gh {
+namespace gh::qt {
 
 std::size_t AskQuestion(QWidget* parent, const Question& question) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
@@ -34,4 +34,4 @@ std::size_t AskQuestion(QWidget* parent, const Question& question) {
     return question.cancelAnswer;
 }
 
-}  // namespace gh
+}  // namespace gh::qt

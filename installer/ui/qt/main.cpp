@@ -1,7 +1,7 @@
 #include "CInstallerApp.h"
 
 int main(int argc, char** argv) {
-    gh::CInstallerApp app(argc, argv);
+    gh::qt::CInstallerApp app(argc, argv);
     app.InitInstance();
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "dialogkit/DialogUnits.h"
 #include "previews/ImageList.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 namespace {
 
 Picture FlatPicture(std::uint8_t blue, std::uint8_t green, std::uint8_t red) {
@@ -138,6 +138,6 @@ class AdaptersTest : public QObject {
 
 GH_REGISTER_UI_TEST(AdaptersTest);
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest
 
 #include "AdaptersTest.moc"

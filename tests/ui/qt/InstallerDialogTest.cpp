@@ -24,7 +24,7 @@
 #include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 namespace {
 
 const QStringList kAvailableRows = {QStringLiteral("Corvid Nightjar"), QStringLiteral("Falcon GT")};
@@ -380,6 +380,6 @@ class InstallerDialogTest : public QObject {
 
 GH_REGISTER_UI_TEST(InstallerDialogTest);
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest
 
 #include "InstallerDialogTest.moc"

@@ -13,7 +13,7 @@
 #include "TestRegistry.h"
 #include "dialogkit/DialogBuilder.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 namespace {
 
 QRect Units(int x, int y, int cx, int cy) {
@@ -179,6 +179,6 @@ class InstallerLayoutTest : public QObject {
 
 GH_REGISTER_UI_TEST(InstallerLayoutTest);
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest
 
 #include "InstallerLayoutTest.moc"

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 
 ModalWatcher::ModalWatcher() {
     connect(&timer_, &QTimer::timeout, this, &ModalWatcher::Poll);
@@ -62,4 +62,4 @@ void ModalWatcher::Poll() {
     });
 }
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 
 // Answers the modal windows and pop-up menus that a handler opens while it blocks the test: each
 // one that appears is handed to the next expected answer, which looks at it and closes it.
@@ -39,4 +39,4 @@ class ModalWatcher : public QObject {
     int unexpected_ = 0;
 };
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest

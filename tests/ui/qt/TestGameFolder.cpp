@@ -7,7 +7,7 @@
 #include "fixtures/FileWriter.h"
 #include "fixtures/Tiles.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 namespace {
 
 fixtures::OpponentEntry Entry(const std::string& driver, const std::string& car,
@@ -97,4 +97,4 @@ std::string TestGameFolder::InitialRoster() {
     return RosterOf({Falcon(), Vesper(), Meribel()});
 }
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest

@@ -9,7 +9,7 @@
 
 #include "fixtures/OpponentText.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 
 // A small game folder in a temporary directory:
 // - roster "data\opponent.txt": Falcon GT (artwork), Vesper 900 (none), Méribel (none);
@@ -53,4 +53,4 @@ class TestGameFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 
 // The Qt Test classes of this program; each registers itself, and the runner runs one by name
 // (as CTest does, one test per class) or all of them.
@@ -24,8 +24,8 @@ struct Registration {
     }
 };
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest
 
 #define GH_REGISTER_UI_TEST(Class)                               \
-    static const ::gh::uitest::Registration registration##Class( \
+    static const ::gh::qt::uitest::Registration registration##Class( \
         #Class, [] { return std::make_unique<Class>(); })

@@ -5,14 +5,14 @@
 
 #include "TestRegistry.h"
 
-namespace gh::uitest {
+namespace gh::qt::uitest {
 
 std::vector<TestClass>& TestClasses() {
     static std::vector<TestClass> classes;
     return classes;
 }
 
-}  // namespace gh::uitest
+}  // namespace gh::qt::uitest
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     bool found = false;
-    for (const auto& testClass : gh::uitest::TestClasses()) {
+    for (const auto& testClass : gh::qt::uitest::TestClasses()) {
         if (!only.isEmpty() && only != QString::fromStdString(testClass.name)) {
             continue;
         }
