@@ -44,11 +44,7 @@ void RosterEditor::Clear() {
 }
 
 std::optional<RowToShow> RosterEditor::Install(std::size_t availableRow) {
-    std::optional<RowToShow> shown = roster_.Install(availableRow);
-    if (shown) {
-        history_.Record(OneChange(InstalledChange::Kind::Put, shown->row));
-    }
-    return shown;
+    return Recorded(InstalledChange::Kind::Put, roster_.Install(availableRow));
 }
 
 Removal RosterEditor::Uninstall(std::size_t installedRow) {
@@ -61,17 +57,18 @@ Removal RosterEditor::Uninstall(std::size_t installedRow) {
 }
 
 std::optional<RowToShow> RosterEditor::MoveUp(std::size_t installedRow) {
-    std::optional<RowToShow> shown = roster_.MoveUp(installedRow);
-    if (shown) {
-        history_.Record(OneChange(InstalledChange::Kind::MovedUp, shown->row));
-    }
-    return shown;
+    return Recorded(InstalledChange::Kind::MovedUp, roster_.MoveUp(installedRow));
 }
 
 std::optional<RowToShow> RosterEditor::MoveDown(std::size_t installedRow) {
-    std::optional<RowToShow> shown = roster_.MoveDown(installedRow);
+    return Recorded(InstalledChange::Kind::MovedDown, roster_.MoveDown(installedRow));
+}
+
+std::optional<RowToShow> RosterEditor::Recorded(InstalledChange::Kind kind,
+                                                std::optional<RowToShow> shown) {
+    // An edit that changed nothing (no such row, already at the edge) is no step.
     if (shown) {
-        history_.Record(OneChange(InstalledChange::Kind::MovedDown, shown->row));
+        history_.Record(OneChange(kind, shown->row));
     }
     return shown;
 }

@@ -61,6 +61,9 @@ class RosterEditor {
     void Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
 
   private:
+    // Records a change of the installed list that ended at `shown`; passes `shown` on.
+    std::optional<RowToShow> Recorded(InstalledChange::Kind kind, std::optional<RowToShow> shown);
+
     GameFolder folder_;
     CPreviewTable previews_;
     CRoster roster_;
