@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ResourceIds.h"
-#include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "roster/MemoryListView.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace gh {
