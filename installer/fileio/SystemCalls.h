@@ -8,38 +8,77 @@
 
 // The handful of operating-system calls the file layer needs, in one place so that a port
 // changes only its SystemCalls_*.cpp. Each returns 0 (or a count) on success and a negative
-// errno-style code on failure; none throws. Only the file layer includes this header.
-//
-// The calls that change the disk pass through the fault seam (FaultInjection.h) on their way.
+// errno-style code on failure; none throws. Only the file layer includes this header, and the
+// tests' fault seam (tests/support/FaultInjection.h), which swaps the call table below.
 namespace gh::sys {
+
+// The calls that change the disk, and the clock: the file layer makes them through this table,
+// which points straight at the system's calls. Tests put a table of their own in its place to
+// fail, count or record each one; a shipped program never does.
+struct CallTable {
+    // Creates a new file that must not exist yet, for writing.
+    int (*createExclusive)(const std::filesystem::path& path, Handle& handle);
+    // Writes all bytes (retrying short writes); 0 or -errno.
+    int (*writeAll)(Handle handle, const void* data, std::size_t size);
+    int (*sync)(Handle handle);
+    // Closes a file written through createExclusive; the handle is gone even when this fails.
+    int (*close)(Handle handle);
+    // Makes the directory's entries (a rename, create or remove inside it) durable.
+    int (*syncDirectory)(const std::filesystem::path& directory);
+    // Renames over an existing file atomically.
+    int (*rename)(const std::filesystem::path& from, const std::filesystem::path& to);
+    int (*remove)(const std::filesystem::path& path);
+    int (*makeDirectory)(const std::filesystem::path& path);
+    // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
+    std::int64_t (*now)();
+};
+
+// Defined in SystemCalls_*.cpp, before any code runs, so no file operation ever finds it empty.
+extern CallTable calls;
+
+// The table's calls, as the file layer makes them.
+inline int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
+    return calls.createExclusive(path, handle);
+}
+inline int WriteAll(Handle handle, const void* data, std::size_t size) {
+    return calls.writeAll(handle, data, size);
+}
+inline int Sync(Handle handle) {
+    return calls.sync(handle);
+}
+inline int Close(Handle handle) {
+    return calls.close(handle);
+}
+inline int SyncDirectory(const std::filesystem::path& directory) {
+    return calls.syncDirectory(directory);
+}
+inline int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return calls.rename(from, to);
+}
+inline int Remove(const std::filesystem::path& path) {
+    return calls.remove(path);
+}
+inline int MakeDirectory(const std::filesystem::path& path) {
+    return calls.makeDirectory(path);
+}
+inline std::int64_t Now() {
+    return calls.now();
+}
 
 // Opens an existing file for reading; `size` is its size then, or kUnknownSize where the
 // system does not tell it for nothing.
 int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size);
-// Creates a new file that must not exist yet, for writing.
-int CreateExclusive(const std::filesystem::path& path, Handle& handle);
 // Reads up to `size` bytes at `offset`; returns the count (0 at the end) or -errno.
 long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset);
-// Writes all bytes (retrying short writes); 0 or -errno.
-int WriteAll(Handle handle, const void* data, std::size_t size);
-int Sync(Handle handle);
 // Asks the system to start writing the file's bytes to the disk without waiting, so that a later
 // Sync() of many files finds most of them written. Only a hint: nothing is reported.
 void StartWriteback(Handle handle);
-// Closes a file written through CreateExclusive().
-int Close(Handle handle);
-// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
+// Closes a file opened for reading: nothing on the disk changes, so it is no call of the table.
 void CloseReading(Handle handle);
-// Makes the directory's entries (a rename, create or remove inside it) durable.
-int SyncDirectory(const std::filesystem::path& directory);
 // Size of an open file; -errno on failure.
 long long SizeOf(Handle handle);
 // Gives `to` the permission bits of `from` when `from` exists (for a file that replaces another).
 void CopyPermissions(const std::filesystem::path& from, Handle to);
-// Renames over an existing file atomically.
-int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-int Remove(const std::filesystem::path& path);
-int MakeDirectory(const std::filesystem::path& path);
 // Whether the path names a regular file (following links).
 bool IsRegularFile(const std::filesystem::path& path);
 // Whether OpenForReading() would open it, found out without opening it where that is cheaper.
@@ -48,8 +87,6 @@ bool IsDirectory(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);
 // Of this process, to tell its temporary files from another's.
 unsigned long ProcessId();
-// The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
-std::int64_t Now();
 
 #ifndef _WIN32
 // What tells whether a directory's entries may have changed: its identity and the times of its
@@ -69,21 +106,5 @@ enum class EntryKind { RegularFile, Other, Unknown };
 int ListDirectory(const std::filesystem::path& directory,
                   void (*entry)(const char* name, EntryKind kind, void* context), void* context);
 #endif
-
-// The same calls as the system makes them, beneath the fault seam; only the seam calls these.
-namespace native {
-int CreateExclusive(const std::filesystem::path& path, Handle& handle);
-int WriteAll(Handle handle, const void* data, std::size_t size);
-int Sync(Handle handle);
-// Closes a file written through CreateExclusive().
-int Close(Handle handle);
-// Closes a file opened for reading: nothing on the disk changes, so nothing is counted.
-void CloseReading(Handle handle);
-int SyncDirectory(const std::filesystem::path& directory);
-int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
-int Remove(const std::filesystem::path& path);
-int MakeDirectory(const std::filesystem::path& path);
-std::int64_t Now();
-}  // namespace native
 
 }  // namespace gh::sys

@@ -34,7 +34,14 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint6
     return rc;
 }
 
+void CloseReading(Handle handle) {
+    ::close(handle);
+}
+
+// The system's own calls, for the table at the end.
 namespace native {
+
+std::int64_t Now();
 
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -204,5 +211,17 @@ std::int64_t native::Now() {
     ::clock_gettime(CLOCK_REALTIME, &now);
     return Nanoseconds(now);
 }
+
+constinit CallTable calls{
+    .createExclusive = native::CreateExclusive,
+    .writeAll = native::WriteAll,
+    .sync = native::Sync,
+    .close = native::Close,
+    .syncDirectory = native::SyncDirectory,
+    .rename = native::Rename,
+    .remove = native::Remove,
+    .makeDirectory = native::MakeDirectory,
+    .now = native::Now,
+};
 
 }  // namespace gh::sys

@@ -87,6 +87,11 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint6
     return 0;
 }
 
+void CloseReading(Handle handle) {
+    ::CloseHandle(Native(handle));
+}
+
+// The system's own calls, for the table below.
 namespace native {
 
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
@@ -192,6 +197,18 @@ std::int64_t Now() {
 }
 
 }  // namespace native
+
+constinit CallTable calls{
+    .createExclusive = native::CreateExclusive,
+    .writeAll = native::WriteAll,
+    .sync = native::Sync,
+    .close = native::Close,
+    .syncDirectory = native::SyncDirectory,
+    .rename = native::Rename,
+    .remove = native::Remove,
+    .makeDirectory = native::MakeDirectory,
+    .now = native::Now,
+};
 
 bool IsRegularFile(const std::filesystem::path& path) {
     DWORD attributes = Attributes(path);

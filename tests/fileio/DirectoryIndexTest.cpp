@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "fileio/FaultInjection.h"
 #include "fileio/GameFolder.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace gh {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "fileio/FaultInjection.h"
 #include "fixtures/TwtBuilder.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace gh {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fileio/FaultInjection.h"
+#include "support/FaultInjection.h"
 
 namespace gh::testing {
 

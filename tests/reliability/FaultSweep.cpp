@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "fileio/FaultInjection.h"
+#include "support/FaultInjection.h"
 
 namespace gh::testing {
 namespace {

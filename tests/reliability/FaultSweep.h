@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "fileio/FaultInjection.h"
 #include "fileio/FileError.h"
+#include "support/FaultInjection.h"
 
 namespace gh::testing {
 

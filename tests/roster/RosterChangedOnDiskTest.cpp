@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RosterTestSupport.h"
-#include "fileio/FaultInjection.h"
+#include "support/FaultInjection.h"
 
 namespace gh {
 namespace {

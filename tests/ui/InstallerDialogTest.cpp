@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ResourceIds.h"
-#include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
+#include "support/FaultInjection.h"
 #include "support/MemoryListView.h"
 #include "support/TempFolder.h"
 

@@ -21,8 +21,8 @@
 #include "TestGameFolder.h"
 #include "TestRegistry.h"
 #include "dialogkit/DialogBuilder.h"
-#include "fileio/FaultInjection.h"
 #include "fixtures/OpponentText.h"
+#include "support/FaultInjection.h"
 
 namespace gh::qt::uitest {
 namespace {

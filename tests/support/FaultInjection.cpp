@@ -1,0 +1,264 @@
+// The counting, failing and recording call table, put over the file layer's own the first time a
+// test touches the seam.
+#include "FaultInjection.h"
+
+#include <map>
+#include <mutex>
+
+#include "fileio/SystemCalls.h"
+
+namespace gh::faults {
+namespace {
+
+struct Seam {
+    std::mutex mutex;
+    long armedAt = 0;
+    long seen = 0;
+    int armedError = 0;
+    bool recording = false;
+    std::vector<Operation> recorded;
+    // Which file each open handle writes, so a record can name it.
+    std::map<sys::Handle, std::filesystem::path> open;
+    std::int64_t clockOffset = 0;
+    // The table the seam was put over: the calls it passes on to.
+    sys::CallTable below;
+
+    Seam();
+};
+
+Seam& TheSeam() {
+    static Seam seam;
+    return seam;
+}
+
+// 0 to go ahead, or the error the operation fails with.
+int Check() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    ++seam.seen;
+    return seam.armedAt > 0 && seam.seen == seam.armedAt ? seam.armedError : 0;
+}
+
+void Record(Op op, const std::filesystem::path& path, const std::filesystem::path& to = {},
+            const void* bytes = nullptr, std::size_t size = 0) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.recording) {
+        seam.recorded.push_back(
+            {op, path, to, bytes ? std::string(static_cast<const char*>(bytes), size) : ""});
+    }
+}
+
+// The file a handle was opened on, while recording.
+std::filesystem::path FileOf(sys::Handle handle) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    const auto found = seam.open.find(handle);
+    return found != seam.open.end() ? found->second : std::filesystem::path();
+}
+
+void Opened(sys::Handle handle, const std::filesystem::path& path) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.recording) {
+        seam.open[handle] = path;
+    }
+}
+
+void Closed(sys::Handle handle) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.open.erase(handle);
+}
+
+int CreateExclusive(const std::filesystem::path& path, sys::Handle& handle) {
+    handle = sys::kNoHandle;
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.createExclusive(path, handle);
+    if (rc == 0) {
+        Opened(handle, path);
+        Record(Op::Create, path);
+    }
+    return rc;
+}
+
+int WriteAll(sys::Handle handle, const void* data, std::size_t size) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.writeAll(handle, data, size);
+    if (rc == 0) {
+        Record(Op::Write, FileOf(handle), {}, data, size);
+    }
+    return rc;
+}
+
+int Sync(sys::Handle handle) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.sync(handle);
+    if (rc == 0) {
+        Record(Op::Sync, FileOf(handle));
+    }
+    return rc;
+}
+
+int Close(sys::Handle handle) {
+    // A failed close still lets go of the handle; only its error is made up.
+    const int injected = Check();
+    const std::filesystem::path file = FileOf(handle);
+    Closed(handle);
+    const int rc = TheSeam().below.close(handle);
+    if (injected != 0) {
+        return -injected;
+    }
+    if (rc == 0) {
+        Record(Op::Close, file);
+    }
+    return rc;
+}
+
+int SyncDirectory(const std::filesystem::path& directory) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.syncDirectory(directory);
+    if (rc == 0) {
+        Record(Op::SyncDirectory, directory);
+    }
+    return rc;
+}
+
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.rename(from, to);
+    if (rc == 0) {
+        Record(Op::Rename, from, to);
+    }
+    return rc;
+}
+
+int Remove(const std::filesystem::path& path) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.remove(path);
+    if (rc == 0) {
+        Record(Op::Remove, path);
+    }
+    return rc;
+}
+
+int MakeDirectory(const std::filesystem::path& path) {
+    if (const int injected = Check()) {
+        return -injected;
+    }
+    const int rc = TheSeam().below.makeDirectory(path);
+    if (rc == 0) {
+        Record(Op::MakeDirectory, path);
+    }
+    return rc;
+}
+
+std::int64_t Now() {
+    Seam& seam = TheSeam();
+    const std::int64_t offset = [&seam] {
+        const std::lock_guard<std::mutex> lock(seam.mutex);
+        return seam.clockOffset;
+    }();
+    return seam.below.now() + offset;
+}
+
+Seam::Seam() : below(sys::calls) {
+    sys::calls = {
+        .createExclusive = CreateExclusive,
+        .writeAll = WriteAll,
+        .sync = Sync,
+        .close = Close,
+        .syncDirectory = SyncDirectory,
+        .rename = Rename,
+        .remove = Remove,
+        .makeDirectory = MakeDirectory,
+        .now = Now,
+    };
+}
+
+// Put over the file layer's table before main(), so that no thread a test starts sees it change.
+[[maybe_unused]] const Seam& installed = TheSeam();
+
+}  // namespace
+
+void Arm(long n, int systemError) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.armedAt = n;
+    seam.armedError = systemError;
+    seam.seen = 0;
+}
+
+void Disarm() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.armedAt = 0;
+    seam.seen = 0;
+}
+
+long Count() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.seen;
+}
+
+void StartRecording() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.recording = true;
+    seam.recorded.clear();
+    seam.open.clear();
+}
+
+void StopRecording() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.recording = false;
+    seam.open.clear();
+}
+
+const std::vector<Operation>& Recorded() {
+    return TheSeam().recorded;
+}
+
+void SetClockOffset(std::int64_t nanoseconds) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.clockOffset = nanoseconds;
+}
+
+const char* Name(Op op) {
+    switch (op) {
+        case Op::Create:
+            return "create";
+        case Op::Write:
+            return "write";
+        case Op::Sync:
+            return "sync";
+        case Op::Close:
+            return "close";
+        case Op::Rename:
+            return "rename";
+        case Op::Remove:
+            return "remove";
+        case Op::MakeDirectory:
+            return "mkdir";
+        case Op::SyncDirectory:
+            return "sync directory";
+    }
+    return "?";
+}
+
+}  // namespace gh::faults
