@@ -87,7 +87,6 @@ point() {
 click() { xdotool mousemove $(point "$@") click 1; sleep 0.3; }
 double_click() { xdotool mousemove $(point "$@") click --repeat 2 --delay 80 1; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.3; }
-rows() { driver rows Gearhoard "$1" | wc -l; }
 
 available=1000 installed=1001 uninstall=1003
 
@@ -96,7 +95,6 @@ available=1000 installed=1001 uninstall=1003
 cp -a "$work/fresh" "$work/linux"
 "$cli" -C "$work/linux" prepare >/dev/null
 listing=$("$cli" -C "$work/linux" list)
-count() { sed -n "s/^$1 (\([0-9]*\)):\$/\1/p" <<<"$listing"; }
 # Per row of both lists: AVAILABLE|INSTALLED, number, car.
 rows_of_listing() {
     awk '/^Available cars/ { side = "A"; next } /^Installed opponents/ { side = "I"; next }
@@ -111,8 +109,12 @@ export_row=$(rows_of_listing | awk -F '\t' '$1 == "A" { held[$3] = 1 }
 echo "gearhoard-under-wine: edits, then Enter"
 cp -a "$work/fresh" "$work/edits"
 start "$work/edits"
-[ "$(rows $available)" = "$(count "Available cars")" ] || fail "available list holds $(rows $available) rows"
-[ "$(rows $installed)" = "$(count "Installed opponents")" ] || fail "installed list holds $(rows $installed) rows"
+# Each list holds the rows the Linux build lists, in its order.
+for side in A I; do
+    list=$([ $side = A ] && echo $available || echo $installed)
+    diff <(rows_of_listing | awk -F '\t' -v side=$side '$1 == side { print $3 }') \
+        <(driver rows Gearhoard "$list") >&2 || fail "list $list holds other rows than the Linux build's"
+done
 # Removing first: installing scrolls the installed list to its new last row.
 click $installed "$export_row"
 click $uninstall
