@@ -187,7 +187,8 @@ cmp "$work/theirs.txt" "$work/changed/data/opponent.txt" || fail "the other prog
 key Return  # Ok again
 await_dialog "the question again" "$question"
 # The second answer: replace the other change with mine.
-xdotool mousemove $(driver point Gearhoard 101 || fail "no second answer") click 1
+answer=$(driver point Gearhoard 101) || fail "the question has no second answer"
+xdotool mousemove $answer click 1
 finish
 cp -a "$work/linux" "$work/changed-expected"
 "$cli" -C "$work/changed-expected" install "$first_car" >/dev/null
