@@ -32,8 +32,8 @@ main="Gearhoard 1000"        # the list of available cars
 message_box="Gearhoard 1"    # OK (IDOK)
 question="Gearhoard 100"     # the first answer
 about="About Gearhoard 1"    # OK
-shows() { local caption=${1% *} id=${1##* }; driver wait "${2:-0}" "$caption" "$id"; }
-gone() { local caption=${1% *} id=${1##* }; driver gone "${2:-0}" "$caption" "$id"; }
+# Whether dialog $1 is shown now.
+shows() { local caption=${1% *} id=${1##* }; driver wait 0 "$caption" "$id"; }
 # What dialog $1 shows: "text ..." and "button ID whole|cut CAPTION" lines.
 texts() { local caption=${1% *} id=${1##* }; driver texts "$caption" "$id"; }
 
@@ -56,7 +56,7 @@ await() {
     done
     fail "timed out waiting for $what"
 }
-# Waits up to 20 s for dialog $2 to show, or to go with "gone".
+# await_dialog WHAT [gone] DIALOG: waits up to 20 s for the dialog to show (or to go).
 await_dialog() {
     local what=$1 how=wait
     shift
