@@ -15,11 +15,11 @@ native=${GH_NATIVE_BUILD:-build/default}
 [ -f "$native/CMakeCache.txt" ] || cmake --preset default -B "$native" >/dev/null
 cmake --build "$native" -j "$(nproc)" --target make-demo-folder grab-screen >/dev/null
 [ -f build/windows/CMakeCache.txt ] || cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)" --target brakmoor2 standin gearhoard_exe
+cmake --build --preset windows -j "$(nproc)" --target brakmoor2 standin gearhoard_exe window-driver
 
 # Gearhoard.exe, in a display and a Wine prefix of its own (run in a subshell, which cleans up).
 gearhoard_shot() {
-    local log x y
+    local x y driver
     work=$(mktemp -d)
     xvfb= gearhoard=
     trap 'if [ -n "$gearhoard" ]; then kill "$gearhoard" 2>/dev/null; fi
@@ -31,18 +31,18 @@ gearhoard_shot() {
     export LC_ALL=C.UTF-8
     . scripts/wine-prefix.sh "$work/prefix"
     "$native/tools/demo/make-demo-folder" "$work/game" >/dev/null
-    log=$work/gearhoard.log
-    (cd "$work/game" && GEARHOARD_TEST_LOG=$log exec /usr/lib/wine/wine64 \
+    driver=$root/build/windows/tests/windows/window-driver.exe
+    (cd "$work/game" && exec /usr/lib/wine/wine64 \
         "$root/build/windows/installer/ui/win32/Gearhoard.exe" >/dev/null 2>&1) &
     gearhoard=$!
+    # The dialog with its installed list (1001), found through the window tree.
+    /usr/lib/wine/wine64 "$driver" wait 30 Gearhoard 1001 2>/dev/null
     for _ in $(seq 300); do
-        grep -q '^shown' "$log" 2>/dev/null &&
-            xdotool search --onlyvisible --name '^Gearhoard$' >/dev/null 2>&1 && break
+        xdotool search --onlyvisible --name '^Gearhoard$' >/dev/null 2>&1 && break
         sleep 0.1
     done
-    # The third installed opponent, at its row's centre as the program logs the list's place.
-    read -r x y < <(awk '$1 == "control" && $2 == 1001 {
-        print int(($3 + $5) / 2), $10 + 2 * $12 + int($12 / 2) }' "$log")
+    # The third installed opponent, at its row's centre.
+    read -r x y < <(/usr/lib/wine/wine64 "$driver" point Gearhoard 1001 2 2>/dev/null)
     xdotool mousemove "$x" "$y" click 1
     sleep 1
     mkdir -p "$shots"

@@ -137,7 +137,7 @@ echo "windows-test: both round trips left the same $count files"
 echo "windows-test: Gearhoard.exe under Wine"
 gui_start=$SECONDS
 tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Gearhoard.exe" \
-    "$demo_maker" "$linux_cli" "$work/gearhoard"
+    "$root/build/windows/tests/windows/window-driver.exe" "$demo_maker" "$linux_cli" "$work/gearhoard"
 echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
 tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows

@@ -5,13 +5,16 @@
 # every file as it was; a roster that cannot be read is reported in a message box and never saved;
 # a roster another program changed meanwhile is saved over only when the user says so.
 #
-#   tests/windows/gearhoard-under-wine.sh GEARHOARD.EXE MAKE-DEMO-FOLDER LINUX-GEARHOARD-CLI WORKDIR
+#   tests/windows/gearhoard-under-wine.sh GEARHOARD.EXE WINDOW-DRIVER.EXE MAKE-DEMO-FOLDER \
+#       LINUX-GEARHOARD-CLI WORKDIR
 #
 # Needs an X display without a window manager (DISPLAY) and a test prefix from
-# scripts/wine-prefix.sh (WINEPREFIX) with its wineserver running. Controls are found from the
-# positions the program logs when GEARHOARD_TEST_LOG names a file, never from guessed pixels.
+# scripts/wine-prefix.sh (WINEPREFIX) with its wineserver running. Windows and controls are found
+# from outside through the window tree by window-driver.exe (a dialog by its caption and one of
+# its control ids), never from guessed pixels; the program under test keeps nothing for it.
 set -euo pipefail
-exe=$(realpath "$1") demo_maker=$(realpath "$2") cli=$(realpath "$3") work=$(realpath -m "$4")
+exe=$(realpath "$1") driver_exe=$(realpath "$2") demo_maker=$(realpath "$3") cli=$(realpath "$4")
+work=$(realpath -m "$5")
 wine=wine
 for candidate in wine64 /usr/lib/wine/wine64; do
     if command -v "$candidate" >/dev/null 2>&1; then
@@ -20,12 +23,25 @@ for candidate in wine64 /usr/lib/wine/wine64; do
     fi
 done
 mkdir -p "$work"
-log=$work/gearhoard.log
 pid=
+
+driver() { "$wine" "$driver_exe" "$@" 2>/dev/null; }
+
+# The dialogs, each by its caption and the id of a control only it holds.
+main="Gearhoard 1000"        # the list of available cars
+message_box="Gearhoard 1"    # OK (IDOK)
+question="Gearhoard 100"     # the first answer
+about="About Gearhoard 1"    # OK
+# Whether dialog $1 is shown now.
+shows() { local caption=${1% *} id=${1##* }; driver wait 0 "$caption" "$id"; }
+# What dialog $1 shows: "text ..." and "button ID whole|cut CAPTION" lines.
+texts() { local caption=${1% *} id=${1##* }; driver texts "$caption" "$id"; }
 
 fail() {
     echo "gearhoard-under-wine: $*" >&2
-    [ -f "$log" ] && sed 's/^/  log: /' "$log" >&2
+    for box in "$message_box" "$question"; do
+        shows "$box" && texts "$box" | sed 's/^/  shown: /' >&2
+    done
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     exit 1
 }
@@ -40,16 +56,22 @@ await() {
     done
     fail "timed out waiting for $what"
 }
-logged() { grep -q "$1" "$log" 2>/dev/null; }
+# await_dialog WHAT [gone] DIALOG: waits up to 20 s for the dialog to show (or to go).
+await_dialog() {
+    local what=$1 how=wait
+    shift
+    [ "$1" = gone ] && how=gone && shift
+    local caption=${1% *} id=${1##* }
+    driver "$how" 20 "$caption" "$id" || fail "timed out waiting for $what"
+}
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # Starts Gearhoard.exe in folder $1 and waits until both lists are loaded and the dialog is up.
+launch() { (cd "$1" && exec "$wine" "$exe" >/dev/null 2>&1) & pid=$!; }
 start() {
-    rm -f "$log"
-    (cd "$1" && GEARHOARD_TEST_LOG=$log exec "$wine" "$exe" >/dev/null 2>&1) &
-    pid=$!
-    await "the dialog to load" logged '^shown'
+    launch "$1"
+    await_dialog "the dialog to load" "$main"
     await "the dialog to show" visible '^Gearhoard$'
 }
 finish() {
@@ -58,24 +80,13 @@ finish() {
     pid=
 }
 
-# The centre of control $1, or of row $2 of list $1, in screen pixels, from the program's log.
+# The centre of control $1 of the dialog, or of its row $2 of a list, in screen pixels.
 point() {
-    awk -v id="$1" -v row="${2:-}" '$1 == "control" && $2 == id {
-        x = int(($3 + $5) / 2)
-        y = row == "" ? int(($4 + $6) / 2) : $10 + row * $12 + int($12 / 2)
-        print x, y
-    }' "$log"
+    driver point Gearhoard "$@" || fail "control $1 ${2:+row $2 }is not on the screen"
 }
 click() { xdotool mousemove $(point "$@") click 1; sleep 0.3; }
 double_click() { xdotool mousemove $(point "$@") click --repeat 2 --delay 80 1; sleep 0.3; }
 key() { xdotool key "$@"; sleep 0.3; }
-rows() { awk -v id="$1" '$1 == "control" && $2 == id { print $8 }' "$log"; }
-# The centre of answer $1 of the last question asked.
-answer_point() {
-    awk -v n="$1" '$1 == "answer" && $2 == n { x = int(($3 + $5) / 2); y = int(($4 + $6) / 2) }
-                   END { print x, y }' "$log"
-}
-questions() { grep -c '^question' "$log" || true; }
 
 available=1000 installed=1001 uninstall=1003
 
@@ -84,7 +95,6 @@ available=1000 installed=1001 uninstall=1003
 cp -a "$work/fresh" "$work/linux"
 "$cli" -C "$work/linux" prepare >/dev/null
 listing=$("$cli" -C "$work/linux" list)
-count() { sed -n "s/^$1 (\([0-9]*\)):\$/\1/p" <<<"$listing"; }
 # Per row of both lists: AVAILABLE|INSTALLED, number, car.
 rows_of_listing() {
     awk '/^Available cars/ { side = "A"; next } /^Installed opponents/ { side = "I"; next }
@@ -99,15 +109,21 @@ export_row=$(rows_of_listing | awk -F '\t' '$1 == "A" { held[$3] = 1 }
 echo "gearhoard-under-wine: edits, then Enter"
 cp -a "$work/fresh" "$work/edits"
 start "$work/edits"
-[ "$(rows $available)" = "$(count "Available cars")" ] || fail "available list holds $(rows $available) rows"
-[ "$(rows $installed)" = "$(count "Installed opponents")" ] || fail "installed list holds $(rows $installed) rows"
+# Each list holds the rows the Linux build lists, in its order.
+for side in A I; do
+    list=$([ $side = A ] && echo $available || echo $installed)
+    diff <(rows_of_listing | awk -F '\t' -v side=$side '$1 == side { print $3 }') \
+        <(driver rows Gearhoard "$list") >&2 || fail "list $list holds other rows than the Linux build's"
+done
 # Removing first: installing scrolls the installed list to its new last row.
 click $installed "$export_row"
 click $uninstall
 double_click $available 0
+shows "$message_box" && fail "a file error was reported"
 key Return
+await "the dialog to end or a report" eval 'ended || shows "$message_box"'
+ended || fail "a file error was reported"
 finish
-grep -q '^report' "$log" && fail "a file error was reported"
 "$cli" -C "$work/linux" uninstall "$export_row" >/dev/null
 "$cli" -C "$work/linux" install "$first_car" >/dev/null
 diff -r "$work/linux" "$work/edits" >&2 || fail "Gearhoard.exe left other files than the Linux build"
@@ -122,10 +138,10 @@ double_click $available 0
 # The window menu opens on its first item; Up wraps round to its last, our About item.
 key alt+space
 key Up Return
-await "the About box" logged '^about'
+await_dialog "the About box" "$about"
 await "the About box to show" visible '^About Gearhoard$'
 key Return
-await "the About box to close" eval '! visible "^About Gearhoard\$"'
+await_dialog "the About box to close" gone "$about"
 key Escape
 finish
 diff -r "$work/before-escape" "$work/escape" >&2 || fail "Escape changed files"
@@ -135,16 +151,20 @@ cp -a "$work/linux" "$work/unreadable"
 rm "$work/unreadable/data/opponent.txt"
 mkdir "$work/unreadable/data/opponent.txt"  # opening it for reading fails
 cp -a "$work/unreadable" "$work/before-unreadable"
-rm -f "$log"
-(cd "$work/unreadable" && GEARHOARD_TEST_LOG=$log exec "$wine" "$exe" >/dev/null 2>&1) &
-pid=$!
-await "the load error" logged '^report The cars could not all be loaded\..*data\\opponent\.txt'
-await "the message box" visible '^Gearhoard$'
+launch "$work/unreadable"
+await_dialog "the load error" "$message_box"
+texts "$message_box" | grep -q '^text The cars could not all be loaded\..*data\\opponent\.txt' ||
+    fail "another load error"
+await "the message box to show" visible '^Gearhoard$'
 key Return
-await "the dialog to load" logged '^shown'
+await_dialog "the message box to close" gone "$message_box"
+await_dialog "the dialog to load" "$main"
 key Return  # Ok
-await "the refusal to save" logged '^report The roster was not saved\..*not loaded completely'
+await_dialog "the refusal to save" "$message_box"
+texts "$message_box" | grep -q '^text The roster was not saved\..*not loaded completely' ||
+    fail "another refusal"
 key Return
+await_dialog "the message box to close" gone "$message_box"
 key Escape
 finish
 diff -r "$work/before-unreadable" "$work/unreadable" >&2 || fail "the unreadable roster was written"
@@ -155,16 +175,20 @@ double_click $available 0
 printf '// a line of another program\r\n' >>"$work/changed/data/opponent.txt"
 cp "$work/changed/data/opponent.txt" "$work/theirs.txt"
 key Return  # Ok
-await "the question" eval '[ "$(questions)" = 1 ]'
-grep -q '^question Another program changed data\\opponent\.txt' "$log" || fail "another question"
-grep '^answer .* cut' "$log" >&2 && fail "an answer does not show its whole caption"
+await_dialog "the question" "$question"
+asked=$(texts "$question")
+grep -q '^text Another program changed data\\opponent\.txt' <<<"$asked" || fail "another question"
+grep '^button [0-9]* cut' <<<"$asked" >&2 && fail "an answer does not show its whole caption"
 key Return  # what it answers by itself: back to the dialog, nothing written
+await_dialog "the question to close" gone "$question"
 sleep 1
 ended && fail "the dialog ended without being told to save over the change"
 cmp "$work/theirs.txt" "$work/changed/data/opponent.txt" || fail "the other program's change was lost"
 key Return  # Ok again
-await "the question again" eval '[ "$(questions)" = 2 ]'
-xdotool mousemove $(answer_point 1) click 1  # replace the other change with mine
+await_dialog "the question again" "$question"
+# The second answer: replace the other change with mine.
+answer=$(driver point Gearhoard 101) || fail "the question has no second answer"
+xdotool mousemove $answer click 1
 finish
 cp -a "$work/linux" "$work/changed-expected"
 "$cli" -C "$work/changed-expected" install "$first_car" >/dev/null

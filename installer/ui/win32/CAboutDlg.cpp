@@ -2,7 +2,6 @@
 
 #include "DialogTemplates.h"
 #include "ResourceIds.h"
-#include "TestLog.h"
 #include "dialogkit/TemplateBytes.h"
 
 namespace gh {
@@ -15,7 +14,6 @@ INT_PTR CAboutDlg::DoModal() {
 INT_PTR CALLBACK CAboutDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
-            TestLog("about");
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

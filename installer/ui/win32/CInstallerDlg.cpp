@@ -8,7 +8,6 @@
 #include "ProgressWindow.h"
 #include "QuestionBox.h"
 #include "ResourceIds.h"
-#include "TestLog.h"
 #include "WideText.h"
 #include "dialogkit/TemplateBytes.h"
 
@@ -128,9 +127,6 @@ void CInstallerDlg::OnShowWindow(bool show) {
     if (show) {
         PostMessageW(m_hWnd, kShownMessage, 0, 0);
     }
-    if (show && TestLogEnabled()) {
-        LogLayout();
-    }
 }
 
 bool CInstallerDlg::OnCommand(int id, int code) {
@@ -166,35 +162,8 @@ bool CInstallerDlg::OnPaint() {
     return true;
 }
 
-// Where each control is on the screen, and the lists' row height, so tests click by the
-// layout the template gives and not by guessed pixels.
-void CInstallerDlg::LogLayout() const {
-    for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
-        if (control.id == dialogkit::kNoId) {
-            continue;
-        }
-        HWND window = GetDlgItem(m_hWnd, control.id);
-        RECT r;
-        GetWindowRect(window, &r);
-        std::string line = "control " + std::to_string(control.id) + " " + std::to_string(r.left) +
-                           " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
-                           std::to_string(r.bottom);
-        if (control.kind == dialogkit::ControlKind::ListBox) {
-            POINT origin{0, 0};
-            ClientToScreen(window, &origin);
-            const LRESULT height = SendMessageW(window, LB_GETITEMHEIGHT, 0, 0);
-            const LRESULT rows = SendMessageW(window, LB_GETCOUNT, 0, 0);
-            line += " rows " + std::to_string(rows) + " top " + std::to_string(origin.y) +
-                    " height " + std::to_string(height);
-        }
-        TestLog(line);
-    }
-    TestLog("shown");
-}
-
 void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& error) {
     const std::string sentence = FileErrorSentence(error);
-    TestLog("report " + std::string(headline) + " " + sentence);
     const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + sentence);
     MessageBoxW(m_hWnd, text.c_str(), L"Gearhoard", MB_OK | MB_ICONWARNING);
 }
@@ -212,7 +181,6 @@ void CInstallerDlg::ShowAbout() {
 }
 
 void CInstallerDlg::EndDialog(DialogResult result) {
-    TestLog("ended");
     ::EndDialog(m_hWnd, result == DialogResult::Ok ? IDOK : IDCANCEL);
 }
 

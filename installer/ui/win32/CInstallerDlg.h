@@ -35,7 +35,6 @@ class CInstallerDlg : private IDialogHost {
     bool OnSysCommand(UINT id);
     bool OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
-    void LogLayout() const;
 
     void ReportFileError(std::string_view headline, const FileError& error) override;
     std::size_t Ask(const Question& question) override;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "TestLog.h"
 #include "dialogkit/TemplateBytes.h"
 
 namespace gh {
@@ -40,35 +39,6 @@ int Lines(const std::string& text) {
     return lines;
 }
 
-// Whether the button shows its whole caption, as drawn in its own font with room for its edges.
-bool CaptionFits(HWND button) {
-    wchar_t caption[256];
-    const int length = GetWindowTextW(button, caption, 256);
-    HDC dc = GetDC(button);
-    const HGDIOBJ font =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(button, WM_GETFONT, 0, 0)));
-    SIZE text{};
-    GetTextExtentPoint32W(dc, caption, length, &text);
-    SelectObject(dc, font);
-    ReleaseDC(button, dc);
-    RECT client;
-    GetClientRect(button, &client);
-    return text.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 4 <= client.right;
-}
-
-// Where each answer is on the screen and whether it can be read, for tests that click one.
-void LogAnswers(HWND window, const Question& question) {
-    TestLog("question " + question.headline);
-    for (std::size_t i = 0; i < question.answers.size(); ++i) {
-        HWND button = GetDlgItem(window, kFirstAnswerId + static_cast<int>(i));
-        RECT r;
-        GetWindowRect(button, &r);
-        TestLog("answer " + std::to_string(i) + " " + std::to_string(r.left) + " " +
-                std::to_string(r.top) + " " + std::to_string(r.right) + " " +
-                std::to_string(r.bottom) + (CaptionFits(button) ? " whole" : " cut"));
-    }
-}
-
 INT_PTR CALLBACK QuestionProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
@@ -77,9 +47,6 @@ INT_PTR CALLBACK QuestionProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             // Enter gives the default answer, the one that loses nothing, and not the first.
             SetFocus(
                 GetDlgItem(window, kFirstAnswerId + static_cast<int>(question->defaultAnswer)));
-            if (TestLogEnabled()) {
-                LogAnswers(window, *question);
-            }
             return FALSE;  // the focus is set
         }
         case WM_COMMAND: {

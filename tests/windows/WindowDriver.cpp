@@ -1,0 +1,240 @@
+// window-driver.exe: what the Wine tests of the Win32 dialogs need to know about their windows,
+// found from outside through the window tree as any other program would: a dialog by its caption
+// and the id of one of its controls, a control by its id. The programs tested keep nothing for it.
+//
+//   window-driver wait SECONDS CAPTION ID   waits for a shown dialog CAPTION holding control ID
+//   window-driver gone SECONDS CAPTION ID   waits until no such dialog is shown
+//   window-driver rows CAPTION ID           the rows of list box ID, one a line
+//   window-driver point CAPTION ID [ROW]    "x y": the screen centre of control ID, or of its row
+//   window-driver texts CAPTION ID          the dialog's texts, one control a line:
+//                                           "text TEXT" or "button ID whole|cut CAPTION"
+//
+// Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
+// for a wrong command line. Text is written in UTF-8, line breaks inside a text as spaces.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How long a message to the tested program may take before it counts as hung.
+constexpr UINT kReplyTimeoutMs = 5000;
+
+struct DialogQuery {
+    std::wstring caption;
+    int controlId = 0;
+    HWND found = nullptr;
+};
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64];
+    const int length = GetClassNameW(window, name, 64);
+    return std::wstring(name, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// The text a window holds, asked of its own thread: a control's text lives in its process.
+std::wstring TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kReplyTimeoutMs,
+                             &length)) {
+        return {};
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, kReplyTimeoutMs, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring CaptionOf(HWND topLevel) {
+    wchar_t caption[256];
+    const int length = GetWindowTextW(topLevel, caption, 256);
+    return std::wstring(caption, length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam) {
+    auto& query = *reinterpret_cast<DialogQuery*>(lParam);
+    if (IsWindowVisible(window) && ClassOf(window) == L"#32770" &&
+        GetDlgItem(window, query.controlId) != nullptr && CaptionOf(window) == query.caption) {
+        query.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindDialog(const std::wstring& caption, int controlId) {
+    DialogQuery query{caption, controlId, nullptr};
+    EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+// Polls for the dialog to be shown (`shown`) or gone, up to `seconds`; checks once for 0.
+bool Await(bool shown, double seconds, const std::wstring& caption, int controlId) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+    for (;;) {
+        if ((FindDialog(caption, controlId) != nullptr) == shown) {
+            return true;
+        }
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        Sleep(50);
+    }
+}
+
+void Print(const std::wstring& line) {
+    std::wstring flat;
+    for (wchar_t c : line) {
+        if (c != L'\r') {
+            flat += c == L'\n' ? L' ' : c;
+        }
+    }
+    flat += L'\n';
+    const int size = WideCharToMultiByte(CP_UTF8, 0, flat.data(), static_cast<int>(flat.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, flat.data(), static_cast<int>(flat.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kReplyTimeoutMs,
+                             &result)) {
+        return LB_ERR;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+int Rows(HWND list) {
+    const LRESULT count = Ask(list, LB_GETCOUNT, 0, 0);
+    if (count == LB_ERR) {
+        return 1;
+    }
+    for (LRESULT row = 0; row < count; ++row) {
+        const LRESULT length = Ask(list, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+        if (length == LB_ERR) {
+            return 1;
+        }
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        const LRESULT copied =
+            Ask(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+        Print(text);
+    }
+    return 0;
+}
+
+// The centre of the control, or of a row of a list box; a row scrolled out of sight has no
+// place a click could reach.
+int Point(HWND control, const wchar_t* row) {
+    RECT r;
+    if (row == nullptr) {
+        GetWindowRect(control, &r);
+    } else {
+        RECT client;
+        GetClientRect(control, &client);
+        if (Ask(control, LB_GETITEMRECT, static_cast<WPARAM>(_wtoi(row)),
+                reinterpret_cast<LPARAM>(&r)) == LB_ERR ||
+            r.top < client.top || r.bottom > client.bottom) {
+            return 1;
+        }
+        MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    }
+    std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return 0;
+}
+
+// The font the button draws its caption in, made anew here: its own handle belongs to its
+// process. Without one, the font of the dialog templates.
+HFONT FontOf(HWND button) {
+    const auto theirs = reinterpret_cast<HFONT>(Ask(button, WM_GETFONT, 0, 0));
+    LOGFONTW font{};
+    if (theirs == nullptr || GetObjectW(theirs, sizeof font, &font) != sizeof font) {
+        HDC screen = GetDC(nullptr);
+        font.lfHeight = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ReleaseDC(nullptr, screen);
+        wcscpy(font.lfFaceName, L"Tahoma");
+    }
+    return CreateFontIndirectW(&font);
+}
+
+// Whether the button shows its whole caption: an answer cut short could not be told from another.
+bool CaptionFits(HWND button, const std::wstring& caption) {
+    HDC dc = GetDC(nullptr);
+    HFONT font = FontOf(button);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE text{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    RECT client;
+    GetClientRect(button, &client);
+    return text.cx + 2 * GetSystemMetrics(SM_CXEDGE) + 4 <= client.right;
+}
+
+BOOL CALLBACK PrintControl(HWND control, LPARAM) {
+    if (!IsWindowVisible(control)) {
+        return TRUE;
+    }
+    const std::wstring kind = ClassOf(control);
+    const std::wstring text = TextOf(control);
+    if (lstrcmpiW(kind.c_str(), L"Button") == 0) {
+        Print(L"button " + std::to_wstring(GetDlgCtrlID(control)) +
+              (CaptionFits(control, text) ? L" whole " : L" cut ") + text);
+    } else if (lstrcmpiW(kind.c_str(), L"Static") == 0 && !text.empty()) {
+        Print(L"text " + text);
+    }
+    return TRUE;
+}
+
+int Usage() {
+    std::fputs(
+        "usage: window-driver wait|gone SECONDS CAPTION ID\n"
+        "       window-driver rows|texts CAPTION ID\n"
+        "       window-driver point CAPTION ID [ROW]\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::vector<std::wstring> args(argv + 1, argv + argc);
+    if (args.size() == 4 && (args[0] == L"wait" || args[0] == L"gone")) {
+        return Await(args[0] == L"wait", _wtof(args[1].c_str()), args[2], _wtoi(args[3].c_str()))
+                   ? 0
+                   : 1;
+    }
+    if (args.size() < 3) {
+        return Usage();
+    }
+    const int id = _wtoi(args[2].c_str());
+    HWND dialog = FindDialog(args[1], id);
+    if (dialog == nullptr) {
+        std::fputs("window-driver: no such dialog\n", stderr);
+        return 1;
+    }
+    HWND control = GetDlgItem(dialog, id);
+    if (args[0] == L"rows" && args.size() == 3) {
+        return Rows(control);
+    }
+    if (args[0] == L"point" && args.size() <= 4) {
+        return Point(control, args.size() == 4 ? args[3].c_str() : nullptr);
+    }
+    if (args[0] == L"texts" && args.size() == 3) {
+        EnumChildWindows(dialog, PrintControl, 0);
+        return 0;
+    }
+    return Usage();
+}
