@@ -4,7 +4,7 @@
 #include "ResourceIds.h"
 #include "dialogkit/TemplateBytes.h"
 
-namespace gh {
+namespace gh::win32 {
 
 INT_PTR CAboutDlg::DoModal() {
     const dialogkit::TemplateBytes bytes(AboutBoxTemplate(), res::kMainIcon);
@@ -26,4 +26,4 @@ INT_PTR CALLBACK CAboutDlg::DialogProc(HWND window, UINT message, WPARAM wParam,
     }
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace gh {
+namespace gh::win32 {
 
 // The About box (template 100): the program's name and version and our notice.
 class CAboutDlg {
@@ -17,4 +17,4 @@ class CAboutDlg {
     HWND owner_;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

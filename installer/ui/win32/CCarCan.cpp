@@ -1,6 +1,6 @@
 #include "CCarCan.h"
 
-namespace gh {
+namespace gh::win32 {
 
 void CCarCan::ShowImage(const ImageList* imageList, int index) {
     if (index == -1 || imageList == nullptr || index < 0 || index >= imageList->Count()) {
@@ -17,4 +17,4 @@ void CCarCan::OnDraw(HDC dc) {
     ImageList_Draw(m_pImageList, m_nImage, dc, 0, 0, ILD_NORMAL);
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -7,7 +7,7 @@
 #include "DialogControls.h"
 #include "PreviewImageList.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // The preview view of one side, attached to a black frame of the dialog. The frame is not
 // subclassed: it paints itself as a black frame, and the picture is drawn only when shown.
@@ -27,4 +27,4 @@ class CCarCan : public IPreviewFrame {
     int m_nImage = -1;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

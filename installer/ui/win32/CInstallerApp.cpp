@@ -8,7 +8,7 @@
 
 #include "CInstallerDlg.h"
 
-namespace gh {
+namespace gh::win32 {
 
 bool CInstallerApp::InitInstance() {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
@@ -18,4 +18,4 @@ bool CInstallerApp::InitInstance() {
     return false;
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace gh {
+namespace gh::win32 {
 
 // The program: runs the installer's dialog on the working directory, then ends.
 class CInstallerApp {
@@ -9,4 +9,4 @@ class CInstallerApp {
     bool InitInstance();
 };
 
-}  // namespace gh
+}  // namespace gh::win32

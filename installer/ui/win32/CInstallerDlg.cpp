@@ -11,7 +11,7 @@
 #include "WideText.h"
 #include "dialogkit/TemplateBytes.h"
 
-namespace gh {
+namespace gh::win32 {
 
 namespace {
 
@@ -184,4 +184,4 @@ void CInstallerDlg::EndDialog(DialogResult result) {
     ::EndDialog(m_hWnd, result == DialogResult::Ok ? IDOK : IDCANCEL);
 }
 
-}  // namespace gh
+}  // namespace gh::win32

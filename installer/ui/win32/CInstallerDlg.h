@@ -12,7 +12,7 @@
 #include "ListBoxView.h"
 #include "PreviewImageList.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // The installer's dialog (template 102) on Win32: the template is built in memory from the
 // dialog's description and run modally; the controls are handed to the dialog's behaviour and
@@ -56,4 +56,4 @@ class CInstallerDlg : private IDialogHost {
     std::unique_ptr<InstallerDialog> m_dialog;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

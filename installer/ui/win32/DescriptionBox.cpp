@@ -2,10 +2,10 @@
 
 #include "WideText.h"
 
-namespace gh {
+namespace gh::win32 {
 
 void DescriptionBox::SetText(std::string_view gameText) {
     SetWindowTextW(edit_, GameTextToWide(gameText).c_str());
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -4,7 +4,7 @@
 
 #include "DialogControls.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // A description box (read-only multi-line edit) as the dialog's behaviour writes it.
 class DescriptionBox : public ITextBox {
@@ -17,4 +17,4 @@ class DescriptionBox : public ITextBox {
     HWND edit_;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

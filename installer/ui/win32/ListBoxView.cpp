@@ -2,7 +2,7 @@
 
 #include "fileio/CodePage.h"
 
-namespace gh {
+namespace gh::win32 {
 
 ListBoxView::ListBoxView(HWND list, std::function<void()> showSelection)
     : list_(list), showSelection_(std::move(showSelection)) {}
@@ -35,4 +35,4 @@ void ListBoxView::ShowSelection() {
     showSelection_();
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -7,7 +7,7 @@
 
 #include "roster/ListView.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // One side's list box as the roster's view of a list; rows show the car names decoded from the
 // game's code page. Selecting a row from here sends no notification, as with every list box.
@@ -28,4 +28,4 @@ class ListBoxView : public IListView {
     std::function<void()> showSelection_;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace gh {
+namespace gh::win32 {
 
 namespace {
 
@@ -48,4 +48,4 @@ HIMAGELIST PreviewImageList::Sync(const ImageList& pictures) {
     return list_;
 }
 
-}  // namespace gh
+}  // namespace gh::win32

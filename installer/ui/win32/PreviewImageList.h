@@ -6,7 +6,7 @@
 
 #include "previews/ImageList.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // The preview table's pictures as a common-controls image list (192 x 128, 24-bit, no mask),
 // which the preview frames draw from. Pictures are built as the table names them, so the list
@@ -25,4 +25,4 @@ class PreviewImageList {
     HIMAGELIST list_;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -5,7 +5,7 @@
 #include "WideText.h"
 #include "dialogkit/TemplateBytes.h"
 
-namespace gh {
+namespace gh::win32 {
 
 namespace {
 
@@ -64,4 +64,4 @@ void ProgressWindow::Step(std::size_t done, std::size_t total, std::string_view 
     }
 }
 
-}  // namespace gh
+}  // namespace gh::win32

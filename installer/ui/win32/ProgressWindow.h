@@ -6,7 +6,7 @@
 
 #include "DialogHost.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // A progress window over the dialog while long work runs on the user-interface thread: the
 // dialog is disabled meanwhile, and each step lets the window repaint.
@@ -25,4 +25,4 @@ class ProgressWindow : public IProgress {
     HWND bar_ = nullptr;
 };
 
-}  // namespace gh
+}  // namespace gh::win32

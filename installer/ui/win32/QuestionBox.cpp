@@ -6,7 +6,7 @@
 
 #include "dialogkit/TemplateBytes.h"
 
-namespace gh {
+namespace gh::win32 {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::size_t AskQuestion(HWND owner, const Question& question) {
     return static_cast<std::size_t>(answer);
 }
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -6,10 +6,10 @@
 
 #include "DialogHost.h"
 
-namespace gh {
+namespace gh::win32 {
 
 // Puts `question` to the user in a dialog with one button per answer; returns the index of the
 // answer chosen (the cancel answer for Escape or the close box).
 std::size_t AskQuestion(HWND owner, const Question& question);
 
-}  // namespace gh
+}  // namespace gh::win32

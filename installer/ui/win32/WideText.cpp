@@ -4,7 +4,7 @@
 
 #include "fileio/CodePage.h"
 
-namespace gh {
+namespace gh::win32 {
 
 std::wstring Utf8ToWide(std::string_view utf8) {
     if (utf8.empty()) {
@@ -34,4 +34,4 @@ std::wstring GameTextToWide(std::string_view gameText) {
     return shown;
 }
 
-}  // namespace gh
+}  // namespace gh::win32

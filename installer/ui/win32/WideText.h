@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace gh {
+namespace gh::win32 {
 
 // The W API's text from our UTF-8 strings (templates, messages).
 std::wstring Utf8ToWide(std::string_view utf8);
@@ -11,4 +11,4 @@ std::wstring Utf8ToWide(std::string_view utf8);
 // The game's windows-1252 text as an edit box shows it: every line end becomes CR LF.
 std::wstring GameTextToWide(std::string_view gameText);
 
-}  // namespace gh
+}  // namespace gh::win32

@@ -3,7 +3,7 @@
 #include "CInstallerApp.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    gh::CInstallerApp app;
+    gh::win32::CInstallerApp app;
     app.InitInstance();
     return 0;
 }

@@ -112,7 +112,7 @@ void TemplateBytes::DoubleWord(DWORD value) {
 }
 
 void TemplateBytes::Text(const char* utf8) {
-    for (wchar_t unit : Utf8ToWide(utf8)) {
+    for (wchar_t unit : win32::Utf8ToWide(utf8)) {
         Word(static_cast<WORD>(unit));
     }
     Word(0);
