@@ -26,10 +26,10 @@ gearhoard_shot() {
           wineserver -k >/dev/null 2>&1
           if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; fi
           rm -rf "$work"' EXIT
-    . scripts/xvfb-display.sh
+    . scripts/lib/xvfb-display.sh
     gh_start_display "$work"
     export LC_ALL=C.UTF-8
-    . scripts/wine-prefix.sh "$work/prefix"
+    . scripts/lib/wine-prefix.sh "$work/prefix"
     "$native/tools/demo/make-demo-folder" "$work/game" >/dev/null
     driver=$root/build/windows/tests/windows/window-driver.exe
     (cd "$work/game" && exec /usr/lib/wine/wine64 \

@@ -57,10 +57,10 @@ cleanup() {
 trap cleanup EXIT
 # An X server of our own for the whole run, so every Wine process (and Wine's desktop process,
 # which the first one starts) sees the same display.
-. scripts/xvfb-display.sh
+. scripts/lib/xvfb-display.sh
 gh_start_display "$work"
 echo "windows-test: preparing a Wine prefix"
-. scripts/wine-prefix.sh "$work/prefix"
+. scripts/lib/wine-prefix.sh "$work/prefix"
 # One server for the whole run (ended by cleanup), and Wine's own services started now, away from
 # ctest: started by the first test program, they would keep its output pipe open, and ctest would
 # wait for them to end.

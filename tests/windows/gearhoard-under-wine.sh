@@ -9,7 +9,7 @@
 #       LINUX-GEARHOARD-CLI WORKDIR
 #
 # Needs an X display without a window manager (DISPLAY) and a test prefix from
-# scripts/wine-prefix.sh (WINEPREFIX) with its wineserver running. Windows and controls are found
+# scripts/lib/wine-prefix.sh (WINEPREFIX) with its wineserver running. Windows and controls are found
 # from outside through the window tree by window-driver.exe (a dialog by its caption and one of
 # its control ids), never from guessed pixels; the program under test keeps nothing for it.
 set -euo pipefail

@@ -38,8 +38,8 @@ cleanup() {
 trap cleanup EXIT
 
 # A prefix and a display of its own, so nothing started earlier holds another display.
-. "$root/scripts/wine-prefix.sh" "$work/prefix"
-. "$root/scripts/xvfb-display.sh"
+. "$root/scripts/lib/wine-prefix.sh" "$work/prefix"
+. "$root/scripts/lib/xvfb-display.sh"
 gh_start_display "$work"
 
 game=$work/game

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Source it with a folder: `. scripts/wine-prefix.sh DIR`. Makes DIR a fresh 64-bit Wine prefix
+# Source it with a folder: `. scripts/lib/wine-prefix.sh DIR`. Makes DIR a fresh 64-bit Wine prefix
 # fit for tests and exports WINEPREFIX, WINEARCH, WINEDEBUG and WINEDLLOVERRIDES for it.
 #
 # A prefix takes 5-30 s to make, a copy about 2 s: the first call makes one in the cache
