@@ -34,6 +34,9 @@ const std::vector<Operation>& Recorded();
 // Moves the clock the file layer reads (for how long a directory has been unchanged) by this
 // much; 0 puts it back.
 void SetClockOffset(std::int64_t nanoseconds);
+// Makes the file layer see directories' times rounded down to this grain, as on a file system
+// that keeps whole seconds (or two, on FAT); 0 puts back the times as they are.
+void SetDirectoryTimeGrain(std::int64_t nanoseconds);
 
 const char* Name(Op op);
 
