@@ -1,5 +1,5 @@
-// The counting, failing and recording call table, put over the file layer's own the first time a
-// test touches the seam.
+// The counting, failing and recording call table, put over the file layer's own before main() in
+// every test program that uses the seam.
 #include "FaultInjection.h"
 
 #include <map>
