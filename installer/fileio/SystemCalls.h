@@ -12,9 +12,21 @@
 // tests' fault seam (tests/support/FaultInjection.h), which swaps the call table below.
 namespace gh::sys {
 
-// The calls that change the disk, and the clock: the file layer makes them through this table,
-// which points straight at the system's calls. Tests put a table of their own in its place to
-// fail, count or record each one; a shipped program never does.
+#ifndef _WIN32
+// What tells whether a directory's entries may have changed: its identity and the times of its
+// last change. Entries can only have changed when the stamp differs.
+struct DirectoryStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t modified = 0;  // nanoseconds since the epoch
+    std::int64_t changed = 0;
+    friend bool operator==(const DirectoryStamp&, const DirectoryStamp&) = default;
+};
+#endif
+
+// The calls that change the disk, the clock and directories' stamps: the file layer makes them
+// through this table, which points straight at the system's calls. Tests put a table of their own
+// in its place to fail, count or record each one; a shipped program never does.
 struct CallTable {
     // Creates a new file that must not exist yet, for writing.
     int (*createExclusive)(const std::filesystem::path& path, Handle& handle);
@@ -31,6 +43,10 @@ struct CallTable {
     int (*makeDirectory)(const std::filesystem::path& path);
     // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
     std::int64_t (*now)();
+#ifndef _WIN32
+    // Tests make its times as coarse as some file systems keep them.
+    int (*stampOf)(const std::filesystem::path& directory, DirectoryStamp& stamp);
+#endif
 };
 
 // Defined in SystemCalls_*.cpp, before any code runs, so no file operation ever finds it empty.
@@ -64,6 +80,11 @@ inline int MakeDirectory(const std::filesystem::path& path) {
 inline std::int64_t Now() {
     return calls.now();
 }
+#ifndef _WIN32
+inline int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp) {
+    return calls.stampOf(directory, stamp);
+}
+#endif
 
 // Opens an existing file for reading; `size` is its size then, or kUnknownSize where the
 // system does not tell it for nothing.
@@ -89,16 +110,6 @@ bool Exists(const std::filesystem::path& path);
 unsigned long ProcessId();
 
 #ifndef _WIN32
-// What tells whether a directory's entries may have changed: its identity and the times of its
-// last change. Entries can only have changed when the stamp differs.
-struct DirectoryStamp {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t modified = 0;  // nanoseconds since the epoch
-    std::int64_t changed = 0;
-    friend bool operator==(const DirectoryStamp&, const DirectoryStamp&) = default;
-};
-int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp);
 // What a directory listing says of an entry; for links and where the file system does not say,
 // only a look at the entry itself tells.
 enum class EntryKind { RegularFile, Other, Unknown };

@@ -42,6 +42,7 @@ void CloseReading(Handle handle) {
 namespace native {
 
 std::int64_t Now();
+int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp);
 
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -173,7 +174,7 @@ std::int64_t Nanoseconds(const struct timespec& time) {
 }
 }  // namespace
 
-int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp) {
+int native::StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp) {
     struct stat st {};
     if (::stat(directory.c_str(), &st) != 0) {
         return -errno;
@@ -222,6 +223,7 @@ constinit CallTable calls{
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
     .now = native::Now,
+    .stampOf = native::StampOf,
 };
 
 }  // namespace gh::sys

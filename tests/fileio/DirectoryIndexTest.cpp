@@ -38,6 +38,37 @@ TEST(DirectoryIndex, keptNamesFollowTheDirectoryAsItChanges) {
     // Gone altogether: the game's spelling, as for a file to be made.
     EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "falcon.twt");
 }
+
+TEST(DirectoryIndex, keepsNoListingWhileTheDirectoryCouldChangeUnderTheSameTimes) {
+    // Where times are kept in whole seconds (two on FAT), two renames in one second leave the
+    // directory's stamp as it was: a listing kept after the first would name a file that is gone.
+    struct Coarse {
+        ~Coarse() {
+            faults::SetDirectoryTimeGrain(0);
+            faults::SetClockOffset(0);
+        }
+    } coarse;
+    struct Row {
+        std::int64_t grain;
+        std::int64_t later;  // how much later than now the file layer's clock says it is
+    };
+    for (const Row& row : {Row{1'000'000'000, 0}, Row{1'000'000'000, 1'500'000'000},
+                           Row{2'000'000'000, 500'000'000}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << row.grain << " ns grain, " << row.later << " ns later");
+        faults::SetDirectoryTimeGrain(row.grain);
+        faults::SetClockOffset(row.later);
+        testing::TempFolder folder;
+        folder.Write("DATA/FALCON.TWT", "x");
+        const fs::path data = folder.Path() / "DATA";
+        GameFolder game(folder.Path());
+
+        fs::rename(data / "FALCON.TWT", data / "Falcon.twt");
+        EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "Falcon.twt");
+        fs::rename(data / "Falcon.twt", data / "falcon.TWT");
+        EXPECT_EQ(game.Resolve("data\\falcon.twt"), data / "falcon.TWT");
+    }
+}
 #endif
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fixtures/TwtBuilder.h"
 #include "previews/CPreviewTable.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace gh {
 namespace {
@@ -101,6 +102,29 @@ TEST_F(PreviewTableTest, drawsFromTheArchiveAloneWhenLooseTilesExistToo) {
     EXPECT_EQ(table_.GetPreviewIndex("car"), 0);
     EXPECT_TRUE(testing::SamePixels(PictureOf(0), testing::ExpectedPicture(artwork_, 0b111101)));
 }
+
+#ifndef _WIN32
+TEST_F(PreviewTableTest, drawsFromLooseTilesWhenThePlayerCannotReadTheArchive) {
+    WriteArchive("car", fixtures::BuildCarImageArchive("car", testing::ArtworkPicture(3)));
+    WriteLooseTiles("car", artwork_);
+    // Everything open to the player but the archive.
+    namespace fs = std::filesystem;
+    const fs::perms everyone = fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder_.Path(), everyone, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_.Path())) {
+        fs::permissions(entry.path(), everyone, fs::perm_options::add);
+    }
+    fs::permissions(folder_.Path() / fixtures::CarImageArchivePath("car"), fs::perms::none);
+
+    const std::string notRun = testing::RunUnprivileged([&] {
+        EXPECT_EQ(table_.GetPreviewIndex("car"), 0);
+        EXPECT_TRUE(testing::SamePixels(PictureOf(0), testing::ExpectedPicture(artwork_)));
+    });
+    if (!notRun.empty()) {
+        GTEST_SKIP() << notRun;
+    }
+}
+#endif
 
 TEST_F(PreviewTableTest, answersARepeatedNameFromTheTableWithoutItsFiles) {
     WriteArchive("car", fixtures::BuildCarImageArchive("car", artwork_));

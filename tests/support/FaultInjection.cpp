@@ -1,5 +1,5 @@
-// The counting, failing and recording call table, put over the file layer's own the first time a
-// test touches the seam.
+// The counting, failing and recording call table, put over the file layer's own before main() in
+// every test program that uses the seam.
 #include "FaultInjection.h"
 
 #include <map>
@@ -20,6 +20,7 @@ struct Seam {
     // Which file each open handle writes, so a record can name it.
     std::map<sys::Handle, std::filesystem::path> open;
     std::int64_t clockOffset = 0;
+    std::int64_t directoryTimeGrain = 0;
     // The table the seam was put over: the calls it passes on to.
     sys::CallTable below;
 
@@ -174,6 +175,22 @@ std::int64_t Now() {
     return seam.below.now() + offset;
 }
 
+#ifndef _WIN32
+int StampOf(const std::filesystem::path& directory, sys::DirectoryStamp& stamp) {
+    Seam& seam = TheSeam();
+    const std::int64_t grain = [&seam] {
+        const std::lock_guard<std::mutex> lock(seam.mutex);
+        return seam.directoryTimeGrain;
+    }();
+    const int rc = seam.below.stampOf(directory, stamp);
+    if (grain > 0) {
+        stamp.modified -= stamp.modified % grain;
+        stamp.changed -= stamp.changed % grain;
+    }
+    return rc;
+}
+#endif
+
 Seam::Seam() : below(sys::calls) {
     sys::calls = {
         .createExclusive = CreateExclusive,
@@ -185,6 +202,9 @@ Seam::Seam() : below(sys::calls) {
         .remove = Remove,
         .makeDirectory = MakeDirectory,
         .now = Now,
+#ifndef _WIN32
+        .stampOf = StampOf,
+#endif
     };
 }
 
@@ -237,6 +257,12 @@ void SetClockOffset(std::int64_t nanoseconds) {
     Seam& seam = TheSeam();
     const std::lock_guard<std::mutex> lock(seam.mutex);
     seam.clockOffset = nanoseconds;
+}
+
+void SetDirectoryTimeGrain(std::int64_t nanoseconds) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.directoryTimeGrain = nanoseconds;
 }
 
 const char* Name(Op op) {

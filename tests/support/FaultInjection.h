@@ -7,8 +7,8 @@
 
 namespace gh::faults {
 
-// Tests' seam over the file layer's call table (fileio/SystemCalls.h): from the first call
-// below on, every create, write, sync, close, rename, remove, directory creation and directory
+// Tests' seam over the file layer's call table (fileio/SystemCalls.h): in a test program that
+// uses it, every create, write, sync, close, rename, remove, directory creation and directory
 // sync passes through it, so no write path can escape it. When armed, the n-th of them fails
 // with the given system error instead. When recording, each one that happened is kept, with the
 // bytes written, for tests that check what a write path did and in which order.
@@ -34,6 +34,9 @@ const std::vector<Operation>& Recorded();
 // Moves the clock the file layer reads (for how long a directory has been unchanged) by this
 // much; 0 puts it back.
 void SetClockOffset(std::int64_t nanoseconds);
+// Makes the file layer see directories' times rounded down to this grain, as on a file system
+// that keeps whole seconds (or two, on FAT); 0 puts back the times as they are.
+void SetDirectoryTimeGrain(std::int64_t nanoseconds);
 
 const char* Name(Op op);
 
