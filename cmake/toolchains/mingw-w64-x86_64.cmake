@@ -25,3 +25,6 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # Header-only libraries come from the build machine's packages (see header-only/).
 set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only)
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/header-only)
+
+# The programs are linked statically: zlib's archive, not its DLL's import library.
+set(ZLIB_USE_STATIC_LIBS ON)
