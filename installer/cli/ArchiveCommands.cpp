@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +10,7 @@
 #include "ConsoleText.h"
 #include "ProgressLine.h"
 #include "Utf8Arguments.h"
+#include "fileio/Directories.h"
 #include "fileio/FileError.h"
 #include "gamedata/TwtArchive.h"
 
@@ -66,11 +66,7 @@ void Extract(const CommandContext& context, const std::string& file, const std::
     TwtArchive archive;
     OpenArchive(archive, context, file);
     const std::filesystem::path directory = context.folder / PathFromArgument(target);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) {
-        throw FileError::FromSystem(error.value(), GameNameOf(target), "create directory");
-    }
+    MakeDirectories(directory, GameNameOf(target));
     ProgressLine line = ProgressLine::OnStandardError();
     UnpackProgressCounter counter(archive.ReadDirectory());
     const std::string label = "extracting " + file;

@@ -1,9 +1,9 @@
 // What GameFolder does the same way on every system; resolving game paths and listing folders
 // differ and live in GameFolder_posix.cpp and GameFolder_win.cpp.
-#include <cerrno>
 
-#include "FileError.h"
 #include "GameFolder.h"
+#include "Directories.h"
+#include "FileError.h"
 #include "GamePathParts.h"
 #include "SystemCalls.h"
 
@@ -77,18 +77,7 @@ void GameFolder::MakeDirectories(std::string_view gameDirectory) const {
     std::string sofar;
     for (std::string_view part : SplitGamePath(gameDirectory)) {
         sofar = JoinGamePath(sofar, part);
-        std::filesystem::path path = Resolve(sofar);
-        if (sys::IsDirectory(path)) {
-            continue;
-        }
-        int rc = -sys::MakeDirectory(path);
-        if (rc == EEXIST && sys::IsDirectory(path)) {
-            continue;
-        }
-        if (rc == 0) {
-            rc = -sys::SyncDirectory(path.parent_path());
-        }
-        if (rc != 0) {
+        if (const int rc = MakeDirectory(Resolve(sofar)); rc != 0) {
             throw FileError::FromSystem(rc, sofar, "create directory");
         }
     }

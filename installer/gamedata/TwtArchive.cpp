@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CopyBytes.h"
+#include "fileio/CaseFold.h"
 #include "fileio/CodePage.h"
 #include "fileio/DeviceName.h"
 #include "fileio/QuotedText.h"
@@ -129,7 +130,8 @@ TwtArchive::Directory TwtArchive::ReadDirectory() {
 
 std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& folder,
                                                           std::string_view gameDirectory,
-                                                          const Member& member, std::size_t index) {
+                                                          const Member& member, std::size_t index,
+                                                          PlacedFiles& placed) {
     if (!IsSafeMemberName(member.name)) {
         throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " +
                                     Quoted(Windows1252ToUtf8(member.name)));
@@ -140,8 +142,14 @@ std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& fold
     if (member.offset + member.size > file.Size()) {
         throw Damaged("unpack", endsEarly);
     }
-    std::unique_ptr<AtomicOutputFile> out(
-        new AtomicOutputFile(folder.Replace(JoinGamePath(gameDirectory, member.name))));
+    // The members written before this one are not in the folder until they are all committed, so
+    // the folder alone would give a twin in another letter case a file of its own.
+    const std::string gamePath = JoinGamePath(gameDirectory, member.name);
+    const auto twin = placed.find(AsciiLower(member.name));
+    std::unique_ptr<AtomicOutputFile> out(twin == placed.end()
+                                              ? new AtomicOutputFile(folder.Replace(gamePath))
+                                              : new AtomicOutputFile(twin->second, gamePath));
+    placed.emplace(AsciiLower(member.name), out->Target());
     file.Seek(member.offset);
     if (CopyBytes(file, member.size, *out) < member.size) {
         throw Damaged("unpack", endsEarly);
@@ -157,6 +165,7 @@ std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gam
     // All written first, then synced and renamed together: one wait for the disk, not one per
     // member.
     std::vector<std::unique_ptr<AtomicOutputFile>> staged;
+    PlacedFiles placed;
     const auto commit = [&] {
         std::vector<AtomicOutputFile*> files;
         for (const auto& out : staged) {
@@ -170,7 +179,7 @@ std::size_t TwtArchive::UnpackAll(const GameFolder& folder, std::string_view gam
     };
     try {
         for (std::size_t i = 0; i < directory.members.size(); ++i) {
-            staged.push_back(WriteMember(folder, gameDirectory, directory.members[i], i));
+            staged.push_back(WriteMember(folder, gameDirectory, directory.members[i], i, placed));
             if (copied) {
                 copied(directory.members[i]);
             }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "fileio/FileError.h"
@@ -58,7 +59,9 @@ class TwtArchive {
     // hold or an unsafe member name is a FileError (Damaged) at that member: the members before
     // it stay written. `written` hears of each member once it is in place; `copied` hears of it
     // as soon as its bytes are written, before the members are synced together, so progress moves
-    // with the copying. Returns the number of members written.
+    // with the copying. Members named alike but for letter case are one file, as on Windows: it
+    // keeps the spelling of the file already there or else of the first of them, and ends up
+    // holding the last one. Returns the number of members written.
     std::size_t UnpackAll(const GameFolder& folder, std::string_view gameDirectory,
                           const std::function<void(const Member&)>& written = {},
                           const std::function<void(const Member&)>& copied = {});
@@ -77,10 +80,14 @@ class TwtArchive {
     // early, if it did.
     std::optional<FileError> Walk(const std::function<bool(const Member&)>& visit);
     FileError Damaged(std::string_view action, std::string reason) const;
-    // The member written to a temporary file beside its target, still to be committed.
+    // The file each member of an unpacking goes to, by its name in lower case.
+    using PlacedFiles = std::unordered_map<std::string, std::filesystem::path>;
+    // The member written to a temporary file beside its target, still to be committed; a member
+    // named like one before it but for letter case goes to that one's file.
     std::unique_ptr<AtomicOutputFile> WriteMember(const GameFolder& folder,
                                                   std::string_view gameDirectory,
-                                                  const Member& member, std::size_t index);
+                                                  const Member& member, std::size_t index,
+                                                  PlacedFiles& placed);
 
     std::optional<InputFile> file_;
     std::string name_;

@@ -96,6 +96,11 @@ TEST_F(CliCommandsTest, ArchiveExtractCreatesTheFolder) {
     EXPECT_EQ(result.out, "A.TXT\nB\nextracted 2 files into new/folder\n");
     EXPECT_EQ(game_.Read("new/folder/A.TXT"), "12345");
     EXPECT_TRUE(game_.Exists("new/folder/B"));
+
+    Result blocked = Run("archive extract x.twt x.twt/folder");
+    EXPECT_EQ(blocked.status, 1);
+    EXPECT_EQ(blocked.err,
+              "gearhoard-cli: cannot create directory x.twt/folder: Not a directory\n");
 }
 
 TEST_F(CliCommandsTest, PrepareSaysWhatItDid) {

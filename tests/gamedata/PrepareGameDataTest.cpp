@@ -4,6 +4,10 @@
 
 #include <sys/stat.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -114,6 +118,37 @@ TEST(PrepareGameDataTest, ProgressCountsMembersAndBytesUpToTheWholeArchive) {
     PrepareGameData(GameFolder(folder.Path()),
                     [&](const UnpackProgress& progress) { heard.push_back(progress); });
     EXPECT_TRUE(heard.empty()) << "nothing left to unpack, nothing to tell";
+}
+
+// Unpacked members stay open until one sync of them all: whatever a member needed only while it
+// was written must be let go before the next, or a full archive holds 255 write buffers of 64 KiB.
+// Measured as the heap in use after each member, which neither timing nor the pages the system
+// happens to keep can sway.
+TEST(PrepareGameDataTest, MembersWaitingForTheirSyncHoldOnlyTheirOwnBookkeeping) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap's figures are glibc's allocator's";
+#else
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    testing::TempFolder folder;
+    TwtBuilder builder;
+    builder.add("opponent.txt", kRoster);
+    for (int i = 1; i < 255; ++i) {
+        builder.add("TILE" + std::to_string(i) + ".PIX", std::string(1000, 't'));
+    }
+    folder.Write("data.twt", builder.build());
+
+    const std::size_t start = heapInUse();
+    std::size_t peak = start;
+    const PrepareReport report =
+        PrepareGameData(GameFolder(folder.Path()),
+                        [&](const UnpackProgress&) { peak = std::max(peak, heapInUse()); });
+    EXPECT_EQ(report.filesUnpacked, 255u) << report.unpackError;
+    // A member's names and handle take a few hundred bytes; 255 write buffers would be 16 MiB.
+    EXPECT_LT(peak - start, 4u * 1024 * 1024);
+#endif
 }
 
 TEST(PrepareGameDataTest, ArchiveIsUnpackedThenRenamedOrDeleted) {

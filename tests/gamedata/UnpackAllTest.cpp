@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/TwtBuilder.h"
@@ -63,6 +65,55 @@ TEST_F(UnpackAllTest, WritesEveryMemberOverFilesOfAnyCase) {
     bytes.resize(cafe.Read(bytes.data(), bytes.size()));
     EXPECT_EQ(bytes, "12345");
     EXPECT_EQ(folder_.Read("data/keep.txt"), "untouched");
+}
+
+// As on Windows, names that differ only in letter case are one file: it keeps the spelling it
+// first had and holds the last member's bytes.
+TEST_F(UnpackAllTest, MembersThatDifferOnlyInCaseShareOneFile) {
+    using Files = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        Files before;  // besides the archive
+        std::vector<std::pair<std::string, std::string>> members;
+        Files after;
+    };
+    const Case cases[] = {
+        {"twins in the archive",
+         {},
+         {{"OPPONENT.TXT", "first roster"}, {"A", "a"}, {"OPpoNEnt.txT", "last"}},
+         {{"data/A", "a"}, {"data/OPPONENT.TXT", "last"}}},
+        {"twins of a file already there",
+         {{"data/Races.txt", "old races"}},
+         {{"RAcES.txT", "first"}, {"RaCeS.TXt", "second"}},
+         {{"data/Races.txt", "second"}}},
+        {"three spellings",
+         {},
+         {{"RAcES.txT", "1"}, {"RaCeS.TXt", "22"}, {"races.txt", "333"}},
+         {{"data/RAcES.txT", "333"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder_.Path() / "data");
+        std::filesystem::create_directory(folder_.Path() / "data");
+        for (const auto& [file, bytes] : c.before) {
+            folder_.Write(file, bytes);
+        }
+        TwtBuilder builder;
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : c.members) {
+            builder.add(name, bytes);
+            names.push_back(name);
+        }
+        EXPECT_EQ(Unpack(builder.build()), names);
+
+        Files after;
+        for (const std::string& file : folder_.Files()) {
+            if (file != "in.twt") {
+                after[file] = folder_.Read(file);
+            }
+        }
+        EXPECT_EQ(after, c.after);
+    }
 }
 
 TEST_F(UnpackAllTest, LargeMembersArriveWhole) {
