@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "FuzzChecks.h"
 #include "ScratchGame.h"
@@ -47,6 +48,18 @@ std::string Compare(InputFile& file, InputFile& plainFile, const char* how, bool
     }
 }
 
+// The text with a block's width of filler before each "//": a line with a few comments then
+// spans as many of the one-pass reader's 64-byte blocks, which the fuzzer's short lines seldom do.
+std::string Stretched(std::string_view text) {
+    std::string stretched;
+    std::size_t at = 0;
+    for (std::size_t comment; (comment = text.find("//", at)) != std::string_view::npos;
+         at = comment + 2) {
+        stretched.append(text.substr(at, comment - at)).append(64, '-').append("//");
+    }
+    return stretched.append(text.substr(at));
+}
+
 }  // namespace
 
 std::string CheckEntryParsers(std::string_view bytes, const std::filesystem::path& scratch) {
@@ -62,6 +75,16 @@ std::string CheckEntryParsers(std::string_view bytes, const std::filesystem::pat
         InputFile plain = InputFile::FromBytes(text, "opponent.txt");
         if (std::string failure = Compare(
                 inMemory, plain, observing ? "in memory, observed" : "in memory", observing);
+            !failure.empty()) {
+            return failure;
+        }
+    }
+
+    if (text.find("//") != std::string::npos) {
+        const std::string stretched = Stretched(text);
+        InputFile inMemory = InputFile::FromBytes(stretched, "opponent.txt");
+        InputFile plain = InputFile::FromBytes(stretched, "opponent.txt");
+        if (std::string failure = Compare(inMemory, plain, "stretched, in memory", false);
             !failure.empty()) {
             return failure;
         }

@@ -16,9 +16,10 @@ namespace gh::fuzz {
 std::string CheckRosterText(std::string_view bytes);
 
 // The bytes as a block size (the first byte) and a roster read entry after entry: the entry
-// parser, in memory and from a file read that many bytes at a time, must give exactly what the
-// plain reading of the format (tests/support) gives, entry for entry, and leave the file where
-// it does after every entry.
+// parser, in memory (as it stands, and stretched so that lines with several "//" span several
+// blocks of the one-pass reader) and from a file read that many bytes at a time, must give
+// exactly what the plain reading of the format (tests/support) gives, entry for entry, and leave
+// the file where it does after every entry.
 std::string CheckEntryParsers(std::string_view bytes, const std::filesystem::path& scratch);
 
 // The bytes as a ".TWT" archive in a game folder below `scratch`: the directory walk, Find of

@@ -82,6 +82,15 @@ void EntryParsers(Corpus& corpus) {
     corpus.Add("entry_parsers", "roster-in-1-byte-blocks", WithBlockSize(1, roster));
     corpus.Add("entry_parsers", "package-in-33-byte-blocks",
                WithBlockSize(33, "// Opponent 7\r\n" + EntryText(odd)));
+    // Lines of two and three blocks of the one-pass reader and more, with "//" in several.
+    OpponentEntry wide = Entry("Marlow Falcon", "MARLOW");
+    wide.values[2] +=
+        " // as raced " + std::string(70, 'r') + " // in 1998 " + std::string(80, 'x');
+    wide.values[10] = "Quick " + std::string(70, 'q') + " // on the straights " +
+                      std::string(70, 's') + " // and in the wet " + std::string(60, 'w');
+    wide.comments = {{5, "// " + std::string(130, 'n') + " // a note // on a note"}};
+    corpus.Add("entry_parsers", "long-lines-with-several-comments",
+               WithBlockSize(64, gh::fixtures::RosterText({wide, commented})));
     std::string bare = EntryText(Entry("Falcon", "FAL"));
     std::erase(bare, '\r');
     corpus.Add("entry_parsers", "lf-only-without-last-lf",

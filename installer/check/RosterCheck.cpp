@@ -13,6 +13,7 @@
 #include "fileio/FileError.h"
 #include "fileio/QuotedText.h"
 #include "previews/CarImagePaths.h"
+#include "roster/EntryFormat.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
@@ -113,22 +114,6 @@ std::string Plural(std::size_t count, std::string_view noun, std::string_view pl
     return plural.empty() ? text.append(noun).append("s") : text.append(plural);
 }
 
-bool IsWhiteSpace(char c) {
-    return std::string_view(" \t\r\n\v\f").find(c) != std::string_view::npos;
-}
-
-// "// Opponent 12", as the roster writer makes them; other lines that begin like it are comments
-// the parser mistakes for headers.
-bool IsHeader(std::string_view trimmed) {
-    if (!trimmed.starts_with(kEntryHeaderWord)) {
-        return false;
-    }
-    std::string_view rest = trimmed.substr(kEntryHeaderWord.size());
-    std::string_view number = TrimWhiteSpace(rest);
-    return !number.empty() && number.size() < rest.size() &&
-           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string_view BaseNameOf(std::string_view name) {
     std::size_t slash = name.find_last_of("/\\");
     return slash == std::string_view::npos ? name : name.substr(slash + 1);
@@ -149,7 +134,7 @@ CountLine ReadCountLine(std::string_view line) {
     }
     std::string_view rest = TrimWhiteSpace(trimmed.substr(digits));
     CountLine count;
-    if (digits == 0 || !(rest.empty() || rest.starts_with("//"))) {
+    if (digits == 0 || !(rest.empty() || rest.starts_with(kCommentStart))) {
         return count;
     }
     std::uint64_t number = 0;
@@ -302,7 +287,7 @@ class RosterCheck::Report {
     }
 
     void CheckLine(const SeenLine& seen) {
-        const std::size_t comment = seen.line.find("//");
+        const std::size_t comment = FindComment(seen.line);
         if (comment != std::string::npos && comment > 0 && !IsWhiteSpace(seen.line[comment - 1])) {
             std::string_view meant = TrimWhiteSpace(std::string_view(seen.line).substr(0, comment));
             if (seen.ordinal > 0) {
@@ -320,7 +305,7 @@ class RosterCheck::Report {
             }
         }
         std::string_view trimmed = TrimWhiteSpace(seen.line);
-        if (!seen.kept && trimmed.starts_with(kHeaderStart) && !IsHeader(trimmed)) {
+        if (!seen.kept && IsLeftOutAsHeader(trimmed) && !IsNumberedHeader(trimmed)) {
             Add(seen, Severity::Warning, "dropped-line",
                 "this comment begins like an entry header (" + Quoted(kHeaderStart) +
                     "), so the installer leaves it out of the entry: it is lost when the roster "

@@ -4,17 +4,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include "roster/LineReader.h"
-#include "roster/OpponentParser.h"
+#include "roster/EntryFormat.h"
 
 namespace gh {
 namespace {
@@ -214,103 +211,6 @@ class TextPieces {
     std::array<Piece, 24> pieces_;
 };
 
-// Value lines 1 to 11 as views; made for every entry, so not initialised.
-class EntryValues {
-  public:
-    void Set(int ordinal, std::string_view value) {
-        data_[ordinal] = value.data();
-        size_[ordinal] = value.size();
-    }
-    std::string_view operator[](int ordinal) const {
-        return std::string_view(data_[ordinal], size_[ordinal]);
-    }
-
-  private:
-    const char* data_[kValueLinesPerEntry + 1];
-    std::size_t size_[kValueLinesPerEntry + 1];
-};
-
-// The summary of value lines 1 to 11, each of them a view of the buffer that ends at `limit`.
-// Its short pieces are copied in steps of one fixed width that run past them, each overwritten by
-// the next, into a scratch block that is then copied out once.
-class SummaryBuilder {
-  public:
-    static void AppendTo(const EntryValues& values, const char* limit, std::string& summary) {
-        AppendTo(values, limit, summary,
-                 std::make_integer_sequence<int, kValueLinesPerEntry + 1>());
-    }
-
-  private:
-    static constexpr std::size_t kStep = 32;
-
-    template <int... k>
-    static void AppendTo(const EntryValues& values, const char* limit, std::string& summary,
-                         std::integer_sequence<int, k...>) {
-        const std::size_t size = (SizeOf<k>(values) + ...);
-        char scratch[512];
-        if (size + kStep > sizeof scratch) {
-            summary.reserve(size);
-            (Append<k>(values, summary), ...);
-            return;
-        }
-        char* at = scratch;
-        ((at = Put<k>(values, limit, at)), ...);
-        summary.append(scratch, size);
-    }
-
-    template <int k>
-    static std::size_t SizeOf(const EntryValues& values) {
-        if constexpr (kValueLabels[k].inSummary) {
-            return kValueLabels[k].summaryLabel.size() + values[k].size() + 2;
-        }
-        return 0;
-    }
-
-    template <int k>
-    static void Append(const EntryValues& values, std::string& summary) {
-        if constexpr (kValueLabels[k].inSummary) {
-            summary.append(kValueLabels[k].summaryLabel);
-            summary.append(values[k]);
-            summary.append("\r\n");
-        }
-    }
-
-    // Room for kStep bytes at `at` is the caller's to give.
-    template <int k>
-    static char* Put(const EntryValues& values, const char* limit, char* at) {
-        if constexpr (kValueLabels[k].inSummary) {
-            constexpr std::string_view label = kValueLabels[k].summaryLabel;
-            static_assert(label.size() <= kStep);
-            std::memcpy(at, kPaddedLabels.labels[k], kStep);
-            at += label.size();
-            const std::string_view value = values[k];
-            if (value.size() <= kStep && value.data() + kStep <= limit) {
-                std::memcpy(at, value.data(), kStep);
-            } else {
-                std::memcpy(at, value.data(), value.size());
-            }
-            at += value.size();
-            std::memcpy(at, "\r\n", 2);
-            at += 2;
-        }
-        return at;
-    }
-
-    struct PaddedLabels {
-        char labels[kValueLinesPerEntry + 1][kStep];
-    };
-    static constexpr PaddedLabels kPaddedLabels = [] {
-        PaddedLabels padded{};
-        for (int k = 0; k <= kValueLinesPerEntry; ++k) {
-            const std::string_view label = kValueLabels[k].summaryLabel;
-            for (std::size_t i = 0; i < label.size(); ++i) {
-                padded.labels[k][i] = label[i];
-            }
-        }
-        return padded;
-    }();
-};
-
 }  // namespace
 
 std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
@@ -363,14 +263,11 @@ std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
             }
         }
     }
-    const std::string_view image = values[kImageValue];
     // Not initialised with braces: that clears the whole record before constructing it.
     std::unique_ptr<COpponent> entry(new COpponent);
     entry->m_strCar.append(values[kCarValue]);
-    // The image file name less its extension (".PIX").
-    entry->m_strImageName.append(image.size() > 4 ? image.substr(0, image.size() - 4)
-                                                  : std::string_view());
-    SummaryBuilder::AppendTo(values, data + lines.Size(), entry->m_strSummary);
+    entry->m_strImageName.append(ImageBaseName(values[kImageValue]));
+    AppendSummary(values, 1, kValueLinesPerEntry + 1, data + lines.Size(), entry->m_strSummary);
     text.AppendTo(entry->m_strText);
     file.Skip(line.start);
     return entry;

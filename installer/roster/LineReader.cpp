@@ -39,7 +39,7 @@ std::string StripComment(std::string_view line) {
 
 std::string_view CommentStripped(std::string_view line) {
     const std::string_view trimmed = TrimWhiteSpace(line);
-    return ValueOfTrimmed(trimmed, trimmed.find("//"));
+    return ValueOfTrimmed(trimmed, FindComment(trimmed));
 }
 
 }  // namespace gh

@@ -1,29 +1,15 @@
 #include "roster/OpponentParser.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "roster/BufferedEntry.h"
-#include "roster/LineReader.h"
+#include "roster/EntryFormat.h"
 #include "roster/TextLine.h"
 
 namespace gh {
 namespace {
-
-constexpr int kValueLines = kValueLinesPerEntry;
-
-constexpr bool Shown(int ordinal) {
-    return kValueLabels[ordinal].inSummary;
-}
-// What value line k adds to the summary besides the value itself: its label and CR LF.
-constexpr std::size_t Framing(int ordinal) {
-    return Shown(ordinal) ? kValueLabels[ordinal].summaryLabel.size() + 2 : 0;
-}
-constexpr std::size_t kFraming[kValueLines + 1] = {
-    Framing(0), Framing(1), Framing(2), Framing(3), Framing(4),  Framing(5),
-    Framing(6), Framing(7), Framing(8), Framing(9), Framing(10), Framing(11)};
 
 // Whether the line stands in the file as `value` followed by CR LF.
 bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
@@ -33,7 +19,7 @@ bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
 
 // The texts of the entry being read. Its lines and values are held as views of the file's buffer
 // as long as it holds them, and copied into the entry in one go: the usual entry's text is a
-// single run of the file, and its summary is sized once.
+// single run of the file, and its summary is put together in one go.
 class EntryTexts {
   public:
     explicit EntryTexts(COpponent& entry) : entry_(entry) {}
@@ -55,10 +41,8 @@ class EntryTexts {
 
     // Value line `ordinal` (1 to 11).
     void Value(int ordinal, std::string_view value, bool inBuffer) {
-        valueData_[ordinal] = value.data();
-        valueSize_[ordinal] = value.size();
+        values_.Set(ordinal, value);
         pendingEnd_ = ordinal + 1;
-        pendingSize_ += kFraming[ordinal] + (Shown(ordinal) ? value.size() : 0);
         if (!inBuffer) {
             FlushValues();  // it lies in the spill, which the next line may take
         }
@@ -80,68 +64,25 @@ class EntryTexts {
     }
 
     void FlushValues() {
-        std::string summary(pendingSize_, '\0');
-        char* at = summary.data();
-        for (int k = pendingBegin_; k < pendingEnd_; ++k) {
-            if (Shown(k)) {
-                at = CopyShort(at, kValueLabels[k].summaryLabel);
-                at = CopyShort(at, ValueOf(k));
-                *at++ = '\r';
-                *at++ = '\n';
-            }
+        if (pendingBegin_ == pendingEnd_) {
+            return;
         }
-        if (entry_.m_strSummary.empty()) {
-            entry_.m_strSummary = std::move(summary);
-        } else {
-            entry_.m_strSummary += summary;
-        }
+        AppendSummary(values_, pendingBegin_, pendingEnd_, nullptr, entry_.m_strSummary);
         if (pendingBegin_ <= kCarValue && kCarValue < pendingEnd_) {
-            entry_.m_strCar = std::string(ValueOf(kCarValue));
+            entry_.m_strCar = std::string(values_[kCarValue]);
         }
         if (pendingBegin_ <= kImageValue && kImageValue < pendingEnd_) {
-            // The image file name less its extension (".PIX").
-            const std::string_view image = ValueOf(kImageValue);
-            entry_.m_strImageName =
-                std::string(image.size() > 4 ? image.substr(0, image.size() - 4) : "");
+            entry_.m_strImageName = std::string(ImageBaseName(values_[kImageValue]));
         }
         pendingBegin_ = pendingEnd_;
-        pendingSize_ = 0;
-    }
-
-    std::string_view ValueOf(int ordinal) const {
-        return std::string_view(valueData_[ordinal], valueSize_[ordinal]);
-    }
-
-    // memcpy() for the few bytes of a label or value, without the call.
-    static char* CopyShort(char* to, std::string_view from) {
-        const char* source = from.data();
-        const std::size_t n = from.size();
-        if (n > 16) {
-            std::memcpy(to, source, n);
-        } else if (n >= 8) {
-            std::memcpy(to, source, 8);
-            std::memcpy(to + n - 8, source + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, source, 4);
-            std::memcpy(to + n - 4, source + n - 4, 4);
-        } else if (n >= 2) {
-            std::memcpy(to, source, 2);
-            std::memcpy(to + n - 2, source + n - 2, 2);
-        } else if (n == 1) {
-            *to = *source;
-        }
-        return to + n;
     }
 
     COpponent& entry_;
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
-    // Not initialised: only the value lines read are looked at, and this is made for every entry.
-    const char* valueData_[kValueLines + 1];
-    std::size_t valueSize_[kValueLines + 1];
+    EntryValues values_;
     int pendingBegin_ = 1;  // value lines [begin, end) are held as views
     int pendingEnd_ = 1;
-    std::size_t pendingSize_ = 0;  // what they add to the summary
 };
 
 // ParseOpponent() a line at a time, for any entry, with the lines shown to an observer; the
@@ -156,7 +97,7 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
     const bool observing = static_cast<bool>(observer);
     // Where the last line read began: just before its bytes, which were all handed out.
     const auto lineStart = [&] { return file.Tell() - line.raw.size(); };
-    while (count <= kValueLines) {
+    while (count <= kValueLinesPerEntry) {
         bool inBuffer = ReadBufferedTextLine(file, line);
         if (!inBuffer) {
             // Reading on may refill the buffer that the texts still look at.
@@ -165,7 +106,7 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
             // package ends that way every time.
             const std::uint64_t before = file.Tell();
             if (!ReadTextLine(file, spill, line)) {
-                if (count < kValueLines) {
+                if (count < kValueLinesPerEntry) {
                     return nullptr;
                 }
                 // A last line of CR bytes alone is no line, yet it was read: step back before
@@ -179,12 +120,12 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
         const std::string_view value = ValueOfTrimmed(line.trimmed, line.comment);
         if (!value.empty()) {
             ++count;
-            if (count <= kValueLines) {
+            if (count <= kValueLinesPerEntry) {
                 texts.Value(count, value, inBuffer);
             }
         }
         // Headers are left out: the roster is saved with fresh, renumbered ones.
-        bool kept = !trimmed.empty() && count <= kValueLines &&
+        bool kept = !trimmed.empty() && count <= kValueLinesPerEntry &&
                     !(line.comment == 0 && IsLeftOutAsHeader(trimmed));
         if (kept) {
             texts.Keep(trimmed, line, inBuffer);

@@ -7,6 +7,7 @@
 
 #include "fileio/InputFile.h"
 #include "roster/COpponent.h"
+#include "roster/EntryFormat.h"
 
 namespace gh {
 
@@ -15,13 +16,11 @@ namespace gh {
 // FileError (EndOfFile) naming the file. Returns the line it skipped.
 std::string SkipCountLine(InputFile& file);
 
-// What the roster writer puts before each entry, with its number ("// Opponent 4"), and after
-// the last.
-inline constexpr std::string_view kEntryHeaderWord = "// Opponent";
+// What the roster writer puts after the last entry.
 inline constexpr std::string_view kRosterEnd = "END";
 
-// The roster as it is saved: the count and a blank line, then per entry "// Opponent i", its
-// text and two blank lines, then "END"; CR LF throughout.
+// The roster as it is saved: the count and a blank line, then per entry its header
+// ("// Opponent i"), its text and two blank lines, then "END"; CR LF throughout.
 std::string FormatRoster(const OpponentList& installed);
 
 // The same handed to `write` a piece at a time, to be written out without the whole roster being

@@ -28,7 +28,7 @@ bool ReadTextLine(InputFile& file, std::string& spill, TextLine& line) {
     const std::string_view all = spill;
     line.raw = all.substr(0, all.size() - text.size());
     line.trimmed = TrimWhiteSpace(all.substr(line.raw.size()));
-    line.comment = line.trimmed.find("//");
+    line.comment = FindComment(line.trimmed);
     return true;
 }
 

@@ -12,7 +12,7 @@
 #endif
 
 #include "fileio/InputFile.h"
-#include "roster/LineReader.h"
+#include "roster/EntryFormat.h"
 
 namespace gh {
 
@@ -67,7 +67,7 @@ inline bool ReadBufferedTextLineBytewise(InputFile& file, TextLine& line) {
     if (cr != std::string_view::npos && cr + 2 != raw.size()) {
         return false;
     }
-    TakeTextLine(file, line, raw, raw.find("//"));
+    TakeTextLine(file, line, raw, FindComment(raw));
     return true;
 }
 

@@ -70,6 +70,14 @@ const std::vector<Shape> kShapes = {
      WithValue(WithValue(kPlainValues, 7, std::string(90, 'e') + " // " + std::string(40, 'c')), 10,
                std::string(150, 'd')),
      "\r\n", true},
+    // Only the first "//" of a line counts, in whichever block a later one stands.
+    {"a line over three blocks with a later \"//\" in another",
+     WithValue(kPlainValues, 2,
+               "Marlow Falcon // as raced " + std::string(60, 'r') + " // in the next block " +
+                   std::string(60, 's') + " // and in the last"),
+     "\r\n", true},
+    {"a value with white space after it alone", WithValue(kPlainValues, 2, "Marlow Falcon "),
+     "\r\n", true},
     {"a CR inside a line", WithValue(kPlainValues, 2, "Marlow\rFalcon"), "\r\n", false},
     {"two CRs before the LF", WithValue(kPlainValues, 4, "5000\r"), "\r\n", false},
     {"more lines of their own than it holds",
