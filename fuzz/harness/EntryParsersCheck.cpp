@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "FuzzChecks.h"
+#include "PlainEntryParser.h"
 #include "ScratchGame.h"
 #include "fileio/InputFile.h"
 #include "roster/OpponentParser.h"
-#include "support/PlainEntryParser.h"
 
 namespace gh::fuzz {
 namespace {

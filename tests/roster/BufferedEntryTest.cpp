@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fileio/InputFile.h"
+#include "harness/PlainEntryParser.h"
 #include "roster/BufferedEntry.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
-#include "support/PlainEntryParser.h"
 
 namespace gh {
 namespace {

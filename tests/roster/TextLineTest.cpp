@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "fixtures/OpponentText.h"
+#include "harness/PlainEntryParser.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/TextLine.h"
-#include "support/PlainEntryParser.h"
 #include "support/TempFolder.h"
 
 namespace gh {

@@ -26,6 +26,6 @@ struct Registration {
 
 }  // namespace gh::qt::uitest
 
-#define GH_REGISTER_UI_TEST(Class)                               \
+#define GH_REGISTER_UI_TEST(Class)                                   \
     static const ::gh::qt::uitest::Registration registration##Class( \
         #Class, [] { return std::make_unique<Class>(); })
