@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "fileio/FaultInjection.h"
 #include "fileio/FileError.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace gh {
