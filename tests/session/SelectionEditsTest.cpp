@@ -63,6 +63,8 @@ TEST(SelectionEdits, EachEditActsOnTheSelectedRowAndShowsTheRowItNames) {
              {"up at the top", {-1, 0}, up, roster, packages, {-1, 0}, {-1, -1}},
              {"down", {-1, 1}, down, {"Falcon", "Viper", "Mamba"}, packages, {-1, 2}, {-1, 2}},
              {"down at the end", {-1, 2}, down, roster, packages, {-1, 2}, {-1, -1}},
+             {"up, nothing selected", {0, -1}, up, roster, packages, {0, -1}, {-1, -1}},
+             {"down, nothing selected", {0, -1}, down, roster, packages, {0, -1}, {-1, -1}},
          }) {
         SCOPED_TRACE(c.name);
         SessionGame game(roster, packages);
