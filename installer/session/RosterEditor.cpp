@@ -80,22 +80,7 @@ std::optional<RowToShow> RosterEditor::Undo() {
     EditStep& step = history_.TakeUndo();
     std::optional<RowToShow> shown;
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
-        switch (change->kind) {
-            case InstalledChange::Kind::Put:
-                change->entry = roster_.TakeInstalled(change->row);
-                shown.reset();
-                break;
-            case InstalledChange::Kind::Taken:
-                roster_.PutInstalled(change->row, std::move(change->entry));
-                shown = RowToShow{Side::Installed, change->row};
-                break;
-            case InstalledChange::Kind::MovedUp:
-                shown = roster_.MoveDown(change->row);
-                break;
-            case InstalledChange::Kind::MovedDown:
-                shown = roster_.MoveUp(change->row);
-                break;
-        }
+        shown = Replay(*change, true);
     }
     return shown;
 }
@@ -107,24 +92,29 @@ std::optional<RowToShow> RosterEditor::Redo() {
     EditStep& step = history_.TakeRedo();
     std::optional<RowToShow> shown;
     for (InstalledChange& change : step) {
-        switch (change.kind) {
-            case InstalledChange::Kind::Put:
-                roster_.PutInstalled(change.row, std::move(change.entry));
-                shown = RowToShow{Side::Installed, change.row};
-                break;
-            case InstalledChange::Kind::Taken:
-                change.entry = roster_.TakeInstalled(change.row);
-                shown.reset();
-                break;
-            case InstalledChange::Kind::MovedUp:
-                shown = roster_.MoveUp(change.row + 1);
-                break;
-            case InstalledChange::Kind::MovedDown:
-                shown = roster_.MoveDown(change.row - 1);
-                break;
-        }
+        shown = Replay(change, false);
     }
     return shown;
+}
+
+std::optional<RowToShow> RosterEditor::Replay(InstalledChange& change, bool takeBack) {
+    using Kind = InstalledChange::Kind;
+    switch (change.kind) {
+        case Kind::Put:
+        case Kind::Taken:
+            // Taking back a put takes the entry out again, and the other way round.
+            if ((change.kind == Kind::Put) != takeBack) {
+                roster_.PutInstalled(change.row, std::move(change.entry));
+                return RowToShow{Side::Installed, change.row};
+            }
+            change.entry = roster_.TakeInstalled(change.row);
+            return std::nullopt;
+        case Kind::MovedUp:
+            return takeBack ? roster_.MoveDown(change.row) : roster_.MoveUp(change.row + 1);
+        case Kind::MovedDown:
+            return takeBack ? roster_.MoveUp(change.row) : roster_.MoveDown(change.row - 1);
+    }
+    return std::nullopt;
 }
 
 void RosterEditor::Save(CRoster::WhenChanged whenChanged) {

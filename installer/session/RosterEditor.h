@@ -63,6 +63,8 @@ class RosterEditor {
   private:
     // Records a change of the installed list that ended at `shown`; passes `shown` on.
     std::optional<RowToShow> Recorded(InstalledChange::Kind kind, std::optional<RowToShow> shown);
+    // Makes `change` again, or takes it back; says which row it leaves to be shown.
+    std::optional<RowToShow> Replay(InstalledChange& change, bool takeBack);
 
     GameFolder folder_;
     CPreviewTable previews_;

@@ -96,15 +96,22 @@ int WriteAll(sys::Handle handle, const void* data, std::size_t size) {
     return rc;
 }
 
-int Sync(sys::Handle handle) {
+// Fails the call when armed; otherwise makes it, and records it when it succeeded.
+template <typename Call>
+int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path& to, Call call) {
     if (const int injected = Check()) {
         return -injected;
     }
-    const int rc = TheSeam().below.sync(handle);
+    const int rc = call(TheSeam().below);
     if (rc == 0) {
-        Record(Op::Sync, FileOf(handle));
+        Record(op, path, to);
     }
     return rc;
+}
+
+int Sync(sys::Handle handle) {
+    return Passed(Op::Sync, FileOf(handle), {},
+                  [handle](const sys::CallTable& below) { return below.sync(handle); });
 }
 
 int Close(sys::Handle handle) {
@@ -123,47 +130,24 @@ int Close(sys::Handle handle) {
 }
 
 int SyncDirectory(const std::filesystem::path& directory) {
-    if (const int injected = Check()) {
-        return -injected;
-    }
-    const int rc = TheSeam().below.syncDirectory(directory);
-    if (rc == 0) {
-        Record(Op::SyncDirectory, directory);
-    }
-    return rc;
+    return Passed(Op::SyncDirectory, directory, {}, [&directory](const sys::CallTable& below) {
+        return below.syncDirectory(directory);
+    });
 }
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (const int injected = Check()) {
-        return -injected;
-    }
-    const int rc = TheSeam().below.rename(from, to);
-    if (rc == 0) {
-        Record(Op::Rename, from, to);
-    }
-    return rc;
+    return Passed(Op::Rename, from, to,
+                  [&](const sys::CallTable& below) { return below.rename(from, to); });
 }
 
 int Remove(const std::filesystem::path& path) {
-    if (const int injected = Check()) {
-        return -injected;
-    }
-    const int rc = TheSeam().below.remove(path);
-    if (rc == 0) {
-        Record(Op::Remove, path);
-    }
-    return rc;
+    return Passed(Op::Remove, path, {},
+                  [&path](const sys::CallTable& below) { return below.remove(path); });
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
-    if (const int injected = Check()) {
-        return -injected;
-    }
-    const int rc = TheSeam().below.makeDirectory(path);
-    if (rc == 0) {
-        Record(Op::MakeDirectory, path);
-    }
-    return rc;
+    return Passed(Op::MakeDirectory, path, {},
+                  [&path](const sys::CallTable& below) { return below.makeDirectory(path); });
 }
 
 std::int64_t Now() {
