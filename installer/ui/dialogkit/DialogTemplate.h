@@ -55,6 +55,8 @@ struct ControlTemplate {
     int cx = 0;
     int cy = 0;
     unsigned style = 0;
+    // What a screen reader calls the control; "" leaves it to the control's text or label.
+    const char* accessibleName = "";
 };
 
 struct DialogTemplate {
