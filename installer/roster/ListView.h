@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gh {
 
@@ -16,11 +17,22 @@ class IListRows {
 
 // A list view the user selects in: the dialog's list boxes, and the tests' stand-in. The
 // selection lives here, never in the roster.
+// Several rows may be selected at once; one row has the focus (where the keyboard acts).
 class IListView : public IListRows {
   public:
-    // -1 when no row is selected.
+    // The selected row whose entry is shown: the focused row when it is selected, else the first
+    // selected one; -1 when no row is selected.
     virtual int SelectedRow() const = 0;
+    // Every selected row, ascending.
+    virtual std::vector<int> SelectedRows() const = 0;
+    // Selects only `index`, focused and scrolled into view.
     virtual void SelectRow(int index) = 0;
+    // Selects exactly `rows` (ascending), the focus on `focus`, scrolled into view (-1: the focus
+    // stays).
+    virtual void SelectRows(const std::vector<int>& rows, int focus) = 0;
+    // The focused row (-1 when none); moving the focus keeps the selection.
+    virtual int FocusedRow() const = 0;
+    virtual void FocusRow(int index) = 0;
     // Shows the selected entry's summary and picture.
     virtual void ShowSelection() = 0;
 };

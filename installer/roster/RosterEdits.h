@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "roster/COpponent.h"
 
@@ -18,6 +19,15 @@ struct RowToShow {
     std::size_t row;
 
     bool operator==(const RowToShow&) const = default;
+};
+
+// The rows an edit of several rows leaves selected, ascending; the last of them is shown. None:
+// the selection stays as it was.
+struct RowsToShow {
+    Side side = Side::Installed;
+    std::vector<std::size_t> rows;
+
+    bool operator==(const RowsToShow&) const = default;
 };
 
 // What a removal did.

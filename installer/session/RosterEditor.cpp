@@ -1,5 +1,6 @@
 #include "session/RosterEditor.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace gh {
@@ -73,48 +74,162 @@ std::optional<RowToShow> RosterEditor::Recorded(InstalledChange::Kind kind,
     return shown;
 }
 
-std::optional<RowToShow> RosterEditor::Undo() {
+BatchEdit RosterEditor::Install(const std::vector<std::size_t>& availableRows,
+                                const BatchProgress& progress) {
+    BatchEdit batch;
+    const std::vector<std::size_t> rows = BatchRows(availableRows, roster_.Available().size());
+    batch.total = rows.size();
+    EditStep step;
+    for (const std::size_t row : rows) {
+        if (const auto shown = roster_.Install(row)) {
+            step.push_back({InstalledChange::Kind::Put, shown->row, nullptr});
+            // Appended: no later install moves it.
+            batch.show.rows.push_back(shown->row);
+        }
+        ++batch.done;
+        if (progress) {
+            progress(batch.done, batch.total);
+        }
+    }
+    history_.Record(std::move(step));
+    return batch;
+}
+
+BatchEdit RosterEditor::Uninstall(const std::vector<std::size_t>& installedRows,
+                                  const BatchProgress& progress) {
+    BatchEdit batch;
+    batch.show.side = Side::Available;
+    const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
+    batch.total = rows.size();
+    EditStep step;
+    for (const std::size_t row : rows) {
+        // Each removal so far moved the later rows up by one.
+        const std::size_t at = row - batch.done;
+        try {
+            Removal removal = roster_.Uninstall(at);
+            step.push_back({InstalledChange::Kind::Taken, at, std::move(removal.removed)});
+            if (!removal.package.empty()) {
+                batch.packages.push_back(std::move(removal.package));
+            }
+            if (removal.show) {
+                // Appended to the available list: no later removal moves it.
+                batch.show.rows.push_back(removal.show->row);
+            }
+        } catch (const FileError& error) {
+            batch.error = error;
+            break;
+        }
+        ++batch.done;
+        if (progress) {
+            progress(batch.done, batch.total);
+        }
+    }
+    history_.Record(std::move(step));
+    return batch;
+}
+
+BatchEdit RosterEditor::MoveUp(const std::vector<std::size_t>& installedRows) {
+    BatchEdit batch;
+    const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
+    batch.total = rows.size();
+    if (rows.empty() || rows.front() == 0) {
+        return batch;
+    }
+    EditStep step;
+    for (const std::size_t row : rows) {
+        if (const auto shown = roster_.MoveUp(row)) {
+            step.push_back({InstalledChange::Kind::MovedUp, shown->row, nullptr});
+            batch.show.rows.push_back(shown->row);
+        }
+        ++batch.done;
+    }
+    history_.Record(std::move(step));
+    return batch;
+}
+
+BatchEdit RosterEditor::MoveDown(const std::vector<std::size_t>& installedRows) {
+    BatchEdit batch;
+    const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
+    batch.total = rows.size();
+    if (rows.empty() || rows.back() + 1 == roster_.Installed().size()) {
+        return batch;
+    }
+    EditStep step;
+    // From the last row, so that each moves past a row that stays.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (const auto shown = roster_.MoveDown(*row)) {
+            step.push_back({InstalledChange::Kind::MovedDown, shown->row, nullptr});
+            batch.show.rows.insert(batch.show.rows.begin(), shown->row);
+        }
+        ++batch.done;
+    }
+    history_.Record(std::move(step));
+    return batch;
+}
+
+RowsToShow RosterEditor::Undo() {
     if (!history_.CanUndo()) {
-        return std::nullopt;
+        return {};
     }
     EditStep& step = history_.TakeUndo();
-    std::optional<RowToShow> shown;
+    std::vector<const COpponent*> changed;
     for (auto change = step.rbegin(); change != step.rend(); ++change) {
-        shown = Replay(*change, true);
+        if (const COpponent* entry = Replay(*change, true)) {
+            changed.push_back(entry);
+        }
     }
-    return shown;
+    return InstalledRowsOf(changed);
 }
 
-std::optional<RowToShow> RosterEditor::Redo() {
+RowsToShow RosterEditor::Redo() {
     if (!history_.CanRedo()) {
-        return std::nullopt;
+        return {};
     }
     EditStep& step = history_.TakeRedo();
-    std::optional<RowToShow> shown;
+    std::vector<const COpponent*> changed;
     for (InstalledChange& change : step) {
-        shown = Replay(change, false);
+        if (const COpponent* entry = Replay(change, false)) {
+            changed.push_back(entry);
+        }
     }
-    return shown;
+    return InstalledRowsOf(changed);
 }
 
-std::optional<RowToShow> RosterEditor::Replay(InstalledChange& change, bool takeBack) {
+const COpponent* RosterEditor::Replay(InstalledChange& change, bool takeBack) {
     using Kind = InstalledChange::Kind;
+    std::optional<RowToShow> moved;
     switch (change.kind) {
         case Kind::Put:
         case Kind::Taken:
             // Taking back a put takes the entry out again, and the other way round.
             if ((change.kind == Kind::Put) != takeBack) {
+                const COpponent* entry = change.entry.get();
                 roster_.PutInstalled(change.row, std::move(change.entry));
-                return RowToShow{Side::Installed, change.row};
+                return entry;
             }
             change.entry = roster_.TakeInstalled(change.row);
-            return std::nullopt;
+            return nullptr;
         case Kind::MovedUp:
-            return takeBack ? roster_.MoveDown(change.row) : roster_.MoveUp(change.row + 1);
+            moved = takeBack ? roster_.MoveDown(change.row) : roster_.MoveUp(change.row + 1);
+            break;
         case Kind::MovedDown:
-            return takeBack ? roster_.MoveUp(change.row) : roster_.MoveDown(change.row - 1);
+            moved = takeBack ? roster_.MoveUp(change.row) : roster_.MoveDown(change.row - 1);
+            break;
     }
-    return std::nullopt;
+    return moved ? roster_.Installed()[moved->row].get() : nullptr;
+}
+
+RowsToShow RosterEditor::InstalledRowsOf(const std::vector<const COpponent*>& entries) const {
+    // Later changes of a step may have moved the rows of earlier ones: the entries tell.
+    RowsToShow shown;
+    const std::unordered_set<const COpponent*> wanted(entries.begin(), entries.end());
+    const CRoster::List& installed = roster_.Installed();
+    for (std::size_t row = 0; row < installed.size() && shown.rows.size() < wanted.size(); ++row) {
+        if (wanted.count(installed[row].get()) != 0) {
+            shown.rows.push_back(row);
+        }
+    }
+    return shown;
 }
 
 void RosterEditor::Save(CRoster::WhenChanged whenChanged) {

@@ -9,6 +9,7 @@
 #include "gamedata/PrepareGameData.h"
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
+#include "session/BatchEdit.h"
 #include "session/EditHistory.h"
 
 namespace gh {
@@ -49,11 +50,23 @@ class RosterEditor {
     std::optional<RowToShow> MoveUp(std::size_t installedRow);
     std::optional<RowToShow> MoveDown(std::size_t installedRow);
 
+    // The same on several rows at once, as one step: installs in list order, each appended;
+    // removes in row order, stopping at the first package that cannot be written; moves the rows
+    // one step together, or none of them when the first (last) is at the edge already. Rows the
+    // list does not hold are left out.
+    BatchEdit Install(const std::vector<std::size_t>& availableRows,
+                      const BatchProgress& progress = {});
+    BatchEdit Uninstall(const std::vector<std::size_t>& installedRows,
+                        const BatchProgress& progress = {});
+    BatchEdit MoveUp(const std::vector<std::size_t>& installedRows);
+    BatchEdit MoveDown(const std::vector<std::size_t>& installedRows);
+
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    // Takes back (makes again) the latest step; nothing when there is none.
-    std::optional<RowToShow> Undo();
-    std::optional<RowToShow> Redo();
+    // Takes back (makes again) the latest step; nothing when there is none. Names the rows the
+    // step put back or moved.
+    RowsToShow Undo();
+    RowsToShow Redo();
 
     // See CRoster.
     bool IsComplete() const { return roster_.IsComplete(); }
@@ -63,8 +76,10 @@ class RosterEditor {
   private:
     // Records a change of the installed list that ended at `shown`; passes `shown` on.
     std::optional<RowToShow> Recorded(InstalledChange::Kind kind, std::optional<RowToShow> shown);
-    // Makes `change` again, or takes it back; says which row it leaves to be shown.
-    std::optional<RowToShow> Replay(InstalledChange& change, bool takeBack);
+    // Makes `change` again, or takes it back; returns the entry it put in or moved, if any.
+    const COpponent* Replay(InstalledChange& change, bool takeBack);
+    // The installed rows that hold `entries`, ascending.
+    RowsToShow InstalledRowsOf(const std::vector<const COpponent*>& entries) const;
 
     GameFolder folder_;
     CPreviewTable previews_;

@@ -6,32 +6,20 @@ SelectionEdits::SelectionEdits(RosterEditor& editor, IListView& availableView,
                                IListView& installedView)
     : editor_(editor), availableView_(availableView), installedView_(installedView) {}
 
-void SelectionEdits::Install() {
-    if (const auto row = Selected(Side::Available)) {
-        Show(editor_.Install(*row));
-    }
+BatchEdit SelectionEdits::Install(const BatchProgress& progress) {
+    return Shown(editor_.Install(Selected(Side::Available), progress));
 }
 
-std::string SelectionEdits::Uninstall() {
-    const auto row = Selected(Side::Installed);
-    if (!row) {
-        return {};
-    }
-    Removal removal = editor_.Uninstall(*row);
-    Show(removal.show);
-    return removal.package;
+BatchEdit SelectionEdits::Uninstall(const BatchProgress& progress) {
+    return Shown(editor_.Uninstall(Selected(Side::Installed), progress));
 }
 
-void SelectionEdits::MoveUp() {
-    if (const auto row = Selected(Side::Installed)) {
-        Show(editor_.MoveUp(*row));
-    }
+BatchEdit SelectionEdits::MoveUp() {
+    return Shown(editor_.MoveUp(Selected(Side::Installed)));
 }
 
-void SelectionEdits::MoveDown() {
-    if (const auto row = Selected(Side::Installed)) {
-        Show(editor_.MoveDown(*row));
-    }
+BatchEdit SelectionEdits::MoveDown() {
+    return Shown(editor_.MoveDown(Selected(Side::Installed)));
 }
 
 void SelectionEdits::Undo() {
@@ -42,20 +30,33 @@ void SelectionEdits::Redo() {
     Show(editor_.Redo());
 }
 
-std::optional<std::size_t> SelectionEdits::Selected(Side side) const {
-    const int row = (side == Side::Installed ? installedView_ : availableView_).SelectedRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= editor_.Roster().Of(side).size()) {
-        return std::nullopt;
+std::vector<std::size_t> SelectionEdits::Selected(Side side) const {
+    const IListView& view = side == Side::Installed ? installedView_ : availableView_;
+    std::vector<std::size_t> rows;
+    for (const int row : view.SelectedRows()) {
+        if (row >= 0) {
+            rows.push_back(static_cast<std::size_t>(row));
+        }
     }
-    return static_cast<std::size_t>(row);
+    return rows;
 }
 
-void SelectionEdits::Show(const std::optional<RowToShow>& row) {
-    if (!row) {
+const BatchEdit& SelectionEdits::Shown(const BatchEdit& batch) {
+    Show(batch.show);
+    return batch;
+}
+
+void SelectionEdits::Show(const RowsToShow& rows) {
+    if (rows.rows.empty()) {
         return;
     }
-    IListView& view = row->side == Side::Installed ? installedView_ : availableView_;
-    view.SelectRow(static_cast<int>(row->row));
+    IListView& view = rows.side == Side::Installed ? installedView_ : availableView_;
+    std::vector<int> selected;
+    selected.reserve(rows.rows.size());
+    for (const std::size_t row : rows.rows) {
+        selected.push_back(static_cast<int>(row));
+    }
+    view.SelectRows(selected, selected.back());
     view.ShowSelection();
 }
 

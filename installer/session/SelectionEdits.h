@@ -1,32 +1,32 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "roster/ListView.h"
 #include "session/RosterEditor.h"
 
 namespace gh {
 
-// The edits as a dialog's buttons make them: on the row selected in a list view, then selecting
-// and showing the row the edit names, as a click on it would.
+// The edits as a dialog's buttons make them: on the rows selected in a list view, then selecting
+// the rows the edit made or moved and showing the last of them, as a click on it would.
 class SelectionEdits {
   public:
     // The views are the ones that mirror the editor's lists.
     SelectionEdits(RosterEditor& editor, IListView& availableView, IListView& installedView);
 
-    void Install();
-    // The car package written first, "" when none.
-    std::string Uninstall();
-    void MoveUp();
-    void MoveDown();
+    BatchEdit Install(const BatchProgress& progress = {});
+    BatchEdit Uninstall(const BatchProgress& progress = {});
+    BatchEdit MoveUp();
+    BatchEdit MoveDown();
     void Undo();
     void Redo();
 
+    // The rows selected in the view of `side`, ascending.
+    std::vector<std::size_t> Selected(Side side) const;
+
   private:
-    // The view's selected row when it names an entry of the list.
-    std::optional<std::size_t> Selected(Side side) const;
-    void Show(const std::optional<RowToShow>& row);
+    const BatchEdit& Shown(const BatchEdit& batch);
+    void Show(const RowsToShow& rows);
 
     RosterEditor& editor_;
     IListView& availableView_;

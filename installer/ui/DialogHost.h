@@ -45,6 +45,17 @@ class IDialogHost {
     virtual void ShowAbout() = 0;
     // Closes the dialog; its hiding clears the lists as any hiding does.
     virtual void EndDialog(DialogResult result) = 0;
+
+    // Shows an empty find box (res::kFindBox) at FindBoxPlace(listId), with the focus in it.
+    virtual void OpenFindBox(int listId) = 0;
+    // Hides it; the focus goes back to list `listId`.
+    virtual void CloseFindBox(int listId) = 0;
+    // Grows the dialog to PicturesDialogHeight() so that both preview frames show, redrawing
+    // their pictures whenever they are repainted; or back to the template's height.
+    virtual void ShowPictures(bool shown) = 0;
+    // A yes-or-no choice kept for the user between runs; `fallback` when none was kept.
+    virtual bool ReadChoice(std::string_view name, bool fallback) = 0;
+    virtual void KeepChoice(std::string_view name, bool value) = 0;
 };
 
 }  // namespace gh

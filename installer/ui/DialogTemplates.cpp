@@ -1,5 +1,7 @@
 #include "DialogTemplates.h"
 
+#include <algorithm>
+
 #include "ProjectVersion.h"
 #include "ResourceIds.h"
 
@@ -9,7 +11,8 @@ using namespace dialogkit;
 
 namespace {
 
-constexpr unsigned kListStyle = kNotify | kNoIntegral | kVScroll | kBorder | kTabStop;
+constexpr unsigned kListStyle =
+    kNotify | kExtendedSelection | kNoIntegral | kVScroll | kBorder | kTabStop;
 constexpr unsigned kDescriptionStyle = kMultiLine | kReadOnly | kAutoHScroll | kBorder | kTabStop;
 
 }  // namespace
@@ -80,6 +83,45 @@ const DialogTemplate& AboutBoxTemplate() {
 
 const char* AboutMenuText() {
     return "&About Gearhoard...";
+}
+
+const std::vector<int>& InstallerTabOrder() {
+    static const std::vector<int> order{
+        res::kAvailableList, res::kAvailableDescription, res::kInstallButton, res::kUninstallButton,
+        res::kSaveButton,    res::kCancelButton,         res::kInstalledList, res::kUpButton,
+        res::kDownButton,    res::kInstalledDescription,
+    };
+    return order;
+}
+
+int PicturesDialogHeight() {
+    int bottom = 0;
+    for (const ControlTemplate& control : InstallerDialogTemplate().controls) {
+        if (control.kind == ControlKind::BlackFrame) {
+            bottom = std::max(bottom, control.y + control.cy);
+        }
+    }
+    // The template's own margin below its group boxes.
+    constexpr int kMargin = 4;
+    return bottom + kMargin;
+}
+
+ControlTemplate FindBoxPlace(int listId) {
+    for (const ControlTemplate& control : InstallerDialogTemplate().controls) {
+        if (control.id == listId) {
+            constexpr int kHeight = 12;
+            return {res::kFindBox,
+                    ControlKind::Edit,
+                    "",
+                    control.x,
+                    control.y + control.cy,
+                    control.cx,
+                    kHeight,
+                    kAutoHScroll | kBorder | kTabStop,
+                    "Find a car"};
+        }
+    }
+    return {};
 }
 
 }  // namespace gh

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "dialogkit/DialogTemplate.h"
 
 namespace gh {
@@ -10,5 +12,22 @@ const dialogkit::DialogTemplate& AboutBoxTemplate();         // 100
 
 // String 101.
 const char* AboutMenuText();
+
+// What the main dialog has beyond its template, in its dialog units.
+// The order Tab visits the controls in: down each column of the layout, left to right.
+const std::vector<int>& InstallerTabOrder();
+// The dialog's height with its preview frames shown at their places below the template's edge.
+int PicturesDialogHeight();
+// Where the find box of list `listId` stands: on the line between the list and its description.
+dialogkit::ControlTemplate FindBoxPlace(int listId);
+
+// One item of the dialog's own menu (the window menu, or the context menu).
+struct MenuEntry {
+    int command;
+    const char* text;      // with its "&" mnemonic
+    const char* shortcut;  // "" for none
+    bool enabled;
+    bool checked;
+};
 
 }  // namespace gh

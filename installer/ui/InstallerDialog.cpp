@@ -77,6 +77,17 @@ std::string UnpackingText(const UnpackProgress& done) {
            Megabytes(done.byteCount) + " MB";
 }
 
+// The name under which the front end keeps whether the pictures are shown.
+constexpr std::string_view kShowPicturesChoice = "ShowPictures";
+
+Side SideOf(int listId) {
+    return listId == res::kInstalledList ? Side::Installed : Side::Available;
+}
+
+int ListIdOf(Side side) {
+    return side == Side::Installed ? res::kInstalledList : res::kAvailableList;
+}
+
 }  // namespace
 
 InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host,
@@ -84,7 +95,8 @@ InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& 
     : m_host(host),
       m_controls(controls),
       m_editor(std::move(gameFolder), &controls.availableList, &controls.installedList),
-      m_edits(m_editor, controls.availableList, controls.installedList) {}
+      m_edits(m_editor, controls.availableList, controls.installedList),
+      m_finder(m_editor.Roster(), controls.availableList, controls.installedList) {}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -97,16 +109,16 @@ bool InstallerDialog::OnCommand(int controlId, Notification notification) {
     }
     switch (route->action) {
         case Action::Install:
-            Run("The car could not be installed.", [this] { m_edits.Install(); });
+            RunBatch(BatchKind::Install);
             break;
         case Action::Uninstall:
-            Run("The car could not be removed.", [this] { m_edits.Uninstall(); });
+            RunBatch(BatchKind::Uninstall);
             break;
         case Action::MoveUp:
-            Run("The car could not be moved.", [this] { m_edits.MoveUp(); });
+            RunBatch(BatchKind::MoveUp);
             break;
         case Action::MoveDown:
-            Run("The car could not be moved.", [this] { m_edits.MoveDown(); });
+            RunBatch(BatchKind::MoveDown);
             break;
         case Action::ShowSelection:
             ShowSelection(controlId);
@@ -122,20 +134,201 @@ bool InstallerDialog::OnCommand(int controlId, Notification notification) {
 }
 
 bool InstallerDialog::OnSysCommand(int id) {
-    if ((id & 0xFFF0) != res::kAboutCommand) {
-        return false;
+    switch (id & 0xFFF0) {
+        case res::kAboutCommand:
+            m_host.ShowAbout();
+            return true;
+        case res::kUndoCommand:
+            Run("The edit could not be taken back.", [this] { m_edits.Undo(); });
+            return true;
+        case res::kRedoCommand:
+            Run("The edit could not be made again.", [this] { m_edits.Redo(); });
+            return true;
+        case res::kShowPicturesCommand:
+            SetPicturesShown(!m_picturesShown);
+            m_host.KeepChoice(kShowPicturesChoice, m_picturesShown);
+            return true;
+        default:
+            return false;
     }
-    m_host.ShowAbout();
-    return true;
 }
 
 void InstallerDialog::OnShowWindow(bool show) {
     if (!show) {
         m_loadError.reset();
+        CloseFind();
         m_editor.Clear();
         return;
     }
+    SetPicturesShown(m_host.ReadChoice(kShowPicturesChoice, false));
     Load();
+}
+
+std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
+    return {
+        {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false},
+        {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false},
+        {res::kShowPicturesCommand, "Show &pictures", "", true, m_picturesShown},
+    };
+}
+
+void InstallerDialog::SetPicturesShown(bool shown) {
+    if (shown != m_picturesShown) {
+        m_picturesShown = shown;
+        m_host.ShowPictures(shown);
+    }
+}
+
+bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
+    KeyFocus focus = KeyFocus::Elsewhere;
+    if (focusedId == res::kAvailableList) {
+        focus = KeyFocus::AvailableList;
+    } else if (focusedId == res::kInstalledList) {
+        focus = KeyFocus::InstalledList;
+    } else if (focusedId == res::kFindBox) {
+        focus = KeyFocus::FindBox;
+    }
+    // With the find box open, Escape closes it wherever the focus is: the dialog stays.
+    if (key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt && m_finder.IsOpen()) {
+        return CloseFind();
+    }
+    switch (CommandForKey(focus, key)) {
+        case KeyCommand::None:
+            return false;
+        case KeyCommand::Uninstall:
+            return OnCommand(res::kUninstallButton, Notification::Clicked);
+        case KeyCommand::MoveUp:
+            return OnCommand(res::kUpButton, Notification::Clicked);
+        case KeyCommand::MoveDown:
+            return OnCommand(res::kDownButton, Notification::Clicked);
+        case KeyCommand::SelectAll:
+            SelectAll(focusedId);
+            return true;
+        case KeyCommand::OpenFind:
+            if (focus == KeyFocus::FindBox) {
+                return true;
+            }
+            OpenFind(focus == KeyFocus::InstalledList ? res::kInstalledList : res::kAvailableList);
+            return true;
+        case KeyCommand::FindNext:
+        case KeyCommand::FindPrevious:
+            if (m_finder.IsOpen()) {
+                m_finder.Next(CommandForKey(focus, key) == KeyCommand::FindPrevious);
+            }
+            return true;
+        case KeyCommand::CloseFind:
+            return CloseFind();
+        case KeyCommand::Undo:
+            return OnSysCommand(res::kUndoCommand);
+        case KeyCommand::Redo:
+            return OnSysCommand(res::kRedoCommand);
+    }
+    return false;
+}
+
+bool InstallerDialog::OnCharacter(int listId, char gameChar, std::uint64_t milliseconds) {
+    if (listId != res::kAvailableList && listId != res::kInstalledList) {
+        return false;
+    }
+    m_finder.Type(SideOf(listId), gameChar, milliseconds);
+    return true;
+}
+
+void InstallerDialog::OnFindText(std::string_view gameText) {
+    if (m_finder.IsOpen()) {
+        m_finder.SetText(gameText);
+    }
+}
+
+void InstallerDialog::SelectAll(int listId) {
+    IListView& view = ViewOf(listId);
+    const std::size_t count = m_editor.Roster().Of(SideOf(listId)).size();
+    if (count == 0) {
+        return;
+    }
+    std::vector<int> rows(count);
+    for (std::size_t row = 0; row < count; ++row) {
+        rows[row] = static_cast<int>(row);
+    }
+    view.SelectRows(rows, std::max(view.FocusedRow(), 0));
+    view.ShowSelection();
+}
+
+void InstallerDialog::OpenFind(int listId) {
+    if (m_finder.IsOpen()) {
+        m_host.CloseFindBox(ListIdOf(m_finder.OpenOn()));
+    }
+    m_finder.Open(SideOf(listId));
+    m_host.OpenFindBox(listId);
+}
+
+bool InstallerDialog::CloseFind() {
+    if (!m_finder.IsOpen()) {
+        return false;
+    }
+    const int listId = ListIdOf(m_finder.OpenOn());
+    m_finder.Close();
+    m_host.CloseFindBox(listId);
+    return true;
+}
+
+void InstallerDialog::RunBatch(BatchKind kind) {
+    static constexpr struct {
+        const char* doing;     // for the progress window
+        const char* done;      // "3 of 10 cars were ..."
+        const char* headline;  // when a single car fails
+    } kTexts[] = {
+        {"Installing cars", "installed", "The car could not be installed."},
+        {"Removing cars", "removed", "The car could not be removed."},
+        {"Moving cars", "moved", "The car could not be moved."},
+        {"Moving cars", "moved", "The car could not be moved."},
+    };
+    const auto& texts = kTexts[static_cast<int>(kind)];
+    // Opened on the first row; the front end shows it only once the edit takes a while.
+    std::unique_ptr<IProgress> progress;
+    const BatchProgress step = [&](std::size_t done, std::size_t total) {
+        constexpr std::size_t kRowsPerStep = 64;
+        if (total < 2 || (done % kRowsPerStep != 0 && done != total)) {
+            return;
+        }
+        if (!progress) {
+            progress = m_host.ShowProgress("Gearhoard");
+        }
+        if (progress) {
+            progress->Step(done, total,
+                           std::string(texts.doing) + ": " + std::to_string(done) + " of " +
+                               std::to_string(total));
+        }
+    };
+    BatchEdit batch;
+    const bool ran = Run(texts.headline, [&] {
+        switch (kind) {
+            case BatchKind::Install:
+                batch = m_edits.Install(step);
+                break;
+            case BatchKind::Uninstall:
+                batch = m_edits.Uninstall(step);
+                break;
+            case BatchKind::MoveUp:
+                batch = m_edits.MoveUp();
+                break;
+            case BatchKind::MoveDown:
+                batch = m_edits.MoveDown();
+                break;
+        }
+    });
+    progress.reset();
+    if (ran && batch.error) {
+        const std::string headline =
+            batch.total < 2 ? std::string(texts.headline)
+                            : std::to_string(batch.done) + " of " + std::to_string(batch.total) +
+                                  " cars were " + texts.done + "; the next one could not be.";
+        m_host.ReportFileError(headline, *batch.error);
+    }
+}
+
+IListView& InstallerDialog::ViewOf(int listId) const {
+    return listId == res::kInstalledList ? m_controls.installedList : m_controls.availableList;
 }
 
 void InstallerDialog::OnShown() {

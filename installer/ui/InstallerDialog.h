@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DialogControls.h"
 #include "DialogHost.h"
+#include "DialogKeys.h"
+#include "DialogTemplates.h"
+#include "ListFinder.h"
 #include "session/RosterEditor.h"
 #include "session/SelectionEdits.h"
 
@@ -40,11 +44,32 @@ class InstallerDialog {
     // description box, its picture in that side's preview frame.
     void ShowSelection(int listId);
 
+    // A key pressed while control `focusedId` (a control's id, res::kFindBox, or kNoId) has the
+    // focus; true when the dialog acted on it, and the control must not.
+    bool OnKey(int focusedId, KeyPress key);
+    // A character (windows-1252) typed in list `listId` at `milliseconds`; true when taken.
+    bool OnCharacter(int listId, char gameChar, std::uint64_t milliseconds);
+    // The find box's text (windows-1252) changed.
+    void OnFindText(std::string_view gameText);
+    // The dialog's own items of the window menu or the context menu, put before the About item.
+    std::vector<MenuEntry> MenuEntries() const;
+    bool PicturesShown() const { return m_picturesShown; }
+
     const CRoster& Roster() const { return m_editor.Roster(); }
     const CPreviewTable& Previews() const { return m_editor.Previews(); }
     const GameFolder& Folder() const { return m_editor.Folder(); }
 
   private:
+    // An edit of the rows selected in a list, as one step; a failure is told with how far the
+    // edit came.
+    enum class BatchKind { Install, Uninstall, MoveUp, MoveDown };
+    void RunBatch(BatchKind kind);
+    void SelectAll(int listId);
+    IListView& ViewOf(int listId) const;
+    void OpenFind(int listId);
+    // False when no find box is open.
+    bool CloseFind();
+    void SetPicturesShown(bool shown);
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();
@@ -58,6 +83,8 @@ class InstallerDialog {
     // Marks the folder while the dialog lives, so a second one on it can tell.
     RosterEditor m_editor;
     SelectionEdits m_edits;
+    ListFinder m_finder;
+    bool m_picturesShown = false;
     struct LoadError {
         std::string headline;
         FileError error;

@@ -10,6 +10,10 @@ inline constexpr int kInstallerDialog = 102;  // dialog template of the main dia
 inline constexpr int kMainIcon = 128;
 
 inline constexpr int kAboutCommand = 16;  // command of the About item
+// Our own items of the window menu (system commands: the low four bits stay clear).
+inline constexpr int kUndoCommand = 32;
+inline constexpr int kRedoCommand = 48;
+inline constexpr int kShowPicturesCommand = 64;
 
 inline constexpr int kOkCommand = 1;  // the About box's "OK"
 
@@ -25,5 +29,7 @@ inline constexpr int kInstalledPreview = 1017;
 inline constexpr int kAvailablePreview = 1018;
 inline constexpr int kCancelButton = 1026;
 inline constexpr int kSaveButton = 1027;
+// Not in the template: the find box each front end adds over the list it searches.
+inline constexpr int kFindBox = 1100;
 
 }  // namespace gh::res

@@ -46,7 +46,7 @@ TEST(RosterEditor, UndoTakesBackEveryEditInTurnAndRedoMakesThemAgain) {
         game.ExpectViewsMirrorLists();
     }
     EXPECT_FALSE(game.editor.CanUndo());
-    EXPECT_EQ(game.editor.Undo(), std::nullopt);
+    EXPECT_EQ(game.editor.Undo(), RowsToShow{});
     // The package the removal wrote stays, and so does its car.
     EXPECT_EQ(game.Available(), available);
     EXPECT_EQ(game.temp.Read("A.C2C"), testing::CarText("A"));
@@ -68,17 +68,17 @@ TEST(RosterEditor, UndoTakesBackEveryEditInTurnAndRedoMakesThemAgain) {
 TEST(RosterEditor, UndoAndRedoNameTheRowTheyChange) {
     SessionGame game({"A", "B", "C"}, {"Viper"});
     game.editor.MoveUp(2);  // C to row 1
-    EXPECT_EQ(game.editor.Undo(), (RowToShow{Side::Installed, 2}));
-    EXPECT_EQ(game.editor.Redo(), (RowToShow{Side::Installed, 1}));
+    EXPECT_EQ(game.editor.Undo(), (RowsToShow{Side::Installed, {2}}));
+    EXPECT_EQ(game.editor.Redo(), (RowsToShow{Side::Installed, {1}}));
     game.editor.MoveDown(0);  // A to row 1
-    EXPECT_EQ(game.editor.Undo(), (RowToShow{Side::Installed, 0}));
-    EXPECT_EQ(game.editor.Redo(), (RowToShow{Side::Installed, 1}));
+    EXPECT_EQ(game.editor.Undo(), (RowsToShow{Side::Installed, {0}}));
+    EXPECT_EQ(game.editor.Redo(), (RowsToShow{Side::Installed, {1}}));
     game.editor.Uninstall(1);
-    EXPECT_EQ(game.editor.Undo(), (RowToShow{Side::Installed, 1}));
-    EXPECT_EQ(game.editor.Redo(), std::nullopt);
+    EXPECT_EQ(game.editor.Undo(), (RowsToShow{Side::Installed, {1}}));
+    EXPECT_EQ(game.editor.Redo(), RowsToShow{});
     game.editor.Install(0);
-    EXPECT_EQ(game.editor.Undo(), std::nullopt);
-    EXPECT_EQ(game.editor.Redo(), (RowToShow{Side::Installed, 2}));
+    EXPECT_EQ(game.editor.Undo(), RowsToShow{});
+    EXPECT_EQ(game.editor.Redo(), (RowsToShow{Side::Installed, {2}}));
 }
 
 TEST(RosterEditor, ANewEditOrALoadForgetsWhatCouldBeMadeAgain) {

@@ -8,34 +8,67 @@
 
 namespace gh::testing {
 
-// A list view without a screen: the rows and the selection as a list box keeps them (deleting or
-// inserting a row above the selection moves it along; deleting the selected row clears it).
+// A list view without a screen: the rows, the selection and the focus as a list box keeps them
+// (deleting or inserting a row moves the selection and the focus along; a deleted row leaves the
+// selection).
 class MemoryListView : public IListView {
   public:
-    void AppendRow(const std::string& text) override { rows_.push_back(text); }
+    void AppendRow(const std::string& text) override {
+        rows_.push_back(text);
+        selected_.push_back(false);
+    }
     void InsertRow(int index, const std::string& text) override {
         CheckRow(index, rows_.size() + 1);
         rows_.insert(rows_.begin() + index, text);
-        if (selected_ >= index) {
-            ++selected_;
+        selected_.insert(selected_.begin() + index, false);
+        if (focus_ >= index) {
+            ++focus_;
         }
     }
     void DeleteRow(int index) override {
         CheckRow(index, rows_.size());
         rows_.erase(rows_.begin() + index);
-        if (selected_ == index) {
-            selected_ = -1;
-        } else if (selected_ > index) {
-            --selected_;
+        selected_.erase(selected_.begin() + index);
+        if (focus_ == index) {
+            focus_ = -1;
+        } else if (focus_ > index) {
+            --focus_;
         }
     }
-    int SelectedRow() const override { return selected_; }
-    void SelectRow(int index) override {
+    int SelectedRow() const override {
+        if (focus_ >= 0 && selected_[static_cast<std::size_t>(focus_)]) {
+            return focus_;
+        }
+        const std::vector<int> rows = SelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
+    std::vector<int> SelectedRows() const override {
+        std::vector<int> rows;
+        for (std::size_t row = 0; row < selected_.size(); ++row) {
+            if (selected_[row]) {
+                rows.push_back(static_cast<int>(row));
+            }
+        }
+        return rows;
+    }
+    void SelectRow(int index) override { SelectRows({index}, index); }
+    void SelectRows(const std::vector<int>& rows, int focus) override {
+        selected_.assign(rows_.size(), false);
+        for (const int row : rows) {
+            CheckRow(row, rows_.size());
+            selected_[static_cast<std::size_t>(row)] = true;
+        }
+        if (focus >= 0) {
+            FocusRow(focus);
+        }
+    }
+    int FocusedRow() const override { return focus_; }
+    void FocusRow(int index) override {
         CheckRow(index, rows_.size());
-        selected_ = index;
+        focus_ = index;
     }
     void ShowSelection() override {
-        shown_ = selected_;
+        shown_ = SelectedRow();
         ++showCount_;
     }
 
@@ -53,7 +86,8 @@ class MemoryListView : public IListView {
     }
 
     std::vector<std::string> rows_;
-    int selected_ = -1;
+    std::vector<bool> selected_;
+    int focus_ = -1;
     int shown_ = -1;
     int showCount_ = 0;
 };

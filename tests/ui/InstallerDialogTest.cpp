@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "StandInControls.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "support/FaultInjection.h"
-#include "support/MemoryListView.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -21,86 +21,16 @@ namespace {
 
 using fixtures::EntryText;
 using fixtures::SampleEntry;
+using testing::Frame;
+using testing::Host;
 using testing::MemoryListView;
+using testing::ProgressRecord;
+using testing::RoutedList;
+using testing::TextBox;
 
 std::string Entry(const std::string& car) {
     return EntryText(SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
 }
-
-// A list box that, like a real one, lets the dialog show its selection.
-class RoutedList : public MemoryListView {
-  public:
-    explicit RoutedList(int id) : id_(id) {}
-    void ShowSelection() override {
-        MemoryListView::ShowSelection();
-        dialog->ShowSelection(id_);
-    }
-    InstallerDialog* dialog = nullptr;
-
-  private:
-    int id_;
-};
-
-struct TextBox : ITextBox {
-    void SetText(std::string_view gameText) override { text = gameText; }
-    std::string text;
-};
-
-struct Frame : IPreviewFrame {
-    void ShowImage(const ImageList*, int index) override { shown.push_back(index); }
-    std::vector<int> shown;
-};
-
-// Records what a progress window is told, and when it closes.
-struct ProgressRecord {
-    std::string title;
-    std::vector<std::size_t> steps;
-    std::size_t total = 0;
-    std::string lastText;
-    bool closed = false;
-};
-
-struct RecordingProgress : IProgress {
-    explicit RecordingProgress(ProgressRecord& record) : record_(record) {}
-    ~RecordingProgress() override { record_.closed = true; }
-    void Step(std::size_t done, std::size_t total, std::string_view what) override {
-        record_.steps.push_back(done);
-        record_.total = total;
-        record_.lastText = what;
-    }
-
-  private:
-    ProgressRecord& record_;
-};
-
-struct Host : IDialogHost {
-    void ReportFileError(std::string_view headline, const FileError& error) override {
-        reports.push_back(std::string(headline) + " " + error.Message());
-    }
-    // Gives the answers queued, then the cancel answer.
-    std::size_t Ask(const Question& question) override {
-        questions.push_back(question);
-        if (answers.empty()) {
-            return question.cancelAnswer;
-        }
-        const std::size_t answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
-        progress.emplace_back().title = title;
-        return std::make_unique<RecordingProgress>(progress.back());
-    }
-    void ShowAbout() override { ++aboutBoxes; }
-    void EndDialog(DialogResult result) override { endings.push_back(result); }
-
-    std::vector<std::string> reports;
-    std::vector<Question> questions;
-    std::deque<std::size_t> answers;
-    int aboutBoxes = 0;
-    std::vector<DialogResult> endings;
-    std::deque<ProgressRecord> progress;  // stays where it is while windows report to it
-};
 
 // Packages Alpha and Bravo; the roster holds Bravo and Delta.
 class InstallerDialogTest : public ::testing::Test {

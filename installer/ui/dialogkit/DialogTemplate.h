@@ -30,8 +30,9 @@ enum ControlStyle : unsigned {
     kBorder = 1u << 8,
     kMultiLine = 1u << 9,
     kReadOnly = 1u << 10,
-    kAutoHScroll = 1u << 11,  // edit: long lines scroll instead of wrapping
-    kNoPrefix = 1u << 12,     // static text: "&" is shown, not taken as a mnemonic
+    kAutoHScroll = 1u << 11,        // edit: long lines scroll instead of wrapping
+    kNoPrefix = 1u << 12,           // static text: "&" is shown, not taken as a mnemonic
+    kExtendedSelection = 1u << 13,  // list box: Shift and Ctrl select several rows
 };
 
 // Window styles of the dialog itself.

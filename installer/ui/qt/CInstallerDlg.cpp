@@ -1,12 +1,16 @@
 #include "CInstallerDlg.h"
 
+#include <chrono>
+
 #include <QContextMenuEvent>
 #include <QHideEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -16,6 +20,8 @@
 #include "CCarCan.h"
 #include "DialogTemplates.h"
 #include "FileErrorReport.h"
+#include "GameText.h"
+#include "KeyTranslation.h"
 #include "ProgressWindow.h"
 #include "QuestionBox.h"
 #include "ResourceIds.h"
@@ -74,12 +80,25 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
                        *m_pAvailableCan, *m_pInstalledCan});
 
     ConnectControls();
+    ApplyTabOrder();
+}
+
+void CInstallerDlg::ApplyTabOrder() {
+    const std::vector<int>& order = InstallerTabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(dialogkit::FindControl(*this, order[i - 1]),
+                             dialogkit::FindControl(*this, order[i]));
+    }
 }
 
 void CInstallerDlg::ConnectControls() {
     // Every button and notifying list box reports to the dialog's behaviour, which decides.
     for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
         const int id = control.id;
+        if (control.kind == dialogkit::ControlKind::PushButton ||
+            control.kind == dialogkit::ControlKind::ListBox) {
+            WatchKeys(*dialogkit::FindControl(*this, id));
+        }
         if (control.kind == dialogkit::ControlKind::PushButton) {
             connect(&Require<QPushButton>(*this, id), &QPushButton::clicked, this,
                     [this, id] { m_dialog->OnCommand(id, Notification::Clicked); });
@@ -96,6 +115,30 @@ void CInstallerDlg::ConnectControls() {
     // Where the window menu's About item would be: the dialog's context menu and F1.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { OnSysCommand(res::kAboutCommand); });
+}
+
+void CInstallerDlg::WatchKeys(QWidget& control) {
+    control.installEventFilter(this);
+}
+
+bool CInstallerDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    auto* control = qobject_cast<QWidget*>(watched);
+    const int id = control == m_pFindBox ? res::kFindBox : dialogkit::ControlId(*control);
+    if (m_dialog->OnKey(id, ToKeyPress(key))) {
+        return true;
+    }
+    if (id == res::kAvailableList || id == res::kInstalledList) {
+        if (const std::optional<char> typed = TypedGameChar(key)) {
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now().time_since_epoch());
+            return m_dialog->OnCharacter(id, *typed, static_cast<std::uint64_t>(now.count()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CInstallerDlg::showEvent(QShowEvent* event) {
@@ -125,6 +168,18 @@ void CInstallerDlg::OnSysCommand(int id) {
 
 void CInstallerDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
+    for (const MenuEntry& entry : m_dialog->MenuEntries()) {
+        const int command = entry.command;
+        QAction* action = menu.addAction(QString::fromUtf8(entry.text), this,
+                                         [this, command] { OnSysCommand(command); });
+        action->setEnabled(entry.enabled);
+        action->setCheckable(command == res::kShowPicturesCommand);
+        action->setChecked(entry.checked);
+        if (*entry.shortcut != '\0') {
+            action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+        }
+    }
+    menu.addSeparator();
     menu.addAction(QString::fromUtf8(AboutMenuText()), this,
                    [this] { OnSysCommand(res::kAboutCommand); });
     menu.exec(event->globalPos());
@@ -149,6 +204,55 @@ void CInstallerDlg::ShowAbout() {
 
 void CInstallerDlg::EndDialog(DialogResult result) {
     done(result == DialogResult::Ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CInstallerDlg::OpenFindBox(int listId) {
+    if (m_pFindBox == nullptr) {
+        m_pFindBox = new QLineEdit(this);
+        m_pFindBox->setObjectName(QString::number(res::kFindBox));
+        WatchKeys(*m_pFindBox);
+        connect(m_pFindBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+            // A character the game's names cannot hold matches no car.
+            m_dialog->OnFindText(ToGameText(text).value_or(std::string(1, '\0')));
+        });
+    }
+    const dialogkit::ControlTemplate place = FindBoxPlace(listId);
+    m_pFindBox->setAccessibleName(QString::fromUtf8(place.accessibleName));
+    m_pFindBox->setGeometry(
+        dialogkit::ToPixels(QRect(place.x, place.y, place.cx, place.cy), m_units));
+    m_pFindBox->clear();
+    m_pFindBox->show();
+    m_pFindBox->raise();
+    m_pFindBox->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CInstallerDlg::CloseFindBox(int listId) {
+    if (m_pFindBox != nullptr) {
+        m_pFindBox->hide();
+        m_pFindBox->deleteLater();
+        m_pFindBox = nullptr;
+    }
+    if (QWidget* list = dialogkit::FindControl(*this, listId)) {
+        list->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CInstallerDlg::ShowPictures(bool shown) {
+    ResizeToHeight(shown ? PicturesDialogHeight() : InstallerDialogTemplate().cy);
+}
+
+void CInstallerDlg::ResizeToHeight(int dialogUnits) {
+    setFixedSize(dialogkit::ToPixels(QSize(InstallerDialogTemplate().cx, dialogUnits), m_units));
+}
+
+bool CInstallerDlg::ReadChoice(std::string_view name, bool fallback) {
+    return QSettings().value(FromUtf8(name), fallback).toBool();
+}
+
+void CInstallerDlg::KeepChoice(std::string_view name, bool value) {
+    QSettings settings;
+    settings.setValue(FromUtf8(name), value);
+    settings.sync();
 }
 
 }  // namespace gh::qt

@@ -12,6 +12,7 @@
 #include "ListBoxView.h"
 #include "dialogkit/DialogUnits.h"
 
+class QLineEdit;
 class QListWidget;
 
 namespace gh::qt {
@@ -38,7 +39,11 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     // The window menu's commands; the About item is the only one of our own.
     void OnSysCommand(int id);
 
+    // The find box while one is open, else nullptr.
+    QLineEdit* FindBox() const { return m_pFindBox; }
+
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -46,12 +51,21 @@ class CInstallerDlg : public QDialog, private IDialogHost {
   private:
     void OnInitDialog(const std::filesystem::path& gameFolder);
     void ConnectControls();
+    // Keys reach the dialog's behaviour before the control with the focus.
+    void WatchKeys(QWidget& control);
+    void ApplyTabOrder();
+    void ResizeToHeight(int dialogUnits);
 
     void ReportFileError(std::string_view headline, const FileError& error) override;
     std::size_t Ask(const Question& question) override;
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
     void ShowAbout() override;
     void EndDialog(DialogResult result) override;
+    void OpenFindBox(int listId) override;
+    void CloseFindBox(int listId) override;
+    void ShowPictures(bool shown) override;
+    bool ReadChoice(std::string_view name, bool fallback) override;
+    void KeepChoice(std::string_view name, bool value) override;
 
     QIcon m_hIcon;
     dialogkit::BaseUnits m_units;
@@ -61,6 +75,7 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     std::unique_ptr<ListBoxView> m_pInstalledView;
     std::unique_ptr<DescriptionBox> m_pAvailableText;
     std::unique_ptr<DescriptionBox> m_pInstalledText;
+    QLineEdit* m_pFindBox = nullptr;
     std::unique_ptr<InstallerDialog> m_dialog;
 };
 

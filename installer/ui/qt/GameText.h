@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -10,6 +12,9 @@ namespace gh::qt {
 // are; nothing shown is ever encoded back. The five bytes the code page leaves undefined (0x81,
 // 0x8D, 0x8F, 0x90, 0x9D) show as the control characters of the same number, as browsers do.
 QString FromGameText(std::string_view bytes);
+
+// What the user typed, as the game's bytes; nullopt when it holds a character the code page lacks.
+std::optional<std::string> ToGameText(const QString& text);
 
 // A summary as a description box shows it: its CR LF line ends become line breaks.
 QString SummaryText(std::string_view bytes);

@@ -1,5 +1,8 @@
 #include "ListBoxView.h"
 
+#include <algorithm>
+
+#include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
@@ -19,23 +22,68 @@ void ListBoxView::InsertRow(int index, const std::string& text) {
 }
 
 void ListBoxView::DeleteRow(int index) {
+    // With extended selection Qt leaves the other rows' selection as it is and selects no
+    // neighbour, as a list box does.
     const QSignalBlocker quiet(list_);
-    const bool wasSelected = SelectedRow() == index;
     delete list_.takeItem(index);
-    // Qt hands the selection on to a neighbour; a list box leaves no row selected.
-    if (wasSelected) {
-        list_.clearSelection();
-    }
 }
 
 int ListBoxView::SelectedRow() const {
-    const QModelIndexList rows = list_.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.front().row();
+    const int focus = list_.currentRow();
+    if (focus >= 0 && list_.selectionModel()->isRowSelected(focus, QModelIndex())) {
+        return focus;
+    }
+    const std::vector<int> rows = SelectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+std::vector<int> ListBoxView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : list_.selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.push_back(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void ListBoxView::SelectRow(int index) {
     const QSignalBlocker quiet(list_);
     list_.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    list_.scrollToItem(list_.item(index));
+}
+
+void ListBoxView::SelectRows(const std::vector<int>& rows, int focus) {
+    const QSignalBlocker quiet(list_);
+    // Runs of neighbouring rows as one range each: selecting 20,000 rows one by one takes long.
+    QItemSelection selection;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
+            ++last;
+        }
+        selection.select(list_.model()->index(rows[first], 0), list_.model()->index(rows[last], 0));
+        first = last + 1;
+    }
+    if (focus >= 0) {
+        list_.selectionModel()->setCurrentIndex(list_.model()->index(focus, 0),
+                                                QItemSelectionModel::NoUpdate);
+    }
+    list_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (focus >= 0) {
+        list_.scrollToItem(list_.item(focus));
+    }
+}
+
+int ListBoxView::FocusedRow() const {
+    return list_.currentRow();
+}
+
+void ListBoxView::FocusRow(int index) {
+    const QSignalBlocker quiet(list_);
+    list_.selectionModel()->setCurrentIndex(list_.model()->index(index, 0),
+                                            QItemSelectionModel::NoUpdate);
     list_.scrollToItem(list_.item(index));
 }
 

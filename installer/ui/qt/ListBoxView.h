@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QListWidget>
 
@@ -21,7 +22,11 @@ class ListBoxView : public IListView {
     void InsertRow(int index, const std::string& text) override;
     void DeleteRow(int index) override;
     int SelectedRow() const override;
+    std::vector<int> SelectedRows() const override;
     void SelectRow(int index) override;
+    void SelectRows(const std::vector<int>& rows, int focus) override;
+    int FocusedRow() const override;
+    void FocusRow(int index) override;
     void ShowSelection() override;
 
   private:

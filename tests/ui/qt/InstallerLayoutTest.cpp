@@ -113,7 +113,8 @@ class InstallerLayoutTest : public QObject {
         for (int id : {1000, 1001}) {
             auto* list = dialogkit::Control<QListWidget>(dialog, id);
             QVERIFY(list != nullptr);
-            QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+            // Shift and Ctrl select several rows; a plain click still selects one.
+            QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
             QVERIFY(!list->isSortingEnabled());
         }
         for (int id : {1008, 1009}) {
@@ -128,7 +129,7 @@ class InstallerLayoutTest : public QObject {
         QVERIFY(!dialogkit::Control<QPushButton>(dialog, 1026)->isDefault());
     }
 
-    void tabOrderFollowsTheTemplateAndStartsOnOk() {
+    void tabOrderFollowsTheLayoutAndStartsOnOk() {
         TestGameFolder folder;
         CInstallerDlg dialog(folder.Path());
         dialog.show();
@@ -140,7 +141,9 @@ class InstallerLayoutTest : public QObject {
             order << dialogkit::ControlId(*QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QList<int>{1027, 1000, 1001, 1002, 1003, 1005, 1008, 1009, 1006, 1026}));
+        // Down each column, left to right: the available list and its description, the buttons
+        // between the lists, the installed list, "Up", "Down" and its description.
+        QCOMPARE(order, (QList<int>{1027, 1026, 1001, 1006, 1005, 1009, 1000, 1008, 1002, 1003}));
         QCOMPARE(dialogkit::ControlId(*QApplication::focusWidget()), 1027);
     }
 

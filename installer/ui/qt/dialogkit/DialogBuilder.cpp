@@ -74,7 +74,9 @@ void ConfigureButton(QPushButton& button, const ControlTemplate& control) {
 }
 
 void ConfigureListBox(QListWidget& list, const ControlTemplate& control) {
-    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setSelectionMode(Has(control.style, kExtendedSelection)
+                              ? QAbstractItemView::ExtendedSelection
+                              : QAbstractItemView::SingleSelection);
     list.setSortingEnabled(Has(control.style, kSort));
     list.setUniformItemSizes(true);
     list.setVerticalScrollBarPolicy(ScrollBar(control.style, kVScroll));

@@ -36,6 +36,7 @@ DWORD WindowsControlStyle(const ControlTemplate& control) {
             return style | (Has(s, kDefault) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         case ControlKind::ListBox:
             return style | If(s, kNotify, LBS_NOTIFY) | If(s, kSort, LBS_SORT) |
+                   If(s, kExtendedSelection, LBS_EXTENDEDSEL) |
                    If(s, kNoIntegral, LBS_NOINTEGRALHEIGHT);
         case ControlKind::Edit:
             return style | ES_LEFT | If(s, kMultiLine, ES_MULTILINE) |

@@ -1,0 +1,61 @@
+#include "CarNameSearch.h"
+
+#include <algorithm>
+#include <array>
+
+namespace gh {
+namespace {
+
+// One table for every comparison, as the lookups below run for each byte of 20,000 names.
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+    std::array<unsigned char, 256> table{};
+    for (unsigned c = 0; c < 256; ++c) {
+        table[c] = static_cast<unsigned char>(c);
+    }
+    for (unsigned c = 'A'; c <= 'Z'; ++c) {
+        table[c] = static_cast<unsigned char>(c + 0x20);
+    }
+    for (unsigned c = 0xC0; c <= 0xDE; ++c) {
+        if (c != 0xD7) {  // × has no small letter
+            table[c] = static_cast<unsigned char>(c + 0x20);
+        }
+    }
+    table[0x8A] = 0x9A;  // Š
+    table[0x8C] = 0x9C;  // Œ
+    table[0x8E] = 0x9E;  // Ž
+    table[0x9F] = 0xFF;  // Ÿ
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+
+bool SameFolded(char fromName, char folded) {
+    return FoldCarNameByte(fromName) == folded;
+}
+
+}  // namespace
+
+char FoldCarNameByte(char c) {
+    return static_cast<char>(kFold[static_cast<unsigned char>(c)]);
+}
+
+std::string FoldCarName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) {
+        c = FoldCarNameByte(c);
+    }
+    return folded;
+}
+
+bool StartsWithFolded(std::string_view name, std::string_view folded) {
+    return name.size() >= folded.size() &&
+           std::equal(folded.begin(), folded.end(), name.begin(),
+                      [](char f, char n) { return SameFolded(n, f); });
+}
+
+bool ContainsFolded(std::string_view name, std::string_view folded) {
+    return std::search(name.begin(), name.end(), folded.begin(), folded.end(), SameFolded) !=
+           name.end();
+}
+
+}  // namespace gh

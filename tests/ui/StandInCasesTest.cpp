@@ -1,0 +1,139 @@
+// The shared table of dialog cases on the stand-in controls: the dialog's behaviour alone, with
+// the clicks and keys a list box and a dialog would pass on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "DialogCases.h"
+#include "ResourceIds.h"
+#include "StandInControls.h"
+#include "fileio/CodePage.h"
+#include "support/TempFolder.h"
+
+namespace gh {
+namespace {
+
+class StandInDriver : public cases::IDialogDriver {
+  public:
+    explicit StandInDriver(const std::filesystem::path& folder)
+        : dialog_(folder, host_,
+                  DialogControls{available_, installed_, availableText_, installedText_,
+                                 availableFrame_, installedFrame_}) {
+        available_.dialog = &dialog_;
+        installed_.dialog = &dialog_;
+        dialog_.OnShowWindow(true);
+        dialog_.OnShown();
+    }
+
+    bool Do(const cases::Step& step) override {
+        using cases::Do;
+        switch (step.what) {
+            case Do::Click:
+            case Do::DoubleClick:
+                List(step.control).SelectRow(step.row);
+                anchor_ = step.row;
+                Changed(step.control);
+                return step.what == Do::Click ||
+                       dialog_.OnCommand(step.control, Notification::DoubleClicked);
+            case Do::ShiftClick: {
+                std::vector<int> rows;
+                for (int row = std::min(anchor_, step.row); row <= std::max(anchor_, step.row);
+                     ++row) {
+                    rows.push_back(row);
+                }
+                List(step.control).SelectRows(rows, step.row);
+                return Changed(step.control);
+            }
+            case Do::CtrlClick: {
+                std::vector<int> rows = List(step.control).SelectedRows();
+                const auto at = std::find(rows.begin(), rows.end(), step.row);
+                if (at == rows.end()) {
+                    rows.insert(std::upper_bound(rows.begin(), rows.end(), step.row), step.row);
+                } else {
+                    rows.erase(at);
+                }
+                List(step.control).SelectRows(rows, step.row);
+                anchor_ = step.row;
+                return Changed(step.control);
+            }
+            case Do::Press:
+                focus_ = step.control;
+                return dialog_.OnCommand(step.control, Notification::Clicked);
+            case Do::Key:
+                return Key(step);
+            case Do::Type:
+                focus_ = step.control;
+                for (const char c : GameText(step.text)) {
+                    clock_ += 100;
+                    dialog_.OnCharacter(step.control, c, clock_);
+                }
+                return true;
+            case Do::FindText:
+                if (host_.findBoxOn == 0) {
+                    return false;
+                }
+                dialog_.OnFindText(GameText(step.text));
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Rows(int listId) override {
+        std::vector<std::string> rows;
+        for (const std::string& row : List(listId).Rows()) {
+            rows.push_back(Windows1252ToUtf8(row));
+        }
+        return rows;
+    }
+    std::vector<int> SelectedRows(int listId) override { return List(listId).SelectedRows(); }
+    int FocusedRow(int listId) override { return List(listId).FocusedRow(); }
+    bool FindBoxOpen() override { return host_.findBoxOn != 0; }
+    bool DialogOpen() override { return host_.endings.empty(); }
+
+  private:
+    testing::RoutedList& List(int id) {
+        return id == res::kInstalledList ? installed_ : available_;
+    }
+    bool Changed(int listId) {
+        focus_ = listId;
+        return dialog_.OnCommand(listId, Notification::SelectionChanged);
+    }
+    bool Key(const cases::Step& step) {
+        if (step.control != res::kFindBox) {
+            focus_ = step.control;
+        }
+        const int focus = host_.findBoxOn != 0 ? res::kFindBox : focus_;
+        if (dialog_.OnKey(focus, step.key)) {
+            return true;
+        }
+        // What a dialog does with the keys its behaviour leaves alone.
+        if (step.key.key == gh::Key::Escape) {
+            dialog_.OnCommand(res::kCancelButton, Notification::Clicked);
+        }
+        return true;
+    }
+    static std::string GameText(const char* utf8) { return *Utf8ToWindows1252(utf8); }
+
+    testing::Host host_;
+    testing::RoutedList available_{res::kAvailableList};
+    testing::RoutedList installed_{res::kInstalledList};
+    testing::TextBox availableText_, installedText_;
+    testing::Frame availableFrame_, installedFrame_;
+    InstallerDialog dialog_;
+    int anchor_ = 0;
+    int focus_ = res::kSaveButton;
+    std::uint64_t clock_ = 1'000'000;
+};
+
+TEST(DialogCases, PassOnTheStandInControls) {
+    for (const cases::DialogCase& dialogCase : cases::DialogCases()) {
+        SCOPED_TRACE(dialogCase.name);
+        testing::TempFolder temp;
+        cases::WriteCaseGame(temp.Path());
+        StandInDriver driver(temp.Path());
+        EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
+    }
+}
+
+}  // namespace
+}  // namespace gh

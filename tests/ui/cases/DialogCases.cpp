@@ -1,0 +1,239 @@
+#include "DialogCases.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "ResourceIds.h"
+#include "fixtures/OpponentText.h"
+
+namespace gh::cases {
+namespace {
+
+constexpr int kAvailable = res::kAvailableList;
+constexpr int kInstalled = res::kInstalledList;
+
+Step Click(int list, int row) {
+    return {Do::Click, list, row};
+}
+Step ShiftClick(int list, int row) {
+    return {Do::ShiftClick, list, row};
+}
+Step CtrlClick(int list, int row) {
+    return {Do::CtrlClick, list, row};
+}
+Step DoubleClick(int list, int row) {
+    return {Do::DoubleClick, list, row};
+}
+Step Press(int button) {
+    return {Do::Press, button};
+}
+Step KeyIn(int control, Key key, bool shift = false, bool ctrl = false, bool alt = false) {
+    return {Do::Key, control, -1, KeyPress{key, shift, ctrl, alt}};
+}
+Step Ctrl(int control, Key key) {
+    return KeyIn(control, key, false, true);
+}
+Step Type(int list, const char* text) {
+    return {Do::Type, list, -1, {}, text};
+}
+Step Find(const char* text) {
+    return {Do::FindText, res::kFindBox, -1, {}, text};
+}
+
+Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
+             std::vector<int> installedSelected) {
+    Expect expect;
+    expect.installed = std::move(installed);
+    expect.availableSelected = std::move(availableSelected);
+    expect.installedSelected = std::move(installedSelected);
+    return expect;
+}
+
+Expect WithAvailable(Expect expect, std::vector<std::string> available) {
+    expect.available = std::move(available);
+    return expect;
+}
+
+Expect FindOpen(Expect expect, int availableFocus = -1) {
+    expect.findOpen = true;
+    expect.availableFocus = availableFocus;
+    return expect;
+}
+
+const std::vector<std::string> kRoster{"Falcon", "Gecko", "Hornet", "Ibis"};
+
+std::vector<std::string> RosterWith(const std::vector<std::string>& more) {
+    std::vector<std::string> cars = kRoster;
+    cars.insert(cars.end(), more.begin(), more.end());
+    return cars;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string EntryOf(const std::string& car) {
+    return fixtures::EntryText(
+        fixtures::SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
+}
+
+template <class T>
+std::string Listed(const std::vector<T>& items) {
+    std::ostringstream text;
+    text << "{";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text << (i ? ", " : "") << items[i];
+    }
+    text << "}";
+    return text.str();
+}
+
+}  // namespace
+
+void WriteCaseGame(const std::filesystem::path& folder) {
+    // File names sort the available list; "\xC9lan" is the game's windows-1252 "Élan".
+    const std::vector<std::pair<const char*, const char*>> packages{
+        {"arrow.c2c", "Arrow"}, {"badger.c2c", "Badger"}, {"bison.c2c", "Bison"},
+        {"comet.c2c", "Comet"}, {"elan.c2c", "\xC9lan"},  {"ember.c2c", "Ember"},
+    };
+    for (const auto& [file, car] : packages) {
+        WriteFile(folder / file, EntryOf(car));
+    }
+    std::vector<std::string> roster;
+    for (const std::string& car : kRoster) {
+        roster.push_back(EntryOf(car));
+    }
+    WriteFile(folder / "data" / "opponent.txt", fixtures::RosterText(roster));
+}
+
+const std::vector<DialogCase>& DialogCases() {
+    static const std::vector<DialogCase> cases{
+        {"a click and \">\" install one car, as always",
+         {Click(kAvailable, 1), Press(res::kInstallButton)},
+         After(RosterWith({"Badger"}), {1}, {4})},
+        {"Shift+click selects a range and \">\" installs it in list order",
+         {Click(kAvailable, 1), ShiftClick(kAvailable, 3), Press(res::kInstallButton)},
+         After(RosterWith({"Badger", "Bison", "Comet"}), {1, 2, 3}, {4, 5, 6})},
+        {"Ctrl+click adds a row and takes it away again",
+         {Click(kAvailable, 0), CtrlClick(kAvailable, 2), CtrlClick(kAvailable, 4),
+          CtrlClick(kAvailable, 2), Press(res::kInstallButton)},
+         After(RosterWith({"Arrow", "\xC3\x89lan"}), {0, 4}, {4, 5})},
+        {"Ctrl+A selects the whole list",
+         {Click(kAvailable, 0), Ctrl(kAvailable, Key::A), Press(res::kInstallButton)},
+         After(RosterWith({"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember"}),
+               {0, 1, 2, 3, 4, 5}, {4, 5, 6, 7, 8, 9})},
+        {"a double-click installs the row it hits",
+         {Click(kAvailable, 0), ShiftClick(kAvailable, 2), DoubleClick(kAvailable, 5)},
+         After(RosterWith({"Ember"}), {5}, {4})},
+        {"\"<\" removes every selected opponent, exporting each",
+         {Click(kInstalled, 0), CtrlClick(kInstalled, 2), Press(res::kUninstallButton)},
+         WithAvailable(
+             After({"Gecko", "Ibis"}, {6, 7}, {}),
+             {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember", "Falcon", "Hornet"})},
+        {"Delete in the installed list removes, as \"<\"",
+         {Click(kInstalled, 3), KeyIn(kInstalled, Key::Delete)},
+         After({"Falcon", "Gecko", "Hornet"}, {6}, {})},
+        {"\"Up\" moves the selected rows one step together",
+         {Click(kInstalled, 1), ShiftClick(kInstalled, 2), Press(res::kUpButton)},
+         After({"Gecko", "Hornet", "Falcon", "Ibis"}, {}, {0, 1})},
+        {"\"Up\" does nothing when the first selected row is at the top",
+         {Click(kInstalled, 0), CtrlClick(kInstalled, 2), Press(res::kUpButton)},
+         After(kRoster, {}, {0, 2})},
+        {"\"Down\" does nothing when the last selected row is at the end",
+         {Click(kInstalled, 1), CtrlClick(kInstalled, 3), Press(res::kDownButton)},
+         After(kRoster, {}, {1, 3})},
+        {"Alt+Down moves, as \"Down\"",
+         {Click(kInstalled, 1), KeyIn(kInstalled, Key::Down, false, false, true)},
+         After({"Falcon", "Hornet", "Gecko", "Ibis"}, {}, {2})},
+        {"Ctrl+Z takes a batch back as one step and puts the opponents back at their rows",
+         {Click(kInstalled, 0), ShiftClick(kInstalled, 1), Press(res::kUninstallButton),
+          Ctrl(kInstalled, Key::Z)},
+         After(kRoster, {6, 7}, {0, 1})},
+        {"Ctrl+Y and Ctrl+Shift+Z make it again",
+         {Click(kInstalled, 0), ShiftClick(kInstalled, 1), Press(res::kUninstallButton),
+          Ctrl(kInstalled, Key::Z), Ctrl(kInstalled, Key::Y), Ctrl(kInstalled, Key::Z),
+          KeyIn(kInstalled, Key::Z, true, true)},
+         After({"Hornet", "Ibis"}, {6, 7}, {})},
+        {"typing jumps to the car whose name starts with the letters",
+         {Click(kAvailable, 0), Type(kAvailable, "bi")},
+         After(kRoster, {2}, {})},
+        {"typing is blind to letter case in the game's code page",
+         {Click(kAvailable, 0), Type(kAvailable, "\xC3\xA9")},
+         After(kRoster, {4}, {})},
+        {"Ctrl+F selects every row whose name holds the text",
+         {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("ER")},
+         FindOpen(After(kRoster, {1, 5}, {}))},
+        {"F3 and Shift+F3 move the focus between the matches",
+         {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("b"), KeyIn(res::kFindBox, Key::F3),
+          KeyIn(res::kFindBox, Key::F3), KeyIn(res::kFindBox, Key::F3, true)},
+         FindOpen(After(kRoster, {1, 2, 5}, {}), 2)},
+        {"Escape closes the find box, the dialog stays, and \">\" installs every match",
+         {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("er"),
+          KeyIn(res::kFindBox, Key::Escape), Press(res::kInstallButton)},
+         After(RosterWith({"Badger", "Ember"}), {1, 5}, {4, 5})},
+    };
+    return cases;
+}
+
+std::string Describe(const Step& step) {
+    static const char* const kNames[] = {"Click", "ShiftClick", "CtrlClick", "DoubleClick",
+                                         "Press", "Key",        "Type",      "FindText"};
+    std::ostringstream text;
+    text << kNames[static_cast<int>(step.what)] << " " << step.control;
+    if (step.row >= 0) {
+        text << " row " << step.row;
+    }
+    if (step.what == Do::Key) {
+        text << " key " << static_cast<int>(step.key.key) << (step.key.shift ? " shift" : "")
+             << (step.key.ctrl ? " ctrl" : "") << (step.key.alt ? " alt" : "");
+    }
+    if (*step.text != '\0') {
+        text << " \"" << step.text << "\"";
+    }
+    return text.str();
+}
+
+std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
+    for (const Step& step : dialogCase.steps) {
+        if (!driver.Do(step)) {
+            return "could not " + Describe(step);
+        }
+    }
+    const Expect& want = dialogCase.expect;
+    std::string failures;
+    const auto check = [&](bool same, const std::string& what) {
+        if (!same) {
+            failures += what + "\n";
+        }
+    };
+    check(driver.DialogOpen(), "the dialog closed");
+    const auto installed = driver.Rows(res::kInstalledList);
+    check(installed == want.installed,
+          "installed " + Listed(installed) + ", expected " + Listed(want.installed));
+    if (!want.available.empty()) {
+        const auto available = driver.Rows(res::kAvailableList);
+        check(available == want.available,
+              "available " + Listed(available) + ", expected " + Listed(want.available));
+    }
+    const auto availableSelected = driver.SelectedRows(res::kAvailableList);
+    check(availableSelected == want.availableSelected,
+          "available selection " + Listed(availableSelected) + ", expected " +
+              Listed(want.availableSelected));
+    const auto installedSelected = driver.SelectedRows(res::kInstalledList);
+    check(installedSelected == want.installedSelected,
+          "installed selection " + Listed(installedSelected) + ", expected " +
+              Listed(want.installedSelected));
+    check(driver.FindBoxOpen() == want.findOpen,
+          want.findOpen ? "the find box is closed" : "the find box is open");
+    if (want.availableFocus >= 0) {
+        const int focus = driver.FocusedRow(res::kAvailableList);
+        check(focus == want.availableFocus, "available focus on " + std::to_string(focus) +
+                                                ", expected " +
+                                                std::to_string(want.availableFocus));
+    }
+    return failures;
+}
+
+}  // namespace gh::cases

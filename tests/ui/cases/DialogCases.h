@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DialogKeys.h"
+
+// One table of what the dialog does with many rows, find, undo and the keyboard, run on every
+// front end: the stand-in controls, the Qt dialog and Gearhoard.exe under Wine. Each front end
+// supplies a driver that works its real controls the way a user does.
+namespace gh::cases {
+
+// The game folder each case starts from. Available, in list order: Arrow, Badger, Bison, Comet,
+// Élan, Ember; installed: Falcon, Gecko, Hornet, Ibis (no package holds them).
+void WriteCaseGame(const std::filesystem::path& folder);
+
+enum class Do {
+    Click,        // a row of a list: selects it alone
+    ShiftClick,   // from the last plain or Ctrl click to this row
+    CtrlClick,    // adds or takes away this row
+    DoubleClick,  // a row of a list
+    Press,        // a button, clicked
+    Key,          // a key, with the focus on `control` (the find box keeps its own focus)
+    Type,         // letters typed in list `control`, in quick succession
+    FindText,     // the find box's text, as typed into it
+};
+
+struct Step {
+    Do what;
+    int control;
+    int row = -1;
+    KeyPress key = {};
+    const char* text = "";  // UTF-8
+};
+
+struct Expect {
+    std::vector<std::string> installed;  // UTF-8, in order
+    std::vector<int> availableSelected;
+    std::vector<int> installedSelected;
+    bool findOpen = false;
+    // Checked when not empty.
+    std::vector<std::string> available;
+    // The focused row of the available list; -1: not checked.
+    int availableFocus = -1;
+};
+
+struct DialogCase {
+    const char* name;
+    std::vector<Step> steps;
+    Expect expect;
+};
+
+const std::vector<DialogCase>& DialogCases();
+
+// What a front end's test does to its dialog, and reads back from it.
+class IDialogDriver {
+  public:
+    virtual ~IDialogDriver() = default;
+    // Carries out one step; false when it could not (a control not found, ...).
+    virtual bool Do(const Step& step) = 0;
+    virtual std::vector<std::string> Rows(int listId) = 0;  // UTF-8
+    virtual std::vector<int> SelectedRows(int listId) = 0;
+    virtual int FocusedRow(int listId) = 0;
+    virtual bool FindBoxOpen() = 0;
+    virtual bool DialogOpen() = 0;
+};
+
+// Runs `dialogCase` through `driver` on a dialog opened on WriteCaseGame's folder; "" when all
+// came out as expected, else what differed.
+std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver);
+
+// For messages: "Click 1000 row 2", ...
+std::string Describe(const Step& step);
+
+}  // namespace gh::cases
