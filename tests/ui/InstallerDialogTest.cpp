@@ -268,5 +268,55 @@ TEST_F(InstallerDialogTest, windowMenuCommandSixteenIsTheAboutBox) {
     EXPECT_EQ(host.aboutBoxes, 2);
 }
 
+TEST_F(InstallerDialogTest, aBatchThatFailsSaysHowFarItCameAndALongOneShowsProgress) {
+    std::vector<std::string> roster;
+    for (int i = 0; i < 200; ++i) {
+        roster.push_back(Entry("Car" + std::to_string(i)));
+    }
+    temp.Write("data/opponent.txt", fixtures::RosterText(roster));
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    ASSERT_EQ(installed.Rows().size(), 200u);
+
+    // How many file operations one export takes.
+    installed.SelectRow(0);
+    faults::Disarm();
+    dialog.OnCommand(res::kUninstallButton, Notification::Clicked);
+    const long perExport = faults::Count();
+
+    installed.SelectRows({0, 1, 2}, 2);
+    faults::Arm(perExport + 1, ENOSPC);
+    dialog.OnCommand(res::kUninstallButton, Notification::Clicked);
+    faults::Disarm();
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("1 of 3 cars were removed; the next one could not be.", 0), 0u)
+        << host.reports[0];
+    EXPECT_EQ(installed.Rows().size(), 198u);
+
+    // Removing all the others exports each: the progress window follows, then closes.
+    std::vector<int> all;
+    for (int row = 0; row < 198; ++row) {
+        all.push_back(row);
+    }
+    installed.SelectRows(all, 0);
+    dialog.OnCommand(res::kUninstallButton, Notification::Clicked);
+    EXPECT_TRUE(installed.Rows().empty());
+    ASSERT_EQ(host.progress.size(), 1u);
+    EXPECT_EQ(host.progress[0].total, 198u);
+    EXPECT_EQ(host.progress[0].steps.back(), 198u);
+    EXPECT_EQ(host.progress[0].lastText, "Removing cars: 198 of 198");
+    EXPECT_TRUE(host.progress[0].closed);
+}
+
+TEST_F(InstallerDialogTest, thePicturesChoiceIsReadOnShowingAndKeptWhenChanged) {
+    host.choices["ShowPictures"] = true;
+    dialog.OnShowWindow(true);
+    EXPECT_EQ(host.pictures, std::vector<bool>{true});
+    EXPECT_TRUE(dialog.MenuEntries()[2].checked);
+    EXPECT_TRUE(dialog.OnSysCommand(res::kShowPicturesCommand));
+    EXPECT_EQ(host.pictures, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(host.choices["ShowPictures"]);
+}
+
 }  // namespace
 }  // namespace gh

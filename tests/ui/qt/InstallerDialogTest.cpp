@@ -16,6 +16,7 @@
 #include "CAboutDlg.h"
 #include "CCarCan.h"
 #include "CInstallerDlg.h"
+#include "DialogTemplates.h"
 #include "ModalWatcher.h"
 #include "ResourceIds.h"
 #include "TestGameFolder.h"
@@ -375,6 +376,73 @@ class InstallerDialogTest : public QObject {
         QCOMPARE(item, QStringLiteral("&About Gearhoard..."));
         QCOMPARE(aboutBoxes, 2);
         QCOMPARE(watcher.Unexpected(), 0);
+    }
+
+    void showPicturesGrowsTheDialogToShowBothFramesAndIsKept() {
+        const auto picturesShown = [](Harness& h) {
+            const dialogkit::BaseUnits units = h.dialog.Units();
+            return h.dialog.height() == dialogkit::ToPixelsY(PicturesDialogHeight(), units);
+        };
+        {
+            Harness h;
+            QVERIFY(h.Show());
+            QCOMPARE(h.dialog.height(), dialogkit::ToPixelsY(294, h.dialog.Units()));
+            QCOMPARE(ContextMenuItem(h, QStringLiteral("&Undo")).enabled, false);
+            QVERIFY(!ContextMenuItem(h, QStringLiteral("Show &pictures")).checked);
+
+            ContextMenuItem(h, QStringLiteral("Show &pictures"), true);
+            QVERIFY(picturesShown(h));
+            for (CCarCan* can : {&h.dialog.InstalledCan(), &h.dialog.AvailableCan()}) {
+                QVERIFY(h.dialog.rect().contains(can->geometry()));
+            }
+            h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
+            // Drawn again by every repaint, here the whole dialog's.
+            const QPoint inFrame = h.dialog.InstalledCan().geometry().topLeft() + QPoint(10, 10);
+            QCOMPARE(h.dialog.grab().toImage().pixel(inFrame), TestGameFolder::FalconColour());
+            QVERIFY(ContextMenuItem(h, QStringLiteral("Show &pictures")).checked);
+            h.Click(res::kDownButton);
+            QCOMPARE(ContextMenuItem(h, QStringLiteral("&Undo")).enabled, true);
+        }
+        {
+            Harness again;  // the choice outlives the dialog
+            QVERIFY(again.Show());
+            QVERIFY(picturesShown(again));
+            ContextMenuItem(again, QStringLiteral("Show &pictures"), true);
+            QCOMPARE(again.dialog.height(), dialogkit::ToPixelsY(294, again.dialog.Units()));
+        }
+        Harness last;
+        QVERIFY(last.Show());
+        QVERIFY(!picturesShown(last));
+    }
+
+  private:
+    struct MenuItemState {
+        bool found = false;
+        bool enabled = false;
+        bool checked = false;
+    };
+    // Opens the dialog's context menu and reads item `text`, choosing it when `choose`.
+    static MenuItemState ContextMenuItem(Harness& h, const QString& text, bool choose = false) {
+        ModalWatcher watcher;
+        MenuItemState state;
+        watcher.Expect([&](QWidget& window) {
+            auto* menu = qobject_cast<QMenu*>(&window);
+            QAction* chosen = nullptr;
+            for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>{}) {
+                if (action->text() == text) {
+                    state = {true, action->isEnabled(), action->isChecked()};
+                    chosen = action;
+                }
+            }
+            window.hide();
+            if (choose && chosen != nullptr) {
+                chosen->trigger();
+            }
+        });
+        const QPoint where(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, h.dialog.mapToGlobal(where));
+        QApplication::sendEvent(&h.dialog, &event);
+        return state;
     }
 };
 

@@ -1,6 +1,8 @@
 // Runs the dialog's Qt Test classes: `ui_tests CLASS [Qt Test options]` runs one, `ui_tests` all.
 #include <QApplication>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "TestRegistry.h"
@@ -17,6 +19,10 @@ std::vector<TestClass>& TestClasses() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    // The choices the dialog keeps go to a folder of the run's own, never the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     QStringList arguments = QApplication::arguments();
     QString only;

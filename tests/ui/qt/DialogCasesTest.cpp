@@ -1,0 +1,206 @@
+// The shared table of dialog cases on the Qt dialog, worked with real mouse and key events.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "CInstallerDlg.h"
+#include "DialogCases.h"
+#include "ResourceIds.h"
+#include "TestRegistry.h"
+#include "dialogkit/DialogBuilder.h"
+
+namespace gh::qt::uitest {
+namespace {
+
+Qt::Key ToQtKey(Key key) {
+    switch (key) {
+        case Key::Delete:
+            return Qt::Key_Delete;
+        case Key::Up:
+            return Qt::Key_Up;
+        case Key::Down:
+            return Qt::Key_Down;
+        case Key::A:
+            return Qt::Key_A;
+        case Key::F:
+            return Qt::Key_F;
+        case Key::Z:
+            return Qt::Key_Z;
+        case Key::Y:
+            return Qt::Key_Y;
+        case Key::F3:
+            return Qt::Key_F3;
+        case Key::Escape:
+            return Qt::Key_Escape;
+        case Key::Enter:
+            return Qt::Key_Return;
+        case Key::Other:
+            break;
+    }
+    return Qt::Key_unknown;
+}
+
+// Types `text` key by key as a keyboard would; QTest's own typing knows only ASCII.
+void TypeInto(QWidget* target, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+class QtDriver : public cases::IDialogDriver {
+  public:
+    explicit QtDriver(const std::filesystem::path& folder) : dialog_(folder) {}
+
+    bool Open() {
+        dialog_.show();
+        return QTest::qWaitForWindowExposed(&dialog_);
+    }
+
+    bool Do(const cases::Step& step) override {
+        using cases::Do;
+        switch (step.what) {
+            case Do::Click:
+                return ClickRow(step.control, step.row, Qt::NoModifier);
+            case Do::ShiftClick:
+                return ClickRow(step.control, step.row, Qt::ShiftModifier);
+            case Do::CtrlClick:
+                return ClickRow(step.control, step.row, Qt::ControlModifier);
+            case Do::DoubleClick: {
+                if (!ClickRow(step.control, step.row, Qt::NoModifier)) {
+                    return false;
+                }
+                QListWidget& list = List(step.control);
+                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
+                                   list.visualItemRect(list.item(step.row)).center());
+                return true;
+            }
+            case Do::Press: {
+                auto* button = dialogkit::Control<QPushButton>(dialog_, step.control);
+                if (button == nullptr) {
+                    return false;
+                }
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+            case Do::Key: {
+                QWidget* target = Focus(step.control);
+                if (target == nullptr) {
+                    return false;
+                }
+                Qt::KeyboardModifiers modifiers;
+                modifiers.setFlag(Qt::ShiftModifier, step.key.shift);
+                modifiers.setFlag(Qt::ControlModifier, step.key.ctrl);
+                modifiers.setFlag(Qt::AltModifier, step.key.alt);
+                QTest::keyClick(target, ToQtKey(step.key.key), modifiers);
+                return true;
+            }
+            case Do::Type: {
+                QWidget* target = Focus(step.control);
+                if (target == nullptr) {
+                    return false;
+                }
+                TypeInto(target, QString::fromUtf8(step.text));
+                return true;
+            }
+            case Do::FindText:
+                if (dialog_.FindBox() == nullptr) {
+                    return false;
+                }
+                TypeInto(dialog_.FindBox(), QString::fromUtf8(step.text));
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Rows(int listId) override {
+        std::vector<std::string> rows;
+        QListWidget& list = List(listId);
+        for (int row = 0; row < list.count(); ++row) {
+            rows.push_back(list.item(row)->text().toStdString());
+        }
+        return rows;
+    }
+    std::vector<int> SelectedRows(int listId) override {
+        std::vector<int> rows;
+        QListWidget& list = List(listId);
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.item(row)->isSelected()) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+    int FocusedRow(int listId) override { return List(listId).currentRow(); }
+    bool FindBoxOpen() override {
+        return dialog_.FindBox() != nullptr && dialog_.FindBox()->isVisible();
+    }
+    bool DialogOpen() override { return dialog_.isVisible(); }
+
+  private:
+    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog_, id); }
+
+    bool ClickRow(int listId, int row, Qt::KeyboardModifiers modifiers) {
+        QListWidget& list = List(listId);
+        if (row >= list.count()) {
+            return false;
+        }
+        list.scrollToItem(list.item(row));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
+                          list.visualItemRect(list.item(row)).center());
+        return true;
+    }
+
+    // Gives the control the focus as Tab would (the find box has it already while open).
+    QWidget* Focus(int id) {
+        if (id == res::kFindBox) {
+            return dialog_.FindBox();
+        }
+        QWidget* control = dialogkit::FindControl(dialog_, id);
+        if (control != nullptr) {
+            control->setFocus(Qt::TabFocusReason);
+        }
+        return control;
+    }
+
+    CInstallerDlg dialog_;
+};
+
+class DialogCasesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void eachCasePassesOnTheQtDialog_data() {
+        QTest::addColumn<int>("index");
+        const auto& all = cases::DialogCases();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            QTest::newRow(all[i].name) << static_cast<int>(i);
+        }
+    }
+
+    void eachCasePassesOnTheQtDialog() {
+        QFETCH(int, index);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::filesystem::path path = folder.path().toStdString();
+        cases::WriteCaseGame(path);
+        QtDriver driver(path);
+        QVERIFY(driver.Open());
+        const std::string failures =
+            cases::RunCase(cases::DialogCases()[static_cast<std::size_t>(index)], driver);
+        QVERIFY2(failures.empty(), failures.c_str());
+    }
+};
+
+}  // namespace
+
+GH_REGISTER_UI_TEST(DialogCasesTest);
+
+}  // namespace gh::qt::uitest
+
+#include "DialogCasesTest.moc"
