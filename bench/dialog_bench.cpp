@@ -22,6 +22,7 @@
 
 #include "CCarCan.h"
 #include "CInstallerDlg.h"
+#include "DialogBatch.h"
 #include "previews/CarImagePaths.h"
 #include "roster/CRoster.h"
 #include "support/BenchRun.h"
@@ -220,6 +221,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--peak-memory") {
         return ReportPeakMemory(argc, argv);
     }
+    if (argc == 3 && std::string(argv[1]) == "--batch-peak-memory") {
+        QApplication app(argc, argv);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        return ReportBatchPeak(argv[2]);
+    }
     const BenchOptions options = ParseOptions(argc, argv, {"w1", "w3"});
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -237,14 +243,20 @@ int main(int argc, char** argv) {
         RegisterPair(
             "dialog", [w3] { return ShowDialog(w3); },
             [w3] { return SecondsOf([&] { LoadCore(w3); }); });
-        const std::vector<Comparison> comparisons = {
+        std::vector<Comparison> comparisons = {
             {"dialog: showing \"Gearhoard\" on W3 until it is on the (offscreen) screen with "
              "both lists loaded vs the core load alone",
              "dialog", 1.2},
         };
+        for (Comparison& batch : RegisterDialogBatches(w3)) {
+            comparisons.push_back(std::move(batch));
+        }
         return RunComparisons(options, comparisons, [&](bool& met) {
             std::vector<std::string> lines = MeasureFirstDraws(options, w3, met);
             for (std::string& line : MeasureDialogMemory(options, met)) {
+                lines.push_back(std::move(line));
+            }
+            for (std::string& line : MeasureBatchMemory(options, met)) {
                 lines.push_back(std::move(line));
             }
             return lines;

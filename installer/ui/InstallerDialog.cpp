@@ -91,12 +91,13 @@ int ListIdOf(Side side) {
 }  // namespace
 
 InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host,
-                                 DialogControls controls)
+                                 DialogControls controls, Clock clock)
     : m_host(host),
       m_controls(controls),
       m_editor(std::move(gameFolder), &controls.availableList, &controls.installedList),
       m_edits(m_editor, controls.availableList, controls.installedList),
-      m_finder(m_editor.Roster(), controls.availableList, controls.installedList) {}
+      m_finder(m_editor.Roster(), controls.availableList, controls.installedList),
+      m_clock(std::move(clock)) {}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -284,14 +285,20 @@ void InstallerDialog::RunBatch(BatchKind kind) {
         {"Moving cars", "moved", "The car could not be moved."},
     };
     const auto& texts = kTexts[static_cast<int>(kind)];
-    // Opened on the first row; the front end shows it only once the edit takes a while.
+    // Opened once the edit has taken half a second: a quicker one never lets the window (and
+    // the events it lets through) slow it down.
+    constexpr auto kProgressDelay = std::chrono::milliseconds(500);
+    constexpr std::size_t kRowsPerStep = 64;
+    const auto start = m_clock();
     std::unique_ptr<IProgress> progress;
     const BatchProgress step = [&](std::size_t done, std::size_t total) {
-        constexpr std::size_t kRowsPerStep = 64;
         if (total < 2 || (done % kRowsPerStep != 0 && done != total)) {
             return;
         }
         if (!progress) {
+            if (m_clock() - start < kProgressDelay) {
+                return;
+            }
             progress = m_host.ShowProgress("Gearhoard");
         }
         if (progress) {

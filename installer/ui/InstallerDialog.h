@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,8 +28,12 @@ enum class Notification { Clicked, SelectionChanged, DoubleClicked };
 // front end builds the controls, hands them over and forwards its events here.
 class InstallerDialog {
   public:
+    // The time, for how long an edit of many rows has run.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     // Works on the game folder `gameFolder`; the program passes its working directory.
-    InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host, DialogControls controls);
+    InstallerDialog(std::filesystem::path gameFolder, IDialogHost& host, DialogControls controls,
+                    Clock clock = std::chrono::steady_clock::now);
     ~InstallerDialog();
 
     // A control's notification; false when the control does nothing on it.
@@ -84,6 +89,7 @@ class InstallerDialog {
     RosterEditor m_editor;
     SelectionEdits m_edits;
     ListFinder m_finder;
+    Clock m_clock;
     bool m_picturesShown = false;
     struct LoadError {
         std::string headline;

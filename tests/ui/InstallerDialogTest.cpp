@@ -55,9 +55,13 @@ class InstallerDialogTest : public ::testing::Test {
     RoutedList installed{res::kInstalledList};
     TextBox availableText, installedText;
     Frame availableFrame, installedFrame;
+    // Each reading a second later: every edit of many rows takes long enough for the progress
+    // window.
+    std::chrono::steady_clock::time_point now;
     InstallerDialog dialog{temp.Path(), host,
                            DialogControls{available, installed, availableText, installedText,
-                                          availableFrame, installedFrame}};
+                                          availableFrame, installedFrame},
+                           [this] { return now += std::chrono::seconds(1); }};
 };
 
 TEST_F(InstallerDialogTest, editsThroughTheControlsAndOkSavesThenEnds) {

@@ -1,0 +1,242 @@
+#include "DialogBatch.h"
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "CInstallerDlg.h"
+#include "ResourceIds.h"
+#include "dialogkit/DialogBuilder.h"
+#include "session/RosterEditor.h"
+#include "support/PeakMemory.h"
+
+namespace gh::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using qt::CInstallerDlg;
+
+void Check(bool condition, const std::string& what) {
+    if (!condition) {
+        throw std::runtime_error("benchmark check failed: " + what);
+    }
+}
+
+// Letters typed into the find box, one timed keystroke each: every one matches thousands of the
+// W3 names, so each selects thousands of scattered rows.
+const char* const kFindKeys[] = {"a", "e", "o", "r"};
+
+// The dialog shown on W3 once for all repetitions; each leaves the lists as it found them.
+class ShownDialog {
+  public:
+    explicit ShownDialog(const fs::path& folder)
+        : dialog_(std::make_unique<CInstallerDlg>(folder)) {
+        dialog_->show();
+        Check(QTest::qWaitForWindowExposed(dialog_.get()), "the dialog is shown");
+        installedAtStart_ = List(res::kInstalledList).count();
+    }
+
+    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(*dialog_, id); }
+
+    void Key(int listId, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QListWidget& list = List(listId);
+        list.setFocus();
+        QTest::keyClick(&list, key, modifiers);
+    }
+    void SelectAllAvailable() { Key(res::kAvailableList, Qt::Key_A, Qt::ControlModifier); }
+    // ">" with every available row selected; returns when the installed list shows them all.
+    void InstallAll() {
+        QTest::mouseClick(dialogkit::Control<QPushButton>(*dialog_, res::kInstallButton),
+                          Qt::LeftButton);
+        Check(List(res::kInstalledList).count() ==
+                  installedAtStart_ + List(res::kAvailableList).count(),
+              "every car installed");
+    }
+    void Undo() {
+        Key(res::kInstalledList, Qt::Key_Z, Qt::ControlModifier);
+        Check(List(res::kInstalledList).count() == installedAtStart_, "the batch taken back");
+    }
+    void Redo() {
+        Key(res::kInstalledList, Qt::Key_Y, Qt::ControlModifier);
+        Check(List(res::kInstalledList).count() > installedAtStart_, "the batch made again");
+    }
+    void OpenFind() {
+        if (dialog_->FindBox() == nullptr) {
+            Key(res::kAvailableList, Qt::Key_F, Qt::ControlModifier);
+        }
+        Check(dialog_->FindBox() != nullptr, "the find box is open");
+        dialog_->FindBox()->setFocus();
+    }
+    // One keystroke into the (empty) find box; the seconds until every match is selected.
+    double FindKeystroke(const char* letter) {
+        QLineEdit& box = *dialog_->FindBox();
+        box.clear();
+        const double seconds =
+            SecondsOf([&] { QTest::keyClicks(&box, QString::fromLatin1(letter)); });
+        Check(!List(res::kAvailableList).selectionModel()->selectedRows().isEmpty(),
+              "the find box selected its matches");
+        return seconds;
+    }
+    const CRoster& Roster() const { return dialog_->Roster(); }
+
+  private:
+    std::unique_ptr<CInstallerDlg> dialog_;
+    int installedAtStart_ = 0;
+};
+
+// The same edit by the roster editor, with no views at all.
+class BareEditor {
+  public:
+    explicit BareEditor(const fs::path& folder) : editor_(folder) { editor_.Load(); }
+    double InstallAll() {
+        std::vector<std::size_t> rows(editor_.Roster().Available().size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            rows[row] = row;
+        }
+        const double seconds = SecondsOf([&] { editor_.Install(rows); });
+        editor_.Undo();
+        return seconds;
+    }
+
+  private:
+    RosterEditor editor_;
+};
+
+// A plain case-blind scan of the names for `letter`: what any search of a list must do at least.
+double PlainScan(const CRoster& roster, const char* letter) {
+    std::size_t found = 0;
+    const double seconds = SecondsOf([&] {
+        for (const auto& entry : roster.Available()) {
+            const std::string& name = entry->m_strCar;
+            found += std::search(name.begin(), name.end(), letter, letter + 1, [](char a, char b) {
+                         return std::tolower(static_cast<unsigned char>(a)) ==
+                                std::tolower(static_cast<unsigned char>(b));
+                     }) != name.end();
+        }
+    });
+    Check(found > 0, "the scan found matches");
+    return seconds;
+}
+
+std::uint64_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024;  // given in kB
+        }
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
+}
+
+}  // namespace
+
+std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
+    static ShownDialog* dialog = new ShownDialog(w3);
+    static BareEditor* editor = new BareEditor(w3);
+    static std::size_t keystroke = 0;
+    RegisterPair(
+        "batch-install",
+        [] {
+            dialog->SelectAllAvailable();
+            const double seconds = SecondsOf([] { dialog->InstallAll(); });
+            dialog->Undo();
+            return seconds;
+        },
+        [] { return editor->InstallAll(); });
+    RegisterPair(
+        "batch-undo",
+        [] {
+            dialog->SelectAllAvailable();
+            dialog->InstallAll();
+            return SecondsOf([] { dialog->Undo(); });
+        },
+        [] {
+            dialog->SelectAllAvailable();
+            const double seconds = SecondsOf([] { dialog->InstallAll(); });
+            dialog->Undo();
+            return seconds;
+        });
+    RegisterPair(
+        "batch-redo",
+        [] {
+            dialog->SelectAllAvailable();
+            dialog->InstallAll();
+            dialog->Undo();
+            const double seconds = SecondsOf([] { dialog->Redo(); });
+            dialog->Undo();
+            return seconds;
+        },
+        [] {
+            dialog->SelectAllAvailable();
+            const double seconds = SecondsOf([] { dialog->InstallAll(); });
+            dialog->Undo();
+            return seconds;
+        });
+    RegisterPair(
+        "find-keystroke",
+        [] {
+            dialog->OpenFind();
+            const char* letter = kFindKeys[keystroke++ % std::size(kFindKeys)];
+            return dialog->FindKeystroke(letter);
+        },
+        [] { return PlainScan(dialog->Roster(), kFindKeys[keystroke % std::size(kFindKeys)]); });
+    return {
+        {"dialog: select all 20,000 available rows of W3 and \">\" until the installed list "
+         "shows them (offscreen) vs the roster editor making the same installs with no views",
+         "batch-install", 1.5},
+        {"dialog: Ctrl+Z of that batch vs the batch itself", "batch-undo", 1.0},
+        {"dialog: Ctrl+Y of that batch vs the batch itself", "batch-redo", 1.0},
+        {"dialog: one keystroke in the find box over 20,000 rows, selecting every match, vs a "
+         "plain case-blind scan of the same names",
+         "find-keystroke", 3.0},
+    };
+}
+
+int ReportBatchPeak(const fs::path& gameFolder) {
+    ShownDialog dialog(gameFolder);
+    dialog.SelectAllAvailable();
+    dialog.InstallAll();
+    dialog.Undo();
+    dialog.Redo();
+    QCoreApplication::processEvents();
+    std::cout << PeakResidentBytes() << "\n";
+    return 0;
+}
+
+std::vector<std::string> MeasureBatchMemory(const BenchOptions& options, bool& met) {
+    return MeasurePeakMemory(
+        options,
+        {"dialog-batch-memory", 64 << 20,
+         [](const std::string& name, std::size_t) {
+             return "peak memory: the dialog on " + name +
+                    " after select all, \">\", Ctrl+Z and Ctrl+Y, in a process of its own "
+                    "(VmHWM) vs the bytes of its packages and roster";
+         },
+         [](const fs::path& folder) {
+             const std::string self = fs::read_symlink("/proc/self/exe").string();
+             const std::string command =
+                 "'" + self + "' --batch-peak-memory '" + folder.string() + "'";
+             std::FILE* child = ::popen(command.c_str(), "r");
+             Check(child != nullptr, "the peak memory probe starts");
+             unsigned long long peak = 0;
+             const int read = std::fscanf(child, "%llu", &peak);
+             const int status = ::pclose(child);
+             Check(read == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                   "the peak memory probe reports");
+             return static_cast<std::uint64_t>(peak);
+         }},
+        met);
+}
+
+}  // namespace gh::bench
