@@ -67,6 +67,8 @@ on_session_bus() {
     fi
 }
 
+# Only the private buses count, whatever desktop the test is started from.
+unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export GH_WORK=$work GH_GAME=$work/game GH_GEARHOARD=$gearhoard GH_CHECK=$here/check.py
 status=0
