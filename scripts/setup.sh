@@ -8,6 +8,7 @@ packages=(
     libcli11-dev nlohmann-json3-dev libpng-dev zlib1g-dev libstb-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     xvfb xauth x11-utils x11-xserver-utils xdotool
+    dbus-daemon at-spi2-core python3-pyatspi
     libclang-rt-14-dev
     mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine
     help2man bash-completion man-db lintian appstream desktop-file-utils

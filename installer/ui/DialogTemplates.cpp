@@ -30,9 +30,13 @@ const DialogTemplate& InstallerDialogTemplate() {
             {res::kSaveButton, ControlKind::PushButton, "Ok", 180, 234, 19, 18,
              kDefault | kTabStop},
             {res::kAvailableList, ControlKind::ListBox, "", 13, 22, 154, 193, kListStyle,
-             "Available cars"},
+             "Available cars",
+             "The cars of the packages in the game folder. Install adds a copy of the selected car "
+             "to the installed cars."},
             {res::kInstalledList, ControlKind::ListBox, "", 209, 23, 126, 193, kListStyle,
-             "Installed cars"},
+             "Installed cars",
+             "The opponents of the game, in their order. Remove takes out the selected car; Move "
+             "up and Move down change its place."},
             {res::kInstallButton, ControlKind::PushButton, ">", 179, 46, 18, 18, kTabStop,
              "Install"},
             {res::kUninstallButton, ControlKind::PushButton, "<", 180, 86, 19, 18, kTabStop,

@@ -8,6 +8,10 @@
 //   window-driver point CAPTION ID [ROW]    "x y": the screen centre of control ID, or of its row
 //   window-driver texts CAPTION ID          the dialog's texts, one control a line:
 //                                           "text TEXT" or "button ID whole|cut CAPTION"
+//   window-driver names CAPTION ID          what a screen reader is told of each control, one a
+//                                           line: "ID<TAB>ROLE<TAB>NAME" (MSAA, from outside)
+//   window-driver annotate CAPTION ID       gives the installer dialog's controls their screen
+//                                           reader names as the program does (NameControls)
 //
 // Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
 // for a wrong command line. Text is written in UTF-8, line breaks inside a text as spaces.
@@ -15,11 +19,15 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <oleacc.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+#include "AccessibleNames.h"
+#include "DialogTemplates.h"
 
 namespace {
 
@@ -197,6 +205,82 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+// --- Screen readers: what MSAA reports of each control, and the names the program gives them.
+
+// From oleacc.dll, loaded when asked for: its import library and uuid's both define the
+// interface ids.
+struct Oleacc {
+    using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+    using RoleText = UINT(WINAPI*)(DWORD, LPWSTR, UINT);
+    HMODULE module = LoadLibraryW(L"oleacc.dll");
+    FromWindow fromWindow = reinterpret_cast<FromWindow>(
+        reinterpret_cast<void*>(GetProcAddress(module, "AccessibleObjectFromWindow")));
+    RoleText roleText =
+        reinterpret_cast<RoleText>(reinterpret_cast<void*>(GetProcAddress(module, "GetRoleTextW")));
+};
+
+// One control as a screen reader meets it; what it does not answer shows as "?".
+void PrintAccessible(const Oleacc& oleacc, HWND control) {
+    IAccessible* accessible = nullptr;
+    std::wstring role = L"?";
+    std::wstring name = L"?";
+    if (SUCCEEDED(oleacc.fromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                    reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT roleId{};
+        if (accessible->get_accRole(self, &roleId) == S_OK && roleId.vt == VT_I4) {
+            wchar_t text[128];
+            role = std::wstring(text, oleacc.roleText(static_cast<DWORD>(roleId.lVal), text, 128));
+        }
+        BSTR accName = nullptr;
+        const HRESULT named = accessible->get_accName(self, &accName);
+        if (named == S_OK || named == S_FALSE) {
+            name = accName != nullptr ? std::wstring(accName, SysStringLen(accName)) : L"";
+        }
+        SysFreeString(accName);
+        accessible->Release();
+    }
+    Print(std::to_wstring(GetDlgCtrlID(control)) + L"\t" + role + L"\t" + name);
+}
+
+BOOL CALLBACK PrintAccessibleControl(HWND control, LPARAM oleacc) {
+    if (IsWindowVisible(control)) {
+        PrintAccessible(*reinterpret_cast<const Oleacc*>(oleacc), control);
+    }
+    return TRUE;
+}
+
+// Runs `names` or `annotate` on `dialog`; -1 for another command.
+int ScreenReaderCommand(const std::wstring& command, HWND dialog) {
+    if (command == L"names") {
+        const Oleacc oleacc;
+        if (oleacc.fromWindow == nullptr || oleacc.roleText == nullptr) {
+            std::fputs("window-driver: no oleacc.dll\n", stderr);
+            return 1;
+        }
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        EnumChildWindows(dialog, PrintAccessibleControl, reinterpret_cast<LPARAM>(&oleacc));
+        if (SUCCEEDED(com)) {
+            CoUninitialize();
+        }
+        return 0;
+    }
+    if (command == L"annotate") {
+        const HRESULT result = gh::win32::NameControls(dialog, gh::InstallerDialogTemplate());
+        if (FAILED(result)) {
+            std::fprintf(stderr, "window-driver: naming the controls failed: 0x%08lx\n",
+                         static_cast<unsigned long>(result));
+            return 1;
+        }
+        return 0;
+    }
+    return -1;
+}
+
+// --- End of the screen reader commands.
+
 int Usage() {
     std::fputs(
         "usage: window-driver wait|gone SECONDS CAPTION ID\n"
@@ -235,6 +319,10 @@ int wmain(int argc, wchar_t** argv) {
     if (args[0] == L"texts" && args.size() == 3) {
         EnumChildWindows(dialog, PrintControl, 0);
         return 0;
+    }
+    if (const int status = args.size() == 3 ? ScreenReaderCommand(args[0], dialog) : -1;
+        status >= 0) {
+        return status;
     }
     return Usage();
 }

@@ -193,4 +193,46 @@ finish
 cp -a "$work/linux" "$work/changed-expected"
 "$cli" -C "$work/changed-expected" install "$first_car" >/dev/null
 diff -r "$work/changed-expected" "$work/changed" >&2 || fail "replacing saved other files than the Linux build"
+
+echo "gearhoard-under-wine: what a screen reader is told (MSAA)"
+cp -a "$work/linux" "$work/reader"
+start "$work/reader"
+# The names the program gives its controls (dynamic annotation), then what MSAA reports from
+# outside. Wine 8 has the annotation service but not its setters (E_NOTIMPL): there a control is
+# called by its window text, and only the edits get a role other than "client".
+annotated=yes
+if ! refusal=$("$wine" "$driver_exe" annotate Gearhoard $available 2>&1); then
+    grep -q '0x80004001' <<<"$refusal" || fail "naming the controls failed: $refusal"
+    annotated=no
+fi
+told=$(driver names Gearhoard $available) || fail "MSAA did not answer"
+# id, name from the dialog's data, window text
+while IFS='|' read -r id name text; do
+    [ $annotated = yes ] || name=$text
+    line=$(grep -P "^$id\t" <<<"$told") || fail "MSAA does not list control $id"
+    role=$(cut -f2 <<<"$line")
+    [ "$role" != "?" ] || fail "control $id has no role for MSAA"
+    [ "$(cut -f3- <<<"$line")" = "$name" ] ||
+        fail "MSAA calls control $id \"$(cut -f3- <<<"$line")\", not \"$name\""
+    if [ $annotated = yes ] && [ "${name% picture}" != "$name" ] && [ "$role" != graphic ]; then
+        fail "the picture $id is a \"$role\" for MSAA"
+    fi
+done <<'TABLE'
+1027|Ok|Ok
+1026|Cancel|Can
+1002|Install|>
+1003|Remove|<
+1006|Move up|Up
+1005|Move down|Down
+1000|Available cars|
+1001|Installed cars|
+1008|Available car's description|
+1009|Installed car's description|
+1018|Available car's picture|
+1017|Installed car's picture|
+TABLE
+echo "  names: $([ $annotated = yes ] && echo "the dialog's own" || echo "window texts (Wine cannot annotate)")"
+key Escape
+finish
+
 echo "gearhoard-under-wine: all Gearhoard.exe checks passed"

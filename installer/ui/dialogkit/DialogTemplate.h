@@ -58,6 +58,8 @@ struct ControlTemplate {
     unsigned style = 0;
     // What a screen reader calls the control; "" leaves it to the control's text or label.
     const char* accessibleName = "";
+    // What a screen reader adds when the name alone does not say what the control is for.
+    const char* accessibleDescription = "";
 };
 
 struct DialogTemplate {

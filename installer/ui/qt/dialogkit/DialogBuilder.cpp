@@ -1,5 +1,7 @@
 #include "dialogkit/DialogBuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@ namespace gh::dialogkit {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
+constexpr const char* kPictureProperty = "showsPicture";
 // The size the dialog manager gives an icon control, whatever size the template asks for.
 constexpr int kIconSide = 32;
 
@@ -161,6 +164,36 @@ void Configure(QWidget& widget, const ControlTemplate& control, const QWidget& d
     }
 }
 
+// Qt would present a black frame as a "frame", which screen readers take for a window; one the
+// template names holds a picture and is presented as one.
+QAccessibleInterface* PictureAccessible(const QString& /*className*/, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->property(kPictureProperty).toBool()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(widget, QAccessible::Graphic);
+}
+
+void SetAccessibility(QWidget& widget, const ControlTemplate& control) {
+    const QString name = QString::fromUtf8(control.accessibleName);
+    if (control.kind == ControlKind::BlackFrame && !name.isEmpty()) {
+        static const bool factoryInstalled = [] {
+            QAccessible::installFactory(PictureAccessible);
+            return true;
+        }();
+        (void)factoryInstalled;
+        // Before the name: naming a widget makes Qt create, and keep, its accessible interface.
+        widget.setProperty(kPictureProperty, true);
+    }
+    if (!name.isEmpty()) {
+        widget.setAccessibleName(name);
+    }
+    const QString description = QString::fromUtf8(control.accessibleDescription);
+    if (!description.isEmpty()) {
+        widget.setAccessibleDescription(description);
+    }
+}
+
 Qt::FocusPolicy FocusPolicy(const ControlTemplate& control) {
     switch (control.kind) {
         case ControlKind::PushButton:
@@ -221,6 +254,7 @@ BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
         widget->setFocusPolicy(FocusPolicy(control));
         widget->setGeometry(ToPixels(UnitRect(control), units));
         Configure(*widget, control, dialog);
+        SetAccessibility(*widget, control);
         if (control.kind == ControlKind::Icon) {
             widget->resize(kIconSide, kIconSide);
         }

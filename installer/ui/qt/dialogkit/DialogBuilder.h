@@ -23,8 +23,9 @@ QFont DialogFont(const DialogTemplate& dialogTemplate);
 
 // Gives `dialog` the template's caption, window style, font and fixed client size, and creates
 // its controls as children, in tab order, each named by its id (objectName "1000" and property
-// "controlId"). The keyboard focus starts on the first control with a tab stop. Returns the base
-// units the layout was computed with.
+// "controlId") and, for screen readers, by the template's accessible name and description (a
+// named black frame is presented as a picture). The keyboard focus starts on the first control
+// with a tab stop. Returns the base units the layout was computed with.
 BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
                       const ControlFactory& factory = {});
 
