@@ -8,6 +8,17 @@
 //   window-driver point CAPTION ID [ROW]    "x y": the screen centre of control ID, or of its row
 //   window-driver texts CAPTION ID          the dialog's texts, one control a line:
 //                                           "text TEXT" or "button ID whole|cut CAPTION"
+//   window-driver dpi                       the screen's dots per inch, as a program aware of
+//                                           them sees it
+//   window-driver layout CAPTION ID         the dialog's client size ("client W H"), its
+//                                           dialog base units ("units X Y", from its font, as
+//                                           the dialog manager measures them), then each shown
+//                                           control: "ID CLASS LEFT TOP WIDTH HEIGHT TEXT-WIDTH"
+//                                           in client pixels; TEXT-WIDTH is its caption's
+//                                           width in its font (0 with no caption)
+//
+// The last two see real pixels even where the system scales the windows of programs that do
+// not know the screen's dots per inch.
 //
 // Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
 // for a wrong command line. Text is written in UTF-8, line breaks inside a text as spaces.
@@ -197,11 +208,80 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+// Everything read from here on is in real pixels, as the program under test (aware of the screen's
+// dots per inch) sees them; an unaware reader would get its coordinates scaled down.
+void SeeRealPixels() {
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
+int Dpi() {
+    SeeRealPixels();
+    HDC screen = GetDC(nullptr);
+    std::printf("%d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return 0;
+}
+
+struct TextSize {
+    SIZE text{};
+    SIZE units{};  // dialog base units of the font: average letter width, line height
+};
+
+TextSize MeasureIn(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(nullptr);
+    HFONT font = FontOf(control);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TextSize size;
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size.text);
+    // The dialog manager's own measure of a font: the mean width of the 52 letters, rounded.
+    const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE all{};
+    GetTextExtentPoint32W(dc, letters, 52, &all);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.units = SIZE{(all.cx / 26 + 1) / 2, metrics.tmHeight};
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+BOOL CALLBACK PrintPlace(HWND control, LPARAM dialogHandle) {
+    if (!IsWindowVisible(control)) {
+        return TRUE;
+    }
+    const auto dialog = reinterpret_cast<HWND>(dialogHandle);
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
+    const std::wstring kind = ClassOf(control);
+    // A list box's text is its first row, an edit's what it shows: only captions are measured.
+    const bool captioned =
+        lstrcmpiW(kind.c_str(), L"Button") == 0 || lstrcmpiW(kind.c_str(), L"Static") == 0;
+    const std::wstring text = captioned ? TextOf(control) : std::wstring();
+    const long textWidth = text.empty() ? 0 : MeasureIn(control, text).text.cx;
+    Print(std::to_wstring(GetDlgCtrlID(control)) + L" " + kind + L" " + std::to_wstring(r.left) +
+          L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right - r.left) + L" " +
+          std::to_wstring(r.bottom - r.top) + L" " + std::to_wstring(textWidth));
+    return TRUE;
+}
+
+int Layout(HWND dialog) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::printf("client %ld %ld\n", client.right, client.bottom);
+    const SIZE units = MeasureIn(dialog, L"").units;
+    std::printf("units %ld %ld\n", units.cx, units.cy);
+    EnumChildWindows(dialog, PrintPlace, reinterpret_cast<LPARAM>(dialog));
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: window-driver wait|gone SECONDS CAPTION ID\n"
         "       window-driver rows|texts CAPTION ID\n"
-        "       window-driver point CAPTION ID [ROW]\n",
+        "       window-driver point CAPTION ID [ROW]\n"
+        "       window-driver dpi | layout CAPTION ID\n",
         stderr);
     return 2;
 }
@@ -211,6 +291,12 @@ int Usage() {
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     const std::vector<std::wstring> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == L"dpi") {
+        return Dpi();
+    }
+    if (args.size() == 3 && args[0] == L"layout") {
+        SeeRealPixels();
+    }
     if (args.size() == 4 && (args[0] == L"wait" || args[0] == L"gone")) {
         return Await(args[0] == L"wait", _wtof(args[1].c_str()), args[2], _wtoi(args[3].c_str()))
                    ? 0
@@ -231,6 +317,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (args[0] == L"point" && args.size() <= 4) {
         return Point(control, args.size() == 4 ? args[3].c_str() : nullptr);
+    }
+    if (args[0] == L"layout" && args.size() == 3) {
+        return Layout(dialog);
     }
     if (args[0] == L"texts" && args.size() == 3) {
         EnumChildWindows(dialog, PrintControl, 0);

@@ -11,7 +11,9 @@
 namespace gh::win32 {
 
 bool CInstallerApp::InitInstance() {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+    // Common controls 6 (the manifest's) draw the dialog's own buttons, lists and edits too.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
     CInstallerDlg dialog(std::filesystem::current_path());
     dialog.DoModal();
