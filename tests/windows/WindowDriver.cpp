@@ -13,11 +13,18 @@
 //   window-driver layout CAPTION ID         the dialog's client size ("client W H"), its
 //                                           dialog base units ("units X Y", from its font, as
 //                                           the dialog manager measures them), then each shown
-//                                           control: "ID CLASS LEFT TOP WIDTH HEIGHT TEXT-WIDTH"
-//                                           in client pixels; TEXT-WIDTH is its caption's
-//                                           width in its font (0 with no caption)
+//                                           control: "ID CLASS LEFT TOP WIDTH HEIGHT TEXT-WIDTH
+//                                           ROW-HEIGHT" in client pixels; TEXT-WIDTH is its
+//                                           caption's width in its font (0 with no caption),
+//                                           ROW-HEIGHT a list box's, which its font sets (else 0)
+//   window-driver dpi-changed CAPTION FROM TO
+//                                           tells the shown window CAPTION what the system tells
+//                                           a window moved from a screen of FROM dots per inch to
+//                                           one of TO (WM_DPICHANGED), suggesting its rectangle
+//                                           grown about its middle, its top left kept on the
+//                                           screen; prints that rectangle, "x y w h"
 //
-// The last two see real pixels even where the system scales the windows of programs that do
+// The last three see real pixels even where the system scales the windows of programs that do
 // not know the screen's dots per inch.
 //
 // Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
@@ -27,6 +34,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -260,9 +268,13 @@ BOOL CALLBACK PrintPlace(HWND control, LPARAM dialogHandle) {
         lstrcmpiW(kind.c_str(), L"Button") == 0 || lstrcmpiW(kind.c_str(), L"Static") == 0;
     const std::wstring text = captioned ? TextOf(control) : std::wstring();
     const long textWidth = text.empty() ? 0 : MeasureIn(control, text).text.cx;
+    // Measured by the list itself: its font's handle means nothing outside its process.
+    const LRESULT rowHeight =
+        lstrcmpiW(kind.c_str(), L"ListBox") == 0 ? Ask(control, LB_GETITEMHEIGHT, 0, 0) : 0;
     Print(std::to_wstring(GetDlgCtrlID(control)) + L" " + kind + L" " + std::to_wstring(r.left) +
           L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right - r.left) + L" " +
-          std::to_wstring(r.bottom - r.top) + L" " + std::to_wstring(textWidth));
+          std::to_wstring(r.bottom - r.top) + L" " + std::to_wstring(textWidth) + L" " +
+          std::to_wstring(rowHeight == LB_ERR ? 0 : rowHeight));
     return TRUE;
 }
 
@@ -276,12 +288,59 @@ int Layout(HWND dialog) {
     return 0;
 }
 
+// The suggested rectangle lives in the window's process, where the message's pointer points.
+int DpiChanged(const std::wstring& caption, int from, int to) {
+    SeeRealPixels();
+    HWND window = FindWindowW(nullptr, caption.c_str());
+    DWORD process = 0;
+    if (window == nullptr || !IsWindowVisible(window) || from <= 0 || to <= 0 ||
+        GetWindowThreadProcessId(window, &process) == 0) {
+        std::fputs("window-driver: no such window\n", stderr);
+        return 1;
+    }
+    RECT now;
+    GetWindowRect(window, &now);
+    const int width = MulDiv(now.right - now.left, to, from);
+    const int height = MulDiv(now.bottom - now.top, to, from);
+    // About its middle, as a window crossing to another screen stays under the pointer; but its
+    // top left on the screen, where a window of the program's own making would be put.
+    const int left = std::max(0L, now.left - (width - (now.right - now.left)) / 2);
+    const int top = std::max(0L, now.top - (height - (now.bottom - now.top)) / 2);
+    const RECT suggested{left, top, left + width, top + height};
+    HANDLE theirs = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    void* there = theirs != nullptr ? VirtualAllocEx(theirs, nullptr, sizeof suggested,
+                                                     MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                                    : nullptr;
+    bool told = false;
+    if (there != nullptr &&
+        WriteProcessMemory(theirs, there, &suggested, sizeof suggested, nullptr) != FALSE) {
+        DWORD_PTR result = 0;
+        told = SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(to, to),
+                                   reinterpret_cast<LPARAM>(there), SMTO_ABORTIFHUNG,
+                                   kReplyTimeoutMs, &result) != 0;
+    }
+    if (there != nullptr) {
+        VirtualFreeEx(theirs, there, 0, MEM_RELEASE);
+    }
+    if (theirs != nullptr) {
+        CloseHandle(theirs);
+    }
+    if (!told) {
+        std::fputs("window-driver: the window was not told\n", stderr);
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", suggested.left, suggested.top,
+                suggested.right - suggested.left, suggested.bottom - suggested.top);
+    return 0;
+}
+
 int Usage() {
     std::fputs(
         "usage: window-driver wait|gone SECONDS CAPTION ID\n"
         "       window-driver rows|texts CAPTION ID\n"
         "       window-driver point CAPTION ID [ROW]\n"
-        "       window-driver dpi | layout CAPTION ID\n",
+        "       window-driver dpi | layout CAPTION ID\n"
+        "       window-driver dpi-changed CAPTION FROM TO\n",
         stderr);
     return 2;
 }
@@ -293,6 +352,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == L"dpi") {
         return Dpi();
+    }
+    if (args.size() == 4 && args[0] == L"dpi-changed") {
+        return DpiChanged(args[1], _wtoi(args[2].c_str()), _wtoi(args[3].c_str()));
     }
     if (args.size() == 3 && args[0] == L"layout") {
         SeeRealPixels();

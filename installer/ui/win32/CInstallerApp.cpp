@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "CInstallerDlg.h"
+#include "DialogDpiScaling.h"
 
 namespace gh::win32 {
 
@@ -15,6 +16,7 @@ bool CInstallerApp::InitInstance() {
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                         ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
+    const DialogDpiScaling followingTheScreen;
     CInstallerDlg dialog(std::filesystem::current_path());
     dialog.DoModal();
     return false;
