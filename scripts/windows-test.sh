@@ -140,5 +140,6 @@ tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Ge
     "$root/build/windows/tests/windows/window-driver.exe" "$demo_maker" "$linux_cli" "$work/gearhoard"
 echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
 tests/windows/launcher-under-wine.sh build/windows "$native"
+tests/windows/dpi-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 echo "windows-test: all Windows checks passed"

@@ -5,6 +5,7 @@
 
 #include "ResourceIds.h"
 #include "fileio/CodePage.h"
+#include "form/FormScaling.h"
 #include "form/LabelSizing.h"
 
 namespace {
@@ -24,6 +25,30 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
+// The dots per inch of the screen the window is on (of the main screen while there is no window).
+// Asked of the system where it knows a screen's own; older systems have one for every screen.
+int ScreenDpi(HWND window) {
+    HMODULE user = GetModuleHandleW(L"user32.dll");
+    using ForWindow = UINT(WINAPI*)(HWND);
+    using ForSystem = UINT(WINAPI*)();
+    const auto forWindow = reinterpret_cast<ForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")));
+    const auto forSystem = reinterpret_cast<ForSystem>(
+        reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForSystem")));
+    UINT dpi = 0;
+    if (window != nullptr && forWindow != nullptr) {
+        dpi = forWindow(window);
+    } else if (forSystem != nullptr) {
+        dpi = forSystem();
+    }
+    if (dpi == 0) {
+        HDC screen = GetDC(nullptr);
+        dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+        ReleaseDC(nullptr, screen);
+    }
+    return dpi != 0 ? static_cast<int>(dpi) : launcher::kDesignDpi;
+}
+
 HFONT CreateLabelFont(const launcher::FontDescription& described) {
     // A negative height asks for the height of the characters, as the description gives it.
     return CreateFontW(-described.height, 0, 0, 0, described.bold ? FW_BOLD : FW_NORMAL, FALSE,
@@ -36,11 +61,7 @@ HFONT CreateLabelFont(const launcher::FontDescription& described) {
 LauncherWindow::LauncherWindow(HINSTANCE instance) : m_instance(instance) {}
 
 LauncherWindow::~LauncherWindow() {
-    for (Label& label : m_labels) {
-        if (label.font != nullptr) {
-            DeleteObject(label.font);
-        }
-    }
+    DeleteLabelFonts();
     if (m_picture != nullptr) {
         DeleteObject(m_picture);
     }
@@ -64,35 +85,66 @@ bool LauncherWindow::Show(int showCommand) {
                                                 IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 
     // The popup has no frame, so its window size is its client size.
+    m_dpi = ScreenDpi(nullptr);
+    const int width = launcher::ScaledToDpi(form.clientWidth, m_dpi);
+    const int height = launcher::ScaledToDpi(form.clientHeight, m_dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
     if (form.centredOnDesktop) {
-        left = (GetSystemMetrics(SM_CXSCREEN) - form.clientWidth) / 2;
-        top = (GetSystemMetrics(SM_CYSCREEN) - form.clientHeight) / 2;
+        left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+        top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     }
-    m_window =
-        CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, kClassName, Wide(form.caption).c_str(),
-                        WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, left, top, form.clientWidth,
-                        form.clientHeight, nullptr, nullptr, m_instance, this);
+    m_window = CreateWindowExW(WS_EX_LAYERED | WS_EX_APPWINDOW, kClassName,
+                               Wide(form.caption).c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                               left, top, width, height, nullptr, nullptr, m_instance, this);
     if (m_window == nullptr) {
         return false;
     }
     SetLayeredWindowAttributes(m_window, ToColorRef(form.transparentColor), 0, LWA_COLORKEY);
+    const int dpi = ScreenDpi(m_window);
+    if (dpi != m_dpi) {
+        // Placed on a screen of its own density: it keeps its middle where it was put.
+        m_dpi = dpi;
+        const int scaledWidth = launcher::ScaledToDpi(form.clientWidth, m_dpi);
+        const int scaledHeight = launcher::ScaledToDpi(form.clientHeight, m_dpi);
+        RECT placed{};
+        GetWindowRect(m_window, &placed);
+        SetWindowPos(m_window, nullptr, placed.left + (width - scaledWidth) / 2,
+                     placed.top + (height - scaledHeight) / 2, scaledWidth, scaledHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     CreateLabels();
     ShowWindow(m_window, showCommand);
     UpdateWindow(m_window);
     return true;
 }
 
+void LauncherWindow::DeleteLabelFonts() {
+    for (Label& label : m_labels) {
+        if (label.font != nullptr) {
+            DeleteObject(label.font);
+            label.font = nullptr;
+        }
+    }
+}
+
 void LauncherWindow::CreateLabels() {
     const launcher::LauncherFormDescription& form = launcher::LauncherForm();
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i].caption = Wide(form.labels[i].caption);
+        m_labels[i].color = ToColorRef(form.labelColor);
+    }
+    ScaleLabels();
+}
+
+void LauncherWindow::ScaleLabels() {
+    const launcher::LauncherFormDescription& form = launcher::LauncherForm();
+    DeleteLabelFonts();
     HDC dc = GetDC(m_window);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         const launcher::LabelDescription& described = form.labels[i];
         Label& label = m_labels[i];
-        label.caption = Wide(described.caption);
-        label.font = CreateLabelFont(described.font);
-        label.color = ToColorRef(form.labelColor);
+        label.font = CreateLabelFont(launcher::ScaledToDpi(described.font, m_dpi));
 
         const HGDIOBJ previous = SelectObject(dc, label.font);
         SIZE text{};
@@ -102,8 +154,11 @@ void LauncherWindow::CreateLabels() {
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, previous);
 
-        const launcher::Bounds sized = launcher::SizedToText(
-            described.bounds, launcher::TextAlignment::RightJustify, text.cx, metrics.tmHeight);
+        // Measured in the font of this screen, so the place that answers the pointer is where
+        // the text is drawn.
+        const launcher::Bounds sized =
+            launcher::SizedToText(launcher::ScaledToDpi(described.bounds, m_dpi),
+                                  launcher::TextAlignment::RightJustify, text.cx, metrics.tmHeight);
         label.bounds = RECT{sized.left, sized.top, sized.Right(), sized.top + sized.height};
     }
     ReleaseDC(m_window, dc);
@@ -150,12 +205,24 @@ LRESULT LauncherWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CAPTURECHANGED:
             m_pointer.CancelPress();
             return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
         default:
             return DefWindowProcW(m_window, message, wParam, lParam);
     }
+}
+
+void LauncherWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+    m_dpi = dpi;
+    ScaleLabels();
+    // The system's rectangle keeps the window under the pointer as it crosses between screens.
+    SetWindowPos(m_window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(m_window, nullptr, FALSE);
 }
 
 void LauncherWindow::Paint(HDC target) const {
@@ -174,8 +241,14 @@ void LauncherWindow::Paint(HDC target) const {
     if (m_picture != nullptr) {
         HDC pictureDc = CreateCompatibleDC(target);
         const HGDIOBJ previousPicture = SelectObject(pictureDc, m_picture);
-        const launcher::Bounds& at = form.picture.bounds;
-        BitBlt(dc, at.left, at.top, at.width, at.height, pictureDc, 0, 0, SRCCOPY);
+        BITMAP size{};
+        GetObjectW(m_picture, sizeof size, &size);
+        const launcher::Bounds at = launcher::ScaledToDpi(form.picture.bounds, m_dpi);
+        // Each pixel a copy of one of the artwork's, never a blend: black stays the key colour,
+        // so the window is see-through exactly where the artwork is black.
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchBlt(dc, at.left, at.top, at.width, at.height, pictureDc, 0, 0, size.bmWidth,
+                   size.bmHeight, SRCCOPY);
         SelectObject(pictureDc, previousPicture);
         DeleteDC(pictureDc);
     }

@@ -12,6 +12,24 @@
 //                                           line: "ID<TAB>ROLE<TAB>NAME" (MSAA, from outside)
 //   window-driver annotate CAPTION ID       gives the installer dialog's controls their screen
 //                                           reader names as the program does (NameControls)
+//   window-driver dpi                       the screen's dots per inch, as a program aware of
+//                                           them sees it
+//   window-driver layout CAPTION ID         the dialog's client size ("client W H"), its
+//                                           dialog base units ("units X Y", from its font, as
+//                                           the dialog manager measures them), then each shown
+//                                           control: "ID CLASS LEFT TOP WIDTH HEIGHT TEXT-WIDTH
+//                                           ROW-HEIGHT" in client pixels; TEXT-WIDTH is its
+//                                           caption's width in its font (0 with no caption),
+//                                           ROW-HEIGHT a list box's, which its font sets (else 0)
+//   window-driver dpi-changed CAPTION FROM TO
+//                                           tells the shown window CAPTION what the system tells
+//                                           a window moved from a screen of FROM dots per inch to
+//                                           one of TO (WM_DPICHANGED), suggesting its rectangle
+//                                           grown about its middle, its top left kept on the
+//                                           screen; prints that rectangle, "x y w h"
+//
+// The last three see real pixels even where the system scales the windows of programs that do
+// not know the screen's dots per inch.
 //
 // Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
 // for a wrong command line. Text is written in UTF-8, line breaks inside a text as spaces.
@@ -21,6 +39,7 @@
 #include <io.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -280,12 +299,131 @@ int ScreenReaderCommand(const std::wstring& command, HWND dialog) {
 }
 
 // --- End of the screen reader commands.
+// Everything read from here on is in real pixels, as the program under test (aware of the screen's
+// dots per inch) sees them; an unaware reader would get its coordinates scaled down.
+void SeeRealPixels() {
+    SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
+int Dpi() {
+    SeeRealPixels();
+    HDC screen = GetDC(nullptr);
+    std::printf("%d\n", GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    return 0;
+}
+
+struct TextSize {
+    SIZE text{};
+    SIZE units{};  // dialog base units of the font: average letter width, line height
+};
+
+TextSize MeasureIn(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(nullptr);
+    HFONT font = FontOf(control);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TextSize size;
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size.text);
+    // The dialog manager's own measure of a font: the mean width of the 52 letters, rounded.
+    const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE all{};
+    GetTextExtentPoint32W(dc, letters, 52, &all);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    size.units = SIZE{(all.cx / 26 + 1) / 2, metrics.tmHeight};
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+BOOL CALLBACK PrintPlace(HWND control, LPARAM dialogHandle) {
+    if (!IsWindowVisible(control)) {
+        return TRUE;
+    }
+    const auto dialog = reinterpret_cast<HWND>(dialogHandle);
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
+    const std::wstring kind = ClassOf(control);
+    // A list box's text is its first row, an edit's what it shows: only captions are measured.
+    const bool captioned =
+        lstrcmpiW(kind.c_str(), L"Button") == 0 || lstrcmpiW(kind.c_str(), L"Static") == 0;
+    const std::wstring text = captioned ? TextOf(control) : std::wstring();
+    const long textWidth = text.empty() ? 0 : MeasureIn(control, text).text.cx;
+    // Measured by the list itself: its font's handle means nothing outside its process.
+    const LRESULT rowHeight =
+        lstrcmpiW(kind.c_str(), L"ListBox") == 0 ? Ask(control, LB_GETITEMHEIGHT, 0, 0) : 0;
+    Print(std::to_wstring(GetDlgCtrlID(control)) + L" " + kind + L" " + std::to_wstring(r.left) +
+          L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right - r.left) + L" " +
+          std::to_wstring(r.bottom - r.top) + L" " + std::to_wstring(textWidth) + L" " +
+          std::to_wstring(rowHeight == LB_ERR ? 0 : rowHeight));
+    return TRUE;
+}
+
+int Layout(HWND dialog) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::printf("client %ld %ld\n", client.right, client.bottom);
+    const SIZE units = MeasureIn(dialog, L"").units;
+    std::printf("units %ld %ld\n", units.cx, units.cy);
+    EnumChildWindows(dialog, PrintPlace, reinterpret_cast<LPARAM>(dialog));
+    return 0;
+}
+
+// The suggested rectangle lives in the window's process, where the message's pointer points.
+int DpiChanged(const std::wstring& caption, int from, int to) {
+    SeeRealPixels();
+    HWND window = FindWindowW(nullptr, caption.c_str());
+    DWORD process = 0;
+    if (window == nullptr || !IsWindowVisible(window) || from <= 0 || to <= 0 ||
+        GetWindowThreadProcessId(window, &process) == 0) {
+        std::fputs("window-driver: no such window\n", stderr);
+        return 1;
+    }
+    RECT now;
+    GetWindowRect(window, &now);
+    const int width = MulDiv(now.right - now.left, to, from);
+    const int height = MulDiv(now.bottom - now.top, to, from);
+    // About its middle, as a window crossing to another screen stays under the pointer; but its
+    // top left on the screen, where a window of the program's own making would be put.
+    const int left = std::max(0L, now.left - (width - (now.right - now.left)) / 2);
+    const int top = std::max(0L, now.top - (height - (now.bottom - now.top)) / 2);
+    const RECT suggested{left, top, left + width, top + height};
+    HANDLE theirs = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, process);
+    void* there = theirs != nullptr ? VirtualAllocEx(theirs, nullptr, sizeof suggested,
+                                                     MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                                    : nullptr;
+    bool told = false;
+    if (there != nullptr &&
+        WriteProcessMemory(theirs, there, &suggested, sizeof suggested, nullptr) != FALSE) {
+        DWORD_PTR result = 0;
+        told = SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(to, to),
+                                   reinterpret_cast<LPARAM>(there), SMTO_ABORTIFHUNG,
+                                   kReplyTimeoutMs, &result) != 0;
+    }
+    if (there != nullptr) {
+        VirtualFreeEx(theirs, there, 0, MEM_RELEASE);
+    }
+    if (theirs != nullptr) {
+        CloseHandle(theirs);
+    }
+    if (!told) {
+        std::fputs("window-driver: the window was not told\n", stderr);
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", suggested.left, suggested.top,
+                suggested.right - suggested.left, suggested.bottom - suggested.top);
+    return 0;
+}
 
 int Usage() {
     std::fputs(
         "usage: window-driver wait|gone SECONDS CAPTION ID\n"
         "       window-driver rows|texts CAPTION ID\n"
-        "       window-driver point CAPTION ID [ROW]\n",
+        "       window-driver point CAPTION ID [ROW]\n"
+        "       window-driver dpi | layout CAPTION ID\n"
+        "       window-driver dpi-changed CAPTION FROM TO\n",
         stderr);
     return 2;
 }
@@ -295,6 +433,15 @@ int Usage() {
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     const std::vector<std::wstring> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == L"dpi") {
+        return Dpi();
+    }
+    if (args.size() == 4 && args[0] == L"dpi-changed") {
+        return DpiChanged(args[1], _wtoi(args[2].c_str()), _wtoi(args[3].c_str()));
+    }
+    if (args.size() == 3 && args[0] == L"layout") {
+        SeeRealPixels();
+    }
     if (args.size() == 4 && (args[0] == L"wait" || args[0] == L"gone")) {
         return Await(args[0] == L"wait", _wtof(args[1].c_str()), args[2], _wtoi(args[3].c_str()))
                    ? 0
@@ -315,6 +462,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (args[0] == L"point" && args.size() <= 4) {
         return Point(control, args.size() == 4 ? args[3].c_str() : nullptr);
+    }
+    if (args[0] == L"layout" && args.size() == 3) {
+        return Layout(dialog);
     }
     if (args[0] == L"texts" && args.size() == 3) {
         EnumChildWindows(dialog, PrintControl, 0);

@@ -18,6 +18,10 @@
 //   launcher-shot-check same A.png B.png LEFT TOP LABEL
 //       the label's rectangle is the same in both screenshots
 //
+// Each takes the screen's dots per inch last (default 96): the form is then checked as scaled
+// from its design (form/FormScaling.h); in "shape", a pixel whose area covers both black and
+// other pixels of the artwork is the scaling's edge and not judged.
+//
 // Exit status 0 when the check holds, 1 with the reason on stderr when not, 2 for bad use.
 
 #include <QColor>
@@ -28,6 +32,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "form/FormScaling.h"
 #include "form/LauncherForm.h"
 
 namespace {
@@ -45,10 +50,10 @@ QRect Rect(const launcher::Bounds& bounds) {
     return QRect(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-std::optional<QRect> LabelRect(const QString& name) {
+std::optional<QRect> LabelRect(const QString& name, int dpi) {
     for (const launcher::LabelDescription& label : launcher::LauncherForm().labels) {
         if (Text(label.name) == name) {
-            return Rect(label.bounds);
+            return Rect(launcher::ScaledToDpi(label.bounds, dpi));
         }
     }
     return std::nullopt;
@@ -66,26 +71,41 @@ bool NearBlack(QRgb pixel) {
     return qRed(pixel) < 48 && qGreen(pixel) < 48 && qBlue(pixel) < 48;
 }
 
-int Labels() {
+int Labels(int dpi) {
     QTextStream out(stdout);
     for (const launcher::LabelDescription& label : launcher::LauncherForm().labels) {
         const QString program = label.action == launcher::LabelAction::EndLauncher
                                     ? QStringLiteral("-")
                                     : Text(label.program);
-        out << Text(label.name) << '\t' << label.bounds.left << '\t' << label.bounds.top << '\t'
-            << label.bounds.width << '\t' << label.bounds.height << '\t' << program << '\t'
-            << Text(label.parameters) << '\n';
+        const launcher::Bounds b = launcher::ScaledToDpi(label.bounds, dpi);
+        out << Text(label.name) << '\t' << b.left << '\t' << b.top << '\t' << b.width << '\t'
+            << b.height << '\t' << program << '\t' << Text(label.parameters) << '\n';
     }
     return 0;
 }
 
-int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
+// The artwork's pixels a pixel of the scaled picture may show: those its area covers, as the
+// system may round either way. Just the one pixel when unscaled.
+struct Source {
+    int first = 0;
+    int last = 0;
+};
+
+Source SourceOf(int scaled, int scaledLength, int length) {
+    return Source{scaled * length / scaledLength,
+                  std::min(length - 1, ((scaled + 1) * length - 1) / scaledLength)};
+}
+
+int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root, int dpi) {
     const launcher::LauncherFormDescription& form = launcher::LauncherForm();
-    const QRect formRect(origin, QSize(form.clientWidth, form.clientHeight));
-    const QRect picture = Rect(form.picture.bounds).translated(origin);
+    const QRect formRect(origin, QSize(launcher::ScaledToDpi(form.clientWidth, dpi),
+                                       launcher::ScaledToDpi(form.clientHeight, dpi)));
+    const QRect picture = Rect(launcher::ScaledToDpi(form.picture.bounds, dpi)).translated(origin);
     const QRgb black = qRgb(0, 0, 0);
-    if (artwork.size() != picture.size()) {
-        Err() << "the artwork is not " << picture.width() << " x " << picture.height() << "\n";
+    const bool scaled = dpi != launcher::kDesignDpi;
+    if (artwork.size() != Rect(form.picture.bounds).size()) {
+        Err() << "the artwork is not " << form.picture.bounds.width << " x "
+              << form.picture.bounds.height << "\n";
         return 1;
     }
     for (int y = 0; y < artwork.height(); ++y) {
@@ -100,13 +120,15 @@ int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
     // up wider or taller than its rectangle: text pixels are looked for in a wider band.
     QList<QRect> labels;
     for (const launcher::LabelDescription& label : form.labels) {
-        const launcher::Bounds& b = label.bounds;
-        labels.append(
-            QRect(b.Right() - 2 * b.width, b.top, 2 * b.width, b.height + 6).translated(origin));
+        const launcher::Bounds b = launcher::ScaledToDpi(label.bounds, dpi);
+        const int below = launcher::ScaledToDpi(6, dpi);
+        labels.append(QRect(b.Right() - 2 * b.width, b.top, 2 * b.width, b.height + below)
+                          .translated(origin));
     }
 
     int seeThrough = 0;
     int solid = 0;
+    int edge = 0;
     const QRect around = formRect.adjusted(-10, -10, 10, 10);
     for (int y = around.top(); y <= around.bottom(); ++y) {
         for (int x = around.left(); x <= around.right(); ++x) {
@@ -117,8 +139,25 @@ int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
             }
             const QRgb shown = shot.pixel(at) | 0xff000000u;
             QRgb expected = black;
+            QList<QRgb> allowed{black};
             if (picture.contains(at)) {
-                expected = artwork.pixel(at - picture.topLeft()) | 0xff000000u;
+                const QPoint inPicture = at - picture.topLeft();
+                const Source across = SourceOf(inPicture.x(), picture.width(), artwork.width());
+                const Source down = SourceOf(inPicture.y(), picture.height(), artwork.height());
+                int blacks = 0;
+                allowed.clear();
+                for (int sy = down.first; sy <= down.last; ++sy) {
+                    for (int sx = across.first; sx <= across.last; ++sx) {
+                        const QRgb source = artwork.pixel(sx, sy) | 0xff000000u;
+                        blacks += source == black ? 1 : 0;
+                        allowed.append(source);
+                    }
+                }
+                if (blacks != 0 && blacks != allowed.size()) {
+                    ++edge;
+                    continue;
+                }
+                expected = allowed.first();
             }
             const bool onLabel = std::any_of(labels.begin(), labels.end(),
                                              [&at](const QRect& r) { return r.contains(at); });
@@ -132,7 +171,7 @@ int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
                 }
                 ++seeThrough;
             } else {
-                if (shown == root || (!onLabel && shown != expected)) {
+                if (shown == root || (!onLabel && !allowed.contains(shown))) {
                     fault = QStringLiteral("should show the artwork's %1, shows %2")
                                 .arg(QColor(expected).name(), QColor(shown).name());
                 }
@@ -145,8 +184,11 @@ int Shape(const QImage& shot, const QImage& artwork, QPoint origin, QRgb root) {
             }
         }
     }
-    QTextStream(stdout) << "shape: " << seeThrough << " pixels see-through, " << solid
-                        << " solid\n";
+    QTextStream(stdout) << "shape: " << seeThrough << " pixels see-through, " << solid << " solid";
+    if (scaled) {
+        QTextStream(stdout) << ", " << edge << " on the scaling's edges";
+    }
+    QTextStream(stdout) << "\n";
     return 0;
 }
 
@@ -179,12 +221,24 @@ int Same(const QImage& a, const QImage& b, const QRect& label) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QStringList args = application.arguments().mid(1);
+    QStringList args = application.arguments().mid(1);
     const QString usage = QStringLiteral(
         "usage: launcher-shot-check labels | shape SHOT ARTWORK LEFT TOP ROOT | "
-        "darker|same A B LEFT TOP LABEL\n");
+        "darker|same A B LEFT TOP LABEL  (each followed by the screen's DPI, default 96)\n");
+    const QStringList fixed = {QStringLiteral("labels"), QStringLiteral("shape"),
+                               QStringLiteral("darker"), QStringLiteral("same")};
+    const qsizetype given = args.value(0) == QLatin1String("labels") ? 1 : 6;
+    int dpi = launcher::kDesignDpi;
+    if (fixed.contains(args.value(0)) && args.size() == given + 1) {
+        bool number = false;
+        dpi = args.takeLast().toInt(&number);
+        if (!number || dpi <= 0) {
+            Err() << usage;
+            return 2;
+        }
+    }
     if (args.value(0) == QLatin1String("labels") && args.size() == 1) {
-        return Labels();
+        return Labels(dpi);
     }
     if (args.value(0) == QLatin1String("shape") && args.size() == 6) {
         const QImage shot = Load(args[1]);
@@ -193,13 +247,13 @@ int main(int argc, char** argv) {
         if (shot.isNull() || artwork.isNull() || !root.isValid()) {
             return 2;
         }
-        return Shape(shot, artwork, QPoint(args[3].toInt(), args[4].toInt()), root.rgb());
+        return Shape(shot, artwork, QPoint(args[3].toInt(), args[4].toInt()), root.rgb(), dpi);
     }
     if ((args.value(0) == QLatin1String("darker") || args.value(0) == QLatin1String("same")) &&
         args.size() == 6) {
         const QImage a = Load(args[1]);
         const QImage b = Load(args[2]);
-        const std::optional<QRect> label = LabelRect(args[5]);
+        const std::optional<QRect> label = LabelRect(args[5], dpi);
         if (a.isNull() || b.isNull() || !label) {
             Err() << usage;
             return 2;

@@ -7,12 +7,16 @@
 #include <filesystem>
 
 #include "CInstallerDlg.h"
+#include "DialogDpiScaling.h"
 
 namespace gh::win32 {
 
 bool CInstallerApp::InitInstance() {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_PROGRESS_CLASS};
+    // Common controls 6 (the manifest's) draw the dialog's own buttons, lists and edits too.
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
+                                        ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
     InitCommonControlsEx(&controls);
+    const DialogDpiScaling followingTheScreen;
     CInstallerDlg dialog(std::filesystem::current_path());
     dialog.DoModal();
     return false;
