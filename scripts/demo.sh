@@ -13,7 +13,7 @@ shots=$root/out/screenshots
 
 cmake --preset default >/dev/null
 cmake --build --preset default --target brakmoor2 gearhoard gearhoard-cli gearhoard-cli-man \
-    make-demo-folder grab-screen
+    make-demo-folder grab-screen gearhoard-shot
 "$build/tools/demo/make-demo-folder" "$game"
 cmake --install "$build" --prefix "$game" >/dev/null
 echo "demo: game folder $game"
@@ -30,7 +30,10 @@ if [ -z "${DISPLAY:-}" ]; then
 else
     bash scripts/demo-windows.sh "$game" "$shots" "$build"
 fi
+# The dialog with several cars selected and their pictures shown ("Show pictures").
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/gearhoard-shot" "$game" "$shots/gearhoard.png" \
+    2>/dev/null
 # Each screenshot the README promises, there and not blank.
 "$build/tools/screenshots/grab-screen" --check "$shots/launcher.png" \
-    "$shots/launcher-and-installer.png"
+    "$shots/launcher-and-installer.png" "$shots/gearhoard-pictures.png"
 echo "demo: screenshots in $shots"

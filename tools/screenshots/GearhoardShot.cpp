@@ -1,12 +1,14 @@
 // Opens the installer dialog on a game folder, selects a row on each side and writes a picture of
-// the window: gearhoard-shot DIR OUT.png. The two preview frames, which lie outside the visible
-// dialog, go beside it as OUT-available.png and OUT-installed.png, and the About box as
-// OUT-about.png.
+// the window: gearhoard-shot DIR OUT.png. The two preview frames, which lie outside the dialog as
+// it opens, go beside it as OUT-available.png and OUT-installed.png, the dialog with its pictures
+// shown (and several cars selected) as OUT-pictures.png, and the About box as OUT-about.png.
 #include <cstdio>
 #include <filesystem>
 
 #include <QListWidget>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "CAboutDlg.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
+    // Showing the pictures is a choice the dialog keeps: kept here, not in the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     gh::qt::CInstallerDlg dialog{std::filesystem::path(argv[1])};
     dialog.show();
@@ -59,8 +64,19 @@ int main(int argc, char** argv) {
         Save(dialog.grab().toImage(), out) &&
         Save(dialog.AvailableCan().grab().toImage(), stem + QStringLiteral("-available.png")) &&
         Save(dialog.InstalledCan().grab().toImage(), stem + QStringLiteral("-installed.png"));
+    auto* available = gh::dialogkit::Control<QListWidget>(dialog, gh::res::kAvailableList);
+    for (int row = 1; available != nullptr && row < std::min(4, available->count()); ++row) {
+        available->item(row)->setSelected(true);
+    }
+    dialog.OnSysCommand(gh::res::kShowPicturesCommand);
+    QTest::qWait(200);
+    const bool pictures = Save(dialog.grab().toImage(), stem + QStringLiteral("-pictures.png"));
+    dialog.OnSysCommand(gh::res::kShowPicturesCommand);
+
     gh::qt::CAboutDlg about(&dialog);
     about.show();
     QTest::qWait(100);
-    return saved && Save(about.grab().toImage(), stem + QStringLiteral("-about.png")) ? 0 : 1;
+    return saved && pictures && Save(about.grab().toImage(), stem + QStringLiteral("-about.png"))
+               ? 0
+               : 1;
 }
