@@ -139,11 +139,43 @@ std::uint64_t PeakResidentBytes() {
     throw std::runtime_error("no VmHWM in /proc/self/status");
 }
 
+// A copy of `folder` whose files are links to the same bytes: quick to make, and a folder of its
+// own, so the dialog held open here does not stand in the way of the others opened on `folder`.
+fs::path LinkedCopy(const fs::path& folder) {
+    const fs::path copy = folder.parent_path() / (folder.filename().string() + "-batches");
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path target = copy / fs::relative(entry.path(), folder);
+        if (entry.is_directory()) {
+            fs::create_directories(target);
+        } else if (entry.is_regular_file()) {
+            fs::create_hard_link(entry.path(), target);
+        }
+    }
+    return copy;
+}
+
+ShownDialog* batchDialog = nullptr;
+std::vector<double> findKeystrokes;  // seconds, each run's
+BareEditor* batchEditor = nullptr;
+
 }  // namespace
 
+void ReleaseDialogBatches() {
+    delete batchDialog;
+    batchDialog = nullptr;
+    delete batchEditor;
+    batchEditor = nullptr;
+    QCoreApplication::processEvents();
+}
+
 std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
-    static ShownDialog* dialog = new ShownDialog(w3);
-    static BareEditor* editor = new BareEditor(w3);
+    const fs::path folder = LinkedCopy(w3);
+    static ShownDialog*& dialog = batchDialog;
+    static BareEditor*& editor = batchEditor;
+    dialog = new ShownDialog(folder);
+    editor = new BareEditor(folder);
     static std::size_t keystroke = 0;
     RegisterPair(
         "batch-install",
@@ -188,7 +220,8 @@ std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
         [] {
             dialog->OpenFind();
             const char* letter = kFindKeys[keystroke++ % std::size(kFindKeys)];
-            return dialog->FindKeystroke(letter);
+            findKeystrokes.push_back(dialog->FindKeystroke(letter));
+            return findKeystrokes.back();
         },
         [] { return PlainScan(dialog->Roster(), kFindKeys[keystroke % std::size(kFindKeys)]); });
     return {
@@ -201,6 +234,22 @@ std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
          "plain case-blind scan of the same names",
          "find-keystroke", 3.0},
     };
+}
+
+std::vector<std::string> FindKeystrokeLine(const BenchOptions& options, bool& met) {
+    if (findKeystrokes.empty()) {
+        return {};
+    }
+    const double median = Median(findKeystrokes);
+    const bool isMet = median < 0.016;
+    met = met && (options.smoke || isMet);
+    return {
+        TableLine("dialog: one keystroke in the find box over 20,000 rows, selecting every "
+                  "match, against a frame of a 60 Hz screen",
+                  Milliseconds(median), "", 0, "< 16 ms",
+                  options.smoke ? "(smoke)"
+                  : isMet       ? "yes"
+                                : "**no**")};
 }
 
 int ReportBatchPeak(const fs::path& gameFolder) {

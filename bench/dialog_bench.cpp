@@ -252,7 +252,11 @@ int main(int argc, char** argv) {
             comparisons.push_back(std::move(batch));
         }
         return RunComparisons(options, comparisons, [&](bool& met) {
-            std::vector<std::string> lines = MeasureFirstDraws(options, w3, met);
+            ReleaseDialogBatches();
+            std::vector<std::string> lines = FindKeystrokeLine(options, met);
+            for (std::string& line : MeasureFirstDraws(options, w3, met)) {
+                lines.push_back(std::move(line));
+            }
             for (std::string& line : MeasureDialogMemory(options, met)) {
                 lines.push_back(std::move(line));
             }

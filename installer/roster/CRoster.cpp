@@ -118,6 +118,55 @@ std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
     return row < installed_.size() ? Remove(row, installed_, installedRows_) : nullptr;
 }
 
+std::size_t CRoster::InstallRows(const std::vector<std::size_t>& rows) {
+    const std::size_t first = installed_.size();
+    std::vector<std::string> cars;
+    cars.reserve(rows.size());
+    for (const std::size_t row : rows) {
+        installed_.push_back(std::make_unique<COpponent>(available_.at(row)->Copy()));
+        cars.push_back(installed_.back()->m_strCar);
+    }
+    if (installedRows_) {
+        installedRows_->AppendRows(cars);
+    }
+    return first;
+}
+
+void CRoster::PutInstalledRange(std::size_t first,
+                                std::vector<std::unique_ptr<COpponent>> entries) {
+    first = std::min(first, installed_.size());
+    if (first < installed_.size()) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            PutInstalled(first + i, std::move(entries[i]));
+        }
+        return;
+    }
+    std::vector<std::string> cars;
+    cars.reserve(entries.size());
+    for (std::unique_ptr<COpponent>& entry : entries) {
+        cars.push_back(entry->m_strCar);
+        installed_.push_back(std::move(entry));
+    }
+    if (installedRows_) {
+        installedRows_->AppendRows(cars);
+    }
+}
+
+std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRange(std::size_t first,
+                                                                    std::size_t count) {
+    first = std::min(first, installed_.size());
+    count = std::min(count, installed_.size() - first);
+    const auto from = installed_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = from + static_cast<std::ptrdiff_t>(count);
+    std::vector<std::unique_ptr<COpponent>> taken(std::make_move_iterator(from),
+                                                  std::make_move_iterator(to));
+    installed_.erase(from, to);
+    if (installedRows_ && count > 0) {
+        installedRows_->DeleteRows(static_cast<int>(first), static_cast<int>(count));
+    }
+    return taken;
+}
+
 void CRoster::Save(WhenChanged whenChanged) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",

@@ -42,10 +42,17 @@ class CRoster {
     // Nothing at the edge.
     std::optional<RowToShow> MoveUp(std::size_t row);
     std::optional<RowToShow> MoveDown(std::size_t row);
+    // Install() of each of `rows` (each below the available list's size), in one go; returns the
+    // installed row of the first.
+    std::size_t InstallRows(const std::vector<std::size_t>& rows);
     // Puts `entry` into the installed list at `row` (at most its size): taking back a removal.
     void PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry);
     // Takes installed opponent `row` out as it is, exporting nothing: taking back an install.
     std::unique_ptr<COpponent> TakeInstalled(std::size_t row);
+    // The same for the neighbouring rows from `first` on, in one go.
+    void PutInstalledRange(std::size_t first, std::vector<std::unique_ptr<COpponent>> entries);
+    std::vector<std::unique_ptr<COpponent>> TakeInstalledRange(std::size_t first,
+                                                               std::size_t count);
     // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).

@@ -13,6 +13,18 @@ class IListRows {
     virtual void AppendRow(const std::string& text) = 0;
     virtual void InsertRow(int index, const std::string& text) = 0;
     virtual void DeleteRow(int index) = 0;
+    // The same for many rows at once, as an edit of many rows makes them; a view may do them in
+    // one go.
+    virtual void AppendRows(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            AppendRow(text);
+        }
+    }
+    virtual void DeleteRows(int first, int count) {
+        for (int row = first + count - 1; row >= first; --row) {
+            DeleteRow(row);
+        }
+    }
 };
 
 // A list view the user selects in: the dialog's list boxes, and the tests' stand-in. The

@@ -6,6 +6,30 @@
 namespace gh {
 namespace {
 
+bool NextRowPut(const InstalledChange& before, const InstalledChange& after) {
+    using Kind = InstalledChange::Kind;
+    return before.kind == Kind::Put && after.kind == Kind::Put && after.row == before.row + 1;
+}
+
+// An install of many cars is a run of puts into neighbouring rows: taken back and made again in
+// one go. Where the run that ends at `end` starts, or `end - 1` when there is none.
+std::size_t PutsBefore(const EditStep& step, std::size_t end) {
+    std::size_t first = end - 1;
+    while (first > 0 && NextRowPut(step[first - 1], step[first])) {
+        --first;
+    }
+    return first;
+}
+
+// Where the run that starts at `first` ends (one past it), or `first + 1` when there is none.
+std::size_t PutsFrom(const EditStep& step, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < step.size() && NextRowPut(step[end - 1], step[end])) {
+        ++end;
+    }
+    return end;
+}
+
 EditStep OneChange(InstalledChange::Kind kind, std::size_t row,
                    std::unique_ptr<COpponent> entry = nullptr) {
     EditStep step;
@@ -79,17 +103,21 @@ BatchEdit RosterEditor::Install(const std::vector<std::size_t>& availableRows,
     BatchEdit batch;
     const std::vector<std::size_t> rows = BatchRows(availableRows, roster_.Available().size());
     batch.total = rows.size();
+    if (rows.empty()) {
+        return batch;
+    }
+    // One go: copying entries is all an install does, and a view takes many rows far quicker
+    // at once.
+    const std::size_t first = roster_.InstallRows(rows);
     EditStep step;
-    for (const std::size_t row : rows) {
-        if (const auto shown = roster_.Install(row)) {
-            step.push_back({InstalledChange::Kind::Put, shown->row, nullptr});
-            // Appended: no later install moves it.
-            batch.show.rows.push_back(shown->row);
-        }
-        ++batch.done;
-        if (progress) {
-            progress(batch.done, batch.total);
-        }
+    step.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        step.push_back({InstalledChange::Kind::Put, first + i, nullptr});
+        batch.show.rows.push_back(first + i);
+    }
+    batch.done = rows.size();
+    if (progress) {
+        progress(batch.done, batch.total);
     }
     history_.Record(std::move(step));
     return batch;
@@ -173,10 +201,18 @@ RowsToShow RosterEditor::Undo() {
     }
     EditStep& step = history_.TakeUndo();
     std::vector<const COpponent*> changed;
-    for (auto change = step.rbegin(); change != step.rend(); ++change) {
-        if (const COpponent* entry = Replay(*change, true)) {
+    for (std::size_t end = step.size(); end > 0;) {
+        const std::size_t first = PutsBefore(step, end);
+        if (end - first > 1) {
+            std::vector<std::unique_ptr<COpponent>> taken =
+                roster_.TakeInstalledRange(step[first].row, end - first);
+            for (std::size_t i = 0; i < taken.size(); ++i) {
+                step[first + i].entry = std::move(taken[i]);
+            }
+        } else if (const COpponent* entry = Replay(step[first], true)) {
             changed.push_back(entry);
         }
+        end = first;
     }
     return InstalledRowsOf(changed);
 }
@@ -187,10 +223,19 @@ RowsToShow RosterEditor::Redo() {
     }
     EditStep& step = history_.TakeRedo();
     std::vector<const COpponent*> changed;
-    for (InstalledChange& change : step) {
-        if (const COpponent* entry = Replay(change, false)) {
+    for (std::size_t first = 0; first < step.size();) {
+        const std::size_t end = PutsFrom(step, first);
+        if (end - first > 1) {
+            std::vector<std::unique_ptr<COpponent>> entries;
+            for (std::size_t i = first; i < end; ++i) {
+                changed.push_back(step[i].entry.get());
+                entries.push_back(std::move(step[i].entry));
+            }
+            roster_.PutInstalledRange(step[first].row, std::move(entries));
+        } else if (const COpponent* entry = Replay(step[first], false)) {
             changed.push_back(entry);
         }
+        first = end;
     }
     return InstalledRowsOf(changed);
 }

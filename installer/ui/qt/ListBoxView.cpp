@@ -28,6 +28,20 @@ void ListBoxView::DeleteRow(int index) {
     delete list_.takeItem(index);
 }
 
+void ListBoxView::AppendRows(const std::vector<std::string>& texts) {
+    QStringList rows;
+    rows.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& text : texts) {
+        rows.append(FromGameText(text));
+    }
+    list_.addItems(rows);
+}
+
+void ListBoxView::DeleteRows(int first, int count) {
+    const QSignalBlocker quiet(list_);
+    list_.model()->removeRows(first, count);
+}
+
 int ListBoxView::SelectedRow() const {
     const int focus = list_.currentRow();
     if (focus >= 0 && list_.selectionModel()->isRowSelected(focus, QModelIndex())) {

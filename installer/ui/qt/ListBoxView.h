@@ -21,6 +21,8 @@ class ListBoxView : public IListView {
     void AppendRow(const std::string& text) override;
     void InsertRow(int index, const std::string& text) override;
     void DeleteRow(int index) override;
+    void AppendRows(const std::vector<std::string>& texts) override;
+    void DeleteRows(int first, int count) override;
     int SelectedRow() const override;
     std::vector<int> SelectedRows() const override;
     void SelectRow(int index) override;

@@ -22,6 +22,25 @@ void ListBoxView::DeleteRow(int index) {
     SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
+void ListBoxView::AppendRows(const std::vector<std::string>& texts) {
+    // Redrawn once at the end, not after each of thousands of rows.
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    for (const std::string& text : texts) {
+        AppendRow(text);
+    }
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
+void ListBoxView::DeleteRows(int first, int count) {
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    for (int row = first + count - 1; row >= first; --row) {
+        DeleteRow(row);
+    }
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
 bool ListBoxView::IsSelected(int index) const {
     return SendMessageW(list_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
 }
