@@ -139,6 +139,9 @@ gui_start=$SECONDS
 tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Gearhoard.exe" \
     "$root/build/windows/tests/windows/window-driver.exe" "$demo_maker" "$linux_cli" "$work/gearhoard"
 echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
+echo "windows-test: the table of dialog cases on Gearhoard.exe"
+"$wine_run" build/windows/tests/windows/dialog-cases.exe \
+    "$(winepath -w build/windows/installer/ui/win32/Gearhoard.exe)" "$(winepath -w "$work/dialog-cases")"
 tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 echo "windows-test: all Windows checks passed"
