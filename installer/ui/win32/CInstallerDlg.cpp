@@ -131,7 +131,7 @@ BOOL CInstallerDlg::OnInitDialog() {
     AddWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
 
     ApplyTabOrder();
-    // The focus starts on "Ok", as before the tab order was set.
+    // The focus starts on "Ok", not on the first tab stop.
     SetFocus(item(res::kSaveButton));
     return FALSE;  // the focus is set
 }
