@@ -9,6 +9,7 @@
 #include "KeyTranslation.h"
 #include "ProgressWindow.h"
 #include "QuestionBox.h"
+#include "RedrawPause.h"
 #include "ResourceIds.h"
 #include "UserChoices.h"
 #include "WideText.h"
@@ -160,7 +161,11 @@ bool CInstallerDlg::OnInputMessage(const MSG& message) {
                 m_bAltChordTaken = false;
             }
             const KeyPress key = ToKeyPress(message.wParam);
-            if (key.key == Key::Other || !m_dialog->OnKey(focusedId, key)) {
+            if (key.key == Key::Other) {
+                return false;
+            }
+            const RedrawPause pause = PauseListDrawing();
+            if (!m_dialog->OnKey(focusedId, key)) {
                 return false;
             }
             m_bAltChordTaken = m_bAltChordTaken || key.alt;
@@ -186,7 +191,10 @@ bool CInstallerDlg::OnInputMessage(const MSG& message) {
 }
 
 void CInstallerDlg::OnShowWindow(bool show) {
-    m_dialog->OnShowWindow(show);
+    {
+        const RedrawPause pause = PauseListDrawing();
+        m_dialog->OnShowWindow(show);
+    }
     if (show) {
         PostMessageW(m_hWnd, kShownMessage, 0, 0);
     }
@@ -199,6 +207,7 @@ bool CInstallerDlg::OnCommand(int id, int code) {
         }
         return true;
     }
+    const RedrawPause pause = PauseListDrawing();
     // Enter with no default button and Escape or the close box give the system's commands.
     if (id == IDOK || id == IDCANCEL) {
         return code == BN_CLICKED &&
@@ -212,7 +221,13 @@ bool CInstallerDlg::OnCommand(int id, int code) {
 }
 
 bool CInstallerDlg::OnSysCommand(UINT id) {
+    const RedrawPause pause = PauseListDrawing();
     return m_dialog->OnSysCommand(static_cast<int>(id));
+}
+
+RedrawPause CInstallerDlg::PauseListDrawing() const {
+    return RedrawPause(
+        {GetDlgItem(m_hWnd, res::kAvailableList), GetDlgItem(m_hWnd, res::kInstalledList)});
 }
 
 bool CInstallerDlg::OnPaint() {

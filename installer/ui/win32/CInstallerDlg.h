@@ -13,6 +13,7 @@
 #include "InstallerDialog.h"
 #include "ListBoxView.h"
 #include "PreviewImageList.h"
+#include "RedrawPause.h"
 
 namespace gh::win32 {
 
@@ -39,6 +40,8 @@ class CInstallerDlg : private IDialogHost {
     void OnShowWindow(bool show);
     bool OnCommand(int id, int code);
     bool OnSysCommand(UINT id);
+    // The lists draw once at the end of what the dialog's behaviour does, not once a row.
+    RedrawPause PauseListDrawing() const;
     bool OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
 
