@@ -30,6 +30,8 @@ using gh::cases::Step;
 constexpr UINT kReplyTimeoutMs = 5000;
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr DWORD kEndTimeoutMs = 10000;
+// How long the X display may take to tell Wine where the pointer went.
+constexpr DWORD kPointerSettleMs = 50;
 
 std::string ToUtf8(std::wstring_view wide) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
@@ -296,11 +298,17 @@ class WineDriver : public gh::cases::IDialogDriver {
     }
 
     bool ClickAt(POINT at, WORD modifier, int clicks) {
+        // The pointer goes there first, on its own: Wine follows it on the X display, and the
+        // events that come back from there can lose a modifier key pressed meanwhile.
+        if (!Send({MouseInput(0, at)})) {
+            return false;
+        }
+        Sleep(kPointerSettleMs);
+        Settle();
         std::vector<INPUT> inputs;
         if (modifier != 0) {
             inputs.push_back(KeyInput(modifier, false));
         }
-        inputs.push_back(MouseInput(0, at));
         for (int i = 0; i < clicks; ++i) {
             inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN, at));
             inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP, at));
