@@ -3,7 +3,8 @@
 # the tests under Wine in a fresh prefix of their own, then runs one gearhoard-cli round trip
 # (prepare, install, uninstall, move, preview) under Wine and with the Linux build on copies of the
 # same demo folder: both must leave the very same files. Then drives Gearhoard.exe under Wine on an
-# X server of its own (tests/windows/gearhoard-under-wine.sh).
+# X server of its own (tests/windows/gearhoard-under-wine.sh), and works the shared table of dialog
+# cases on it (dialog-cases.exe).
 #
 # Needs the Linux build for make-demo-folder and the Linux gearhoard-cli: GH_NATIVE_BUILD (default
 # build/default, as scripts/test.sh leaves it; configured with the default preset when missing).
@@ -139,6 +140,9 @@ gui_start=$SECONDS
 tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Gearhoard.exe" \
     "$root/build/windows/tests/windows/window-driver.exe" "$demo_maker" "$linux_cli" "$work/gearhoard"
 echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
+echo "windows-test: the table of dialog cases on Gearhoard.exe"
+"$wine_run" build/windows/tests/windows/dialog-cases.exe \
+    "$(winepath -w build/windows/installer/ui/win32/Gearhoard.exe)" "$(winepath -w "$work/dialog-cases")"
 tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/dpi-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows

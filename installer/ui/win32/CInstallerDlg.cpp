@@ -1,14 +1,19 @@
 #include "CInstallerDlg.h"
 
+#include <optional>
 #include <string>
 
 #include "CAboutDlg.h"
 #include "DialogTemplates.h"
 #include "FileErrorSentence.h"
+#include "KeyTranslation.h"
 #include "ProgressWindow.h"
 #include "QuestionBox.h"
+#include "RedrawPause.h"
 #include "ResourceIds.h"
+#include "UserChoices.h"
 #include "WideText.h"
+#include "WindowMenu.h"
 #include "dialogkit/TemplateBytes.h"
 
 namespace gh::win32 {
@@ -81,6 +86,15 @@ INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         case WM_COMMAND:
             return OnCommand(LOWORD(wParam), HIWORD(wParam)) ? TRUE : FALSE;
+        case WM_INITMENU:
+        case WM_INITMENUPOPUP:
+            if (message == WM_INITMENU || HIWORD(lParam) != 0) {
+                UpdateWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
+            }
+            return FALSE;
+        case WM_DESTROY:
+            m_pKeyFilter.reset();
+            return FALSE;
         case kShownMessage:
             // A message box then has the visible dialog as its owner and stands over it.
             m_dialog->OnShown();
@@ -91,13 +105,6 @@ INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CInstallerDlg::OnInitDialog() {
-    HMENU menu = GetSystemMenu(m_hWnd, FALSE);
-    const std::wstring aboutText = Utf8ToWide(AboutMenuText());
-    if (menu != nullptr && !aboutText.empty()) {
-        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING, res::kAboutCommand, aboutText.c_str());
-    }
-
     HINSTANCE instance = GetModuleHandleW(nullptr);
     m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(res::kMainIcon));
     m_hSmallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(res::kMainIcon),
@@ -119,17 +126,88 @@ BOOL CInstallerDlg::OnInitDialog() {
         m_folder, static_cast<IDialogHost&>(*this),
         DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
                        *m_pAvailableCan, *m_pInstalledCan});
-    return TRUE;  // the focus goes to the first tab stop, "Ok"
+    m_pFindBox = std::make_unique<FindBox>(m_hWnd);
+    m_pKeyFilter = std::make_unique<DialogMessageFilter>(
+        [this](const MSG& message) { return OnInputMessage(message); });
+    AddWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
+
+    ApplyTabOrder();
+    // The focus starts on "Ok", not on the first tab stop.
+    SetFocus(item(res::kSaveButton));
+    return FALSE;  // the focus is set
+}
+
+void CInstallerDlg::ApplyTabOrder() {
+    // Tab follows the z-order of the controls.
+    HWND previous = HWND_TOP;
+    for (const int id : InstallerTabOrder()) {
+        HWND control = GetDlgItem(m_hWnd, id);
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+}
+
+bool CInstallerDlg::OnInputMessage(const MSG& message) {
+    if (m_dialog == nullptr || !IsWindowEnabled(m_hWnd) ||
+        (message.hwnd != m_hWnd && !IsChild(m_hWnd, message.hwnd))) {
+        return false;
+    }
+    const int focusedId =
+        GetParent(message.hwnd) == m_hWnd ? GetDlgCtrlID(message.hwnd) : dialogkit::kNoId;
+    switch (message.message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: {
+            if (message.wParam == VK_MENU) {
+                m_bAltChordTaken = false;
+            }
+            const KeyPress key = ToKeyPress(message.wParam);
+            if (key.key == Key::Other) {
+                return false;
+            }
+            const RedrawPause pause = PauseListDrawing();
+            if (!m_dialog->OnKey(focusedId, key)) {
+                return false;
+            }
+            m_bAltChordTaken = m_bAltChordTaken || key.alt;
+            return true;
+        }
+        case WM_SYSKEYUP:
+            if (message.wParam == VK_MENU && m_bAltChordTaken) {
+                m_bAltChordTaken = false;
+                return true;
+            }
+            return false;
+        case WM_CHAR:
+            // The list box's own type-ahead would jump a second time.
+            if (focusedId == res::kAvailableList || focusedId == res::kInstalledList) {
+                if (const std::optional<char> typed = TypedGameChar(message.wParam)) {
+                    return m_dialog->OnCharacter(focusedId, *typed, GetTickCount64());
+                }
+            }
+            return false;
+        default:
+            return false;
+    }
 }
 
 void CInstallerDlg::OnShowWindow(bool show) {
-    m_dialog->OnShowWindow(show);
+    {
+        const RedrawPause pause = PauseListDrawing();
+        m_dialog->OnShowWindow(show);
+    }
     if (show) {
         PostMessageW(m_hWnd, kShownMessage, 0, 0);
     }
 }
 
 bool CInstallerDlg::OnCommand(int id, int code) {
+    if (id == res::kFindBox) {
+        if (code == EN_CHANGE && !m_pFindBox->Filling()) {
+            m_dialog->OnFindText(m_pFindBox->GameText());
+        }
+        return true;
+    }
+    const RedrawPause pause = PauseListDrawing();
     // Enter with no default button and Escape or the close box give the system's commands.
     if (id == IDOK || id == IDCANCEL) {
         return code == BN_CLICKED &&
@@ -143,7 +221,13 @@ bool CInstallerDlg::OnCommand(int id, int code) {
 }
 
 bool CInstallerDlg::OnSysCommand(UINT id) {
+    const RedrawPause pause = PauseListDrawing();
     return m_dialog->OnSysCommand(static_cast<int>(id));
+}
+
+RedrawPause CInstallerDlg::PauseListDrawing() const {
+    return RedrawPause(
+        {GetDlgItem(m_hWnd, res::kAvailableList), GetDlgItem(m_hWnd, res::kInstalledList)});
 }
 
 bool CInstallerDlg::OnPaint() {
@@ -182,6 +266,35 @@ void CInstallerDlg::ShowAbout() {
 
 void CInstallerDlg::EndDialog(DialogResult result) {
     ::EndDialog(m_hWnd, result == DialogResult::Ok ? IDOK : IDCANCEL);
+}
+
+void CInstallerDlg::OpenFindBox(int listId) {
+    m_pFindBox->Open(listId);
+}
+
+void CInstallerDlg::CloseFindBox(int listId) {
+    m_pFindBox->Close(listId);
+}
+
+void CInstallerDlg::ShowPictures(bool shown) {
+    RECT client{0, 0, InstallerDialogTemplate().cx,
+                shown ? PicturesDialogHeight() : InstallerDialogTemplate().cy};
+    MapDialogRect(m_hWnd, &client);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE));
+    AdjustWindowRectEx(&client, style, FALSE, exStyle);
+    SetWindowPos(m_hWnd, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pAvailableCan->KeepDrawn(shown);
+    m_pInstalledCan->KeepDrawn(shown);
+}
+
+bool CInstallerDlg::ReadChoice(std::string_view name, bool fallback) {
+    return ReadUserChoice(name, fallback);
+}
+
+void CInstallerDlg::KeepChoice(std::string_view name, bool value) {
+    KeepUserChoice(name, value);
 }
 
 }  // namespace gh::win32

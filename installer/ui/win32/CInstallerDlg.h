@@ -8,15 +8,18 @@
 #include "CCarCan.h"
 #include "DescriptionBox.h"
 #include "DialogHost.h"
+#include "DialogMessageFilter.h"
+#include "FindBox.h"
 #include "InstallerDialog.h"
 #include "ListBoxView.h"
 #include "PreviewImageList.h"
+#include "RedrawPause.h"
 
 namespace gh::win32 {
 
 // The installer's dialog (template 102) on Win32: the template is built in memory from the
 // dialog's description and run modally; the controls are handed to the dialog's behaviour and
-// each message is forwarded to it.
+// each message is forwarded to it, keys before the control with the focus gets them.
 class CInstallerDlg : private IDialogHost {
   public:
     // Works on the game folder `gameFolder`; the program passes its working directory.
@@ -30,9 +33,15 @@ class CInstallerDlg : private IDialogHost {
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     BOOL OnInitDialog();
+    void ApplyTabOrder();
+    // A key or character on its way to the dialog or one of its controls; true when the
+    // dialog's behaviour took it and the control must not see it.
+    bool OnInputMessage(const MSG& message);
     void OnShowWindow(bool show);
     bool OnCommand(int id, int code);
     bool OnSysCommand(UINT id);
+    // The lists draw once at the end of what the dialog's behaviour does, not once a row.
+    RedrawPause PauseListDrawing() const;
     bool OnPaint();
     HICON OnQueryDragIcon() const { return m_hIcon; }
 
@@ -41,6 +50,11 @@ class CInstallerDlg : private IDialogHost {
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
     void ShowAbout() override;
     void EndDialog(DialogResult result) override;
+    void OpenFindBox(int listId) override;
+    void CloseFindBox(int listId) override;
+    void ShowPictures(bool shown) override;
+    bool ReadChoice(std::string_view name, bool fallback) override;
+    void KeepChoice(std::string_view name, bool value) override;
 
     std::filesystem::path m_folder;
     HWND m_hWnd = nullptr;
@@ -54,6 +68,10 @@ class CInstallerDlg : private IDialogHost {
     std::unique_ptr<CCarCan> m_pInstalledCan;
     std::unique_ptr<CCarCan> m_pAvailableCan;
     std::unique_ptr<InstallerDialog> m_dialog;
+    std::unique_ptr<FindBox> m_pFindBox;
+    std::unique_ptr<DialogMessageFilter> m_pKeyFilter;
+    // An Alt chord the dialog took: the Alt key's release must not open the window menu.
+    bool m_bAltChordTaken = false;
 };
 
 }  // namespace gh::win32

@@ -10,6 +10,8 @@ namespace gh::win32 {
 namespace {
 
 constexpr int kTextId = 100;
+// As long as work may take before the window shows.
+constexpr ULONGLONG kQuietMilliseconds = 500;
 
 INT_PTR CALLBACK ProgressProc(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG ? TRUE : FALSE;
@@ -17,10 +19,13 @@ INT_PTR CALLBACK ProgressProc(HWND, UINT message, WPARAM, LPARAM) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(HWND owner, const std::string& title) : owner_(owner) {
+ProgressWindow::ProgressWindow(HWND owner, const std::string& title)
+    : owner_(owner), title_(title), started_(GetTickCount64()) {}
+
+void ProgressWindow::Create() {
     using namespace dialogkit;
     const DialogTemplate box{0,
-                             title.c_str(),
+                             title_.c_str(),
                              220,
                              46,
                              "Tahoma",
@@ -29,7 +34,7 @@ ProgressWindow::ProgressWindow(HWND owner, const std::string& title) : owner_(ow
                              {{kTextId, ControlKind::StaticText, "", 7, 7, 206, 10, kNoPrefix}}};
     const TemplateBytes bytes(box, 0);
     window_ =
-        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), bytes.Get(), owner, ProgressProc, 0);
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), bytes.Get(), owner_, ProgressProc, 0);
     if (window_ == nullptr) {
         return;
     }
@@ -49,6 +54,9 @@ ProgressWindow::~ProgressWindow() {
 }
 
 void ProgressWindow::Step(std::size_t done, std::size_t total, std::string_view what) {
+    if (window_ == nullptr && GetTickCount64() - started_ >= kQuietMilliseconds) {
+        Create();
+    }
     if (window_ == nullptr) {
         return;
     }

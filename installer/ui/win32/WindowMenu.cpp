@@ -1,0 +1,52 @@
+#include "WindowMenu.h"
+
+#include <string>
+
+#include "ResourceIds.h"
+#include "WideText.h"
+
+namespace gh::win32 {
+
+namespace {
+
+std::wstring ItemText(const MenuEntry& entry) {
+    std::wstring text = Utf8ToWide(entry.text);
+    if (*entry.shortcut != '\0') {
+        text += L'\t' + Utf8ToWide(entry.shortcut);
+    }
+    return text;
+}
+
+UINT ItemFlags(const MenuEntry& entry) {
+    return MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED) |
+           (entry.checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+}  // namespace
+
+void AddWindowMenuItems(HMENU menu, const std::vector<MenuEntry>& entries) {
+    if (menu == nullptr) {
+        return;
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (const MenuEntry& entry : entries) {
+        AppendMenuW(menu, ItemFlags(entry), static_cast<UINT_PTR>(entry.command),
+                    ItemText(entry).c_str());
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, res::kAboutCommand, Utf8ToWide(AboutMenuText()).c_str());
+}
+
+void UpdateWindowMenuItems(HMENU menu, const std::vector<MenuEntry>& entries) {
+    if (menu == nullptr) {
+        return;
+    }
+    for (const MenuEntry& entry : entries) {
+        EnableMenuItem(menu, static_cast<UINT>(entry.command),
+                       MF_BYCOMMAND | (entry.enabled ? MF_ENABLED : MF_GRAYED));
+        CheckMenuItem(menu, static_cast<UINT>(entry.command),
+                      MF_BYCOMMAND | (entry.checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
+}  // namespace gh::win32

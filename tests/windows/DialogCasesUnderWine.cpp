@@ -1,0 +1,456 @@
+// dialog-cases.exe: the shared table of dialog cases on Gearhoard.exe, worked from outside as a
+// user works it: clicks and keys go in through SendInput, and what the dialog shows is read
+// back from its list boxes through the window tree. Each case gets a fresh game folder and a
+// Gearhoard.exe of its own, closed again afterwards.
+//
+//   dialog-cases GEARHOARD.EXE WORKFOLDER [TEXT]   only the cases whose name holds TEXT
+//
+// Prints one line per case, PASS or FAIL with what differed; exit status 1 when any case failed,
+// 2 for a wrong command line.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DialogCases.h"
+#include "ResourceIds.h"
+
+namespace {
+
+using gh::cases::Do;
+using gh::cases::Step;
+
+// How long a message to the tested program may take before it counts as hung.
+constexpr UINT kReplyTimeoutMs = 5000;
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr DWORD kEndTimeoutMs = 10000;
+// How long the X display may take to tell Wine where the pointer went.
+constexpr DWORD kPointerSettleMs = 50;
+
+std::string ToUtf8(std::wstring_view wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+std::wstring ToWide(std::string_view utf8) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+void Print(const std::string& line) {
+    const std::string text = line + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+// A message to a window of the tested program, answered by its own thread.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, kReplyTimeoutMs,
+                             &result)) {
+        return LB_ERR;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+struct DialogQuery {
+    DWORD processId;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchDialog(HWND window, LPARAM lParam) {
+    auto& query = *reinterpret_cast<DialogQuery*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    wchar_t caption[64] = L"";
+    GetWindowTextW(window, caption, 64);
+    if (processId == query.processId && IsWindowVisible(window) &&
+        std::wstring_view(caption) == L"Gearhoard" &&
+        GetDlgItem(window, gh::res::kAvailableList) != nullptr) {
+        query.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// One Gearhoard.exe, started in a game folder; ended when this is destroyed.
+class Program {
+  public:
+    Program(const std::wstring& exe, const std::filesystem::path& folder) {
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                  nullptr, folder.wstring().c_str(), &startup, &process_) != 0;
+    }
+    ~Program() {
+        if (!started_) {
+            return;
+        }
+        if (dialog_ != nullptr && IsWindow(dialog_)) {
+            PostMessageW(dialog_, WM_CLOSE, 0, 0);
+        }
+        if (WaitForSingleObject(process_.hProcess, kEndTimeoutMs) != WAIT_OBJECT_0) {
+            Print("  (Gearhoard.exe did not end on WM_CLOSE: ended by force)");
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, kEndTimeoutMs);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Its dialog once shown with both lists loaded; nullptr when it did not come in time.
+    HWND AwaitDialog() {
+        if (!started_) {
+            return nullptr;
+        }
+        const ULONGLONG deadline = GetTickCount64() + kStartTimeoutMs;
+        while (GetTickCount64() < deadline) {
+            DialogQuery query{process_.dwProcessId};
+            EnumWindows(MatchDialog, reinterpret_cast<LPARAM>(&query));
+            if (query.found != nullptr &&
+                Ask(GetDlgItem(query.found, gh::res::kInstalledList), LB_GETCOUNT) > 0) {
+                dialog_ = query.found;
+                return dialog_;
+            }
+            if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) {
+                return nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+    HWND dialog_ = nullptr;
+};
+
+INPUT KeyInput(WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    const bool extended = virtualKey == VK_DELETE || virtualKey == VK_UP || virtualKey == VK_DOWN;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+INPUT CharacterInput(wchar_t character, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wScan = static_cast<WORD>(character);
+    input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+
+INPUT MouseInput(DWORD flags, POINT at) {
+    // Absolute coordinates run from 0 to 65535 across the screen; aim at the pixel's middle.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((at.x * 65536LL + 32768) / width);
+    input.mi.dy = static_cast<LONG>((at.y * 65536LL + 32768) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
+WORD VirtualKeyOf(gh::Key key) {
+    switch (key) {
+        case gh::Key::Delete:
+            return VK_DELETE;
+        case gh::Key::Up:
+            return VK_UP;
+        case gh::Key::Down:
+            return VK_DOWN;
+        case gh::Key::A:
+            return 'A';
+        case gh::Key::F:
+            return 'F';
+        case gh::Key::Z:
+            return 'Z';
+        case gh::Key::Y:
+            return 'Y';
+        case gh::Key::F3:
+            return VK_F3;
+        case gh::Key::Escape:
+            return VK_ESCAPE;
+        case gh::Key::Enter:
+            return VK_RETURN;
+        case gh::Key::Other:
+            break;
+    }
+    return 0;
+}
+
+// Gearhoard.exe's dialog worked from outside.
+class WineDriver : public gh::cases::IDialogDriver {
+  public:
+    explicit WineDriver(HWND dialog) : dialog_(dialog) {
+        // The pointer over the dialog keeps Wine's window active without a window manager.
+        RECT r;
+        GetWindowRect(dialog_, &r);
+        SetCursorPos(r.left + 8, r.top + 8);
+        SetForegroundWindow(dialog_);
+        Settle();
+    }
+
+    bool Do(const Step& step) override {
+        if (!IsWindow(dialog_)) {
+            return false;
+        }
+        SetForegroundWindow(dialog_);
+        switch (step.what) {
+            case Do::Click:
+                return ClickRow(step.control, step.row, 0, 1);
+            case Do::ShiftClick:
+                return ClickRow(step.control, step.row, VK_SHIFT, 1);
+            case Do::CtrlClick:
+                return ClickRow(step.control, step.row, VK_CONTROL, 1);
+            case Do::DoubleClick:
+                return ClickRow(step.control, step.row, 0, 2);
+            case Do::Press:
+                return Press(step.control);
+            case Do::Key:
+                return Key(step);
+            case Do::Type:
+                return Focus(step.control) && Type(step.text);
+            case Do::FindText:
+                return FindBoxOpen() && Type(step.text);
+        }
+        return false;
+    }
+
+    std::vector<std::string> Rows(int listId) override {
+        HWND list = GetDlgItem(dialog_, listId);
+        std::vector<std::string> rows;
+        const LRESULT count = Ask(list, LB_GETCOUNT);
+        for (LRESULT row = 0; row < count; ++row) {
+            const LRESULT length = Ask(list, LB_GETTEXTLEN, static_cast<WPARAM>(row));
+            std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+            const LRESULT copied = Ask(list, LB_GETTEXT, static_cast<WPARAM>(row),
+                                       reinterpret_cast<LPARAM>(text.data()));
+            text.resize(copied == LB_ERR ? 0 : static_cast<std::size_t>(copied));
+            rows.push_back(ToUtf8(text));
+        }
+        return rows;
+    }
+
+    // Row by row: LB_GETSELITEMS fills a buffer, which need not cross into another process.
+    std::vector<int> SelectedRows(int listId) override {
+        HWND list = GetDlgItem(dialog_, listId);
+        std::vector<int> rows;
+        const LRESULT count = Ask(list, LB_GETCOUNT);
+        for (LRESULT row = 0; row < count; ++row) {
+            if (Ask(list, LB_GETSEL, static_cast<WPARAM>(row)) > 0) {
+                rows.push_back(static_cast<int>(row));
+            }
+        }
+        return rows;
+    }
+
+    int FocusedRow(int listId) override {
+        const LRESULT row = Ask(GetDlgItem(dialog_, listId), LB_GETCARETINDEX);
+        return row == LB_ERR ? -1 : static_cast<int>(row);
+    }
+
+    bool FindBoxOpen() override {
+        HWND box = GetDlgItem(dialog_, gh::res::kFindBox);
+        return box != nullptr && IsWindowVisible(box);
+    }
+
+    bool DialogOpen() override { return IsWindow(dialog_) && IsWindowVisible(dialog_); }
+
+  private:
+    // Waits until the dialog has taken every input sent to it. A thread paints only once no
+    // sent, posted or input message is left in its queue: a spot of the dialog made invalid after
+    // the input is valid again once all of it was taken.
+    void Settle() {
+        const RECT spot{0, 0, 1, 1};
+        InvalidateRect(dialog_, &spot, FALSE);
+        const ULONGLONG deadline = GetTickCount64() + kReplyTimeoutMs;
+        while (IsWindow(dialog_) && GetUpdateRect(dialog_, nullptr, FALSE) &&
+               GetTickCount64() < deadline) {
+            Sleep(10);
+        }
+    }
+
+    bool Send(std::vector<INPUT> inputs) {
+        const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Settle();
+        return sent == inputs.size();
+    }
+
+    bool ClickAt(POINT at, WORD modifier, int clicks) {
+        // The pointer goes there first, on its own: Wine follows it on the X display, and the
+        // events that come back from there can lose a modifier key pressed meanwhile.
+        if (!Send({MouseInput(0, at)})) {
+            return false;
+        }
+        Sleep(kPointerSettleMs);
+        Settle();
+        std::vector<INPUT> inputs;
+        if (modifier != 0) {
+            inputs.push_back(KeyInput(modifier, false));
+        }
+        for (int i = 0; i < clicks; ++i) {
+            inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN, at));
+            inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP, at));
+        }
+        if (modifier != 0) {
+            inputs.push_back(KeyInput(modifier, true));
+        }
+        return Send(inputs);
+    }
+
+    bool ClickRow(int listId, int row, WORD modifier, int clicks) {
+        HWND list = GetDlgItem(dialog_, listId);
+        RECT r;
+        RECT client;
+        GetClientRect(list, &client);
+        if (Ask(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r)) ==
+            LB_ERR) {
+            return false;
+        }
+        if (r.top < client.top || r.bottom > client.bottom) {
+            Ask(list, LB_SETTOPINDEX, static_cast<WPARAM>(row));
+            Ask(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        }
+        MapWindowPoints(list, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+        return ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, modifier, clicks);
+    }
+
+    bool Press(int buttonId) {
+        HWND button = GetDlgItem(dialog_, buttonId);
+        RECT r;
+        if (button == nullptr || !GetWindowRect(button, &r)) {
+            return false;
+        }
+        return ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0, 1);
+    }
+
+    bool Focus(int controlId) {
+        HWND control = GetDlgItem(dialog_, controlId);
+        if (control == nullptr || !IsWindowVisible(control)) {
+            return false;
+        }
+        PostMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        Settle();
+        return true;
+    }
+
+    bool Key(const Step& step) {
+        const WORD key = VirtualKeyOf(step.key.key);
+        if (key == 0 || !Focus(step.control)) {
+            return false;
+        }
+        std::vector<WORD> held;
+        if (step.key.ctrl) {
+            held.push_back(VK_CONTROL);
+        }
+        if (step.key.shift) {
+            held.push_back(VK_SHIFT);
+        }
+        if (step.key.alt) {
+            held.push_back(VK_MENU);
+        }
+        std::vector<INPUT> inputs;
+        for (const WORD modifier : held) {
+            inputs.push_back(KeyInput(modifier, false));
+        }
+        inputs.push_back(KeyInput(key, false));
+        inputs.push_back(KeyInput(key, true));
+        for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier) {
+            inputs.push_back(KeyInput(*modifier, true));
+        }
+        return Send(inputs);
+    }
+
+    bool Type(const char* utf8) {
+        std::vector<INPUT> inputs;
+        for (const wchar_t character : ToWide(utf8)) {
+            inputs.push_back(CharacterInput(character, false));
+            inputs.push_back(CharacterInput(character, true));
+        }
+        return Send(inputs);
+    }
+
+    HWND dialog_;
+};
+
+// "" when the case came out as expected.
+std::string RunOne(const gh::cases::DialogCase& dialogCase, const std::wstring& exe,
+                   const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    gh::cases::WriteCaseGame(folder);
+    Program program(exe, folder);
+    HWND dialog = program.AwaitDialog();
+    if (dialog == nullptr) {
+        return "the dialog did not come up";
+    }
+    WineDriver driver(dialog);
+    return gh::cases::RunCase(dialogCase, driver);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: dialog-cases GEARHOARD.EXE WORKFOLDER [TEXT]\n", stderr);
+        return 2;
+    }
+    const std::wstring exe = argv[1];
+    const std::filesystem::path work = argv[2];
+    const std::string only = argc == 4 ? ToUtf8(argv[3]) : "";
+    int failed = 0;
+    int number = 0;
+    const ULONGLONG started = GetTickCount64();
+    for (const gh::cases::DialogCase& dialogCase : gh::cases::DialogCases()) {
+        if (std::string_view(dialogCase.name).find(only) == std::string_view::npos) {
+            continue;
+        }
+        const ULONGLONG caseStarted = GetTickCount64();
+        const std::filesystem::path folder = work / ("case-" + std::to_string(++number));
+        std::string differed;
+        try {
+            differed = RunOne(dialogCase, exe, folder);
+        } catch (const std::exception& error) {
+            differed = std::string("could not run: ") + error.what();
+        }
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, " (%.1f s)",
+                      static_cast<double>(GetTickCount64() - caseStarted) / 1000.0);
+        if (differed.empty()) {
+            Print(std::string("PASS ") + dialogCase.name + seconds);
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        } else {
+            ++failed;
+            std::string flat = differed;
+            std::replace(flat.begin(), flat.end(), '\n', ';');
+            Print(std::string("FAIL ") + dialogCase.name + seconds + ": " + flat);
+        }
+    }
+    char summary[96];
+    std::snprintf(summary, sizeof summary, "dialog-cases: %d of %d failed, %.1f s in all", failed,
+                  number, static_cast<double>(GetTickCount64() - started) / 1000.0);
+    Print(summary);
+    return failed == 0 ? 0 : 1;
+}
