@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "AccessibleNames.h"
 #include "CAboutDlg.h"
 #include "DialogTemplates.h"
 #include "FileErrorSentence.h"
@@ -113,6 +114,8 @@ BOOL CInstallerDlg::OnInitDialog() {
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
 
+    // Screen readers read these names where the window text says little (">", a list box).
+    NameControls(m_hWnd, InstallerDialogTemplate());
     const auto item = [this](int id) { return GetDlgItem(m_hWnd, id); };
     m_pInstalledCan = std::make_unique<CCarCan>(item(res::kInstalledPreview), m_images);
     m_pAvailableCan = std::make_unique<CCarCan>(item(res::kAvailablePreview), m_images);
