@@ -1,10 +1,6 @@
 #include "DialogBatch.h"
 
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -127,16 +123,6 @@ double PlainScan(const CRoster& roster, const char* letter) {
     });
     Check(found > 0, "the scan found matches");
     return seconds;
-}
-
-std::uint64_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024;  // given in kB
-        }
-    }
-    throw std::runtime_error("no VmHWM in /proc/self/status");
 }
 
 // A copy of `folder` whose files are links to the same bytes: quick to make, and a folder of its
@@ -273,17 +259,8 @@ std::vector<std::string> MeasureBatchMemory(const BenchOptions& options, bool& m
                     "(VmHWM) vs the bytes of its packages and roster";
          },
          [](const fs::path& folder) {
-             const std::string self = fs::read_symlink("/proc/self/exe").string();
-             const std::string command =
-                 "'" + self + "' --batch-peak-memory '" + folder.string() + "'";
-             std::FILE* child = ::popen(command.c_str(), "r");
-             Check(child != nullptr, "the peak memory probe starts");
-             unsigned long long peak = 0;
-             const int read = std::fscanf(child, "%llu", &peak);
-             const int status = ::pclose(child);
-             Check(read == 1 && WIFEXITED(status) && WEXITSTATUS(status) == 0,
-                   "the peak memory probe reports");
-             return static_cast<std::uint64_t>(peak);
+             return static_cast<std::uint64_t>(
+                 NumbersFromSelf("--batch-peak-memory", folder, 1).front());
          }},
         met);
 }

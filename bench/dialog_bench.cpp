@@ -5,13 +5,10 @@
 //
 // The peak is measured in a fresh process (this program again, with --peak-memory DIR), since
 // the high-water mark of this one also holds everything the benchmarks did.
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -65,16 +62,6 @@ double ShowDialog(const fs::path& folder, CoreLoadResult* loaded = nullptr) {
     return seconds;
 }
 
-std::uint64_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024;  // given in kB
-        }
-    }
-    throw std::runtime_error("no VmHWM in /proc/self/status");
-}
-
 // The child: one showing of the dialog, then its peak and the pictures it holds.
 int ReportPeakMemory(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -95,18 +82,8 @@ struct PeakMemory {
 };
 
 PeakMemory MeasurePeakInChild(const fs::path& w1) {
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string command = "'" + self + "' --peak-memory '" + w1.string() + "'";
-    std::FILE* child = ::popen(command.c_str(), "r");
-    Check(child != nullptr, "the peak memory probe starts");
-    PeakMemory result;
-    unsigned long long peak = 0;
-    const int read = std::fscanf(child, "%llu %d", &peak, &result.pictures);
-    const int status = ::pclose(child);
-    Check(read == 2 && WIFEXITED(status) && WEXITSTATUS(status) == 0,
-          "the peak memory probe reports");
-    result.peak = peak;
-    return result;
+    const std::vector<unsigned long long> told = NumbersFromSelf("--peak-memory", w1, 2);
+    return {told[0], static_cast<int>(told[1])};
 }
 
 double ThreadSeconds() {

@@ -1,5 +1,11 @@
 #include "support/PeakMemory.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
 #include "support/CoreLoad.h"
 #include "support/PlainIo.h"
 
@@ -39,6 +45,37 @@ std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
     }
     AppendSeries(options, points);
     return lines;
+}
+
+std::uint64_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024;  // given in kB
+        }
+    }
+    throw std::runtime_error("no VmHWM in /proc/self/status");
+}
+
+std::vector<unsigned long long> NumbersFromSelf(const std::string& option,
+                                                const std::filesystem::path& folder,
+                                                std::size_t count) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "'" + self + "' " + option + " '" + folder.string() + "'";
+    std::FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr) {
+        throw std::runtime_error("cannot start " + command);
+    }
+    std::vector<unsigned long long> numbers;
+    unsigned long long number = 0;
+    while (numbers.size() < count && std::fscanf(child, "%llu", &number) == 1) {
+        numbers.push_back(number);
+    }
+    const int status = ::pclose(child);
+    if (numbers.size() != count || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error(command + " did not report");
+    }
+    return numbers;
 }
 
 }  // namespace gh::bench

@@ -22,6 +22,16 @@ struct PeakMemoryMeasure {
 };
 
 // The table lines of the measure, with its points plotted; `met` turns false when W3 misses.
+// This process's peak resident memory so far (VmHWM), in bytes.
+std::uint64_t PeakResidentBytes();
+
+// Runs this program again as `SELF OPTION FOLDER`, which prints `count` numbers, and returns
+// them; throws when it fails or prints fewer. For a peak of a child that prints its own VmHWM: the
+// kernel's count would hand this process's higher peak on to it.
+std::vector<unsigned long long> NumbersFromSelf(const std::string& option,
+                                                const std::filesystem::path& folder,
+                                                std::size_t count);
+
 std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
                                            const PeakMemoryMeasure& measure, bool& met);
 
