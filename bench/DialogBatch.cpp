@@ -158,58 +158,48 @@ void ReleaseDialogBatches() {
 
 std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
     const fs::path folder = LinkedCopy(w3);
-    static ShownDialog*& dialog = batchDialog;
-    static BareEditor*& editor = batchEditor;
-    dialog = new ShownDialog(folder);
-    editor = new BareEditor(folder);
+    batchDialog = new ShownDialog(folder);
+    batchEditor = new BareEditor(folder);
     static std::size_t keystroke = 0;
-    RegisterPair(
-        "batch-install",
-        [] {
-            dialog->SelectAllAvailable();
-            const double seconds = SecondsOf([] { dialog->InstallAll(); });
-            dialog->Undo();
-            return seconds;
-        },
-        [] { return editor->InstallAll(); });
+    // Select all and ">", timed, then taken back: ours in the first pair, what undo and redo are
+    // held against in the others.
+    const auto theBatchItself = [] {
+        batchDialog->SelectAllAvailable();
+        const double seconds = SecondsOf([] { batchDialog->InstallAll(); });
+        batchDialog->Undo();
+        return seconds;
+    };
+    RegisterPair("batch-install", theBatchItself, [] { return batchEditor->InstallAll(); });
     RegisterPair(
         "batch-undo",
         [] {
-            dialog->SelectAllAvailable();
-            dialog->InstallAll();
-            return SecondsOf([] { dialog->Undo(); });
+            batchDialog->SelectAllAvailable();
+            batchDialog->InstallAll();
+            return SecondsOf([] { batchDialog->Undo(); });
         },
-        [] {
-            dialog->SelectAllAvailable();
-            const double seconds = SecondsOf([] { dialog->InstallAll(); });
-            dialog->Undo();
-            return seconds;
-        });
+        theBatchItself);
     RegisterPair(
         "batch-redo",
         [] {
-            dialog->SelectAllAvailable();
-            dialog->InstallAll();
-            dialog->Undo();
-            const double seconds = SecondsOf([] { dialog->Redo(); });
-            dialog->Undo();
+            batchDialog->SelectAllAvailable();
+            batchDialog->InstallAll();
+            batchDialog->Undo();
+            const double seconds = SecondsOf([] { batchDialog->Redo(); });
+            batchDialog->Undo();
             return seconds;
         },
-        [] {
-            dialog->SelectAllAvailable();
-            const double seconds = SecondsOf([] { dialog->InstallAll(); });
-            dialog->Undo();
-            return seconds;
-        });
+        theBatchItself);
     RegisterPair(
         "find-keystroke",
         [] {
-            dialog->OpenFind();
+            batchDialog->OpenFind();
             const char* letter = kFindKeys[keystroke++ % std::size(kFindKeys)];
-            findKeystrokes.push_back(dialog->FindKeystroke(letter));
+            findKeystrokes.push_back(batchDialog->FindKeystroke(letter));
             return findKeystrokes.back();
         },
-        [] { return PlainScan(dialog->Roster(), kFindKeys[keystroke % std::size(kFindKeys)]); });
+        [] {
+            return PlainScan(batchDialog->Roster(), kFindKeys[keystroke % std::size(kFindKeys)]);
+        });
     return {
         {"dialog: select all 20,000 available rows of W3 and \">\" until the installed list "
          "shows them (offscreen) vs the roster editor making the same installs with no views",
