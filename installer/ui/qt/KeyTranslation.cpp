@@ -4,42 +4,19 @@
 
 namespace gh::qt {
 
+const QtKeyName kQtKeys[11] = {
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down},
+    {Qt::Key_A, Key::A},           {Qt::Key_F, Key::F},         {Qt::Key_Z, Key::Z},
+    {Qt::Key_Y, Key::Y},           {Qt::Key_F3, Key::F3},       {Qt::Key_Escape, Key::Escape},
+    {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+};
+
 KeyPress ToKeyPress(const QKeyEvent& event) {
     KeyPress press;
-    switch (event.key()) {
-        case Qt::Key_Delete:
-            press.key = Key::Delete;
-            break;
-        case Qt::Key_Up:
-            press.key = Key::Up;
-            break;
-        case Qt::Key_Down:
-            press.key = Key::Down;
-            break;
-        case Qt::Key_A:
-            press.key = Key::A;
-            break;
-        case Qt::Key_F:
-            press.key = Key::F;
-            break;
-        case Qt::Key_Z:
-            press.key = Key::Z;
-            break;
-        case Qt::Key_Y:
-            press.key = Key::Y;
-            break;
-        case Qt::Key_F3:
-            press.key = Key::F3;
-            break;
-        case Qt::Key_Escape:
-            press.key = Key::Escape;
-            break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            press.key = Key::Enter;
-            break;
-        default:
-            break;
+    for (const QtKeyName& name : kQtKeys) {
+        if (name.qt == event.key()) {
+            press.key = name.key;
+        }
     }
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     press.shift = modifiers.testFlag(Qt::ShiftModifier);

@@ -9,6 +9,7 @@
 
 #include "CInstallerDlg.h"
 #include "DialogCases.h"
+#include "KeyTranslation.h"
 #include "ResourceIds.h"
 #include "TestRegistry.h"
 #include "dialogkit/DialogBuilder.h"
@@ -17,29 +18,10 @@ namespace gh::qt::uitest {
 namespace {
 
 Qt::Key ToQtKey(Key key) {
-    switch (key) {
-        case Key::Delete:
-            return Qt::Key_Delete;
-        case Key::Up:
-            return Qt::Key_Up;
-        case Key::Down:
-            return Qt::Key_Down;
-        case Key::A:
-            return Qt::Key_A;
-        case Key::F:
-            return Qt::Key_F;
-        case Key::Z:
-            return Qt::Key_Z;
-        case Key::Y:
-            return Qt::Key_Y;
-        case Key::F3:
-            return Qt::Key_F3;
-        case Key::Escape:
-            return Qt::Key_Escape;
-        case Key::Enter:
-            return Qt::Key_Return;
-        case Key::Other:
-            break;
+    for (const QtKeyName& name : kQtKeys) {
+        if (name.key == key) {
+            return name.qt;
+        }
     }
     return Qt::Key_unknown;
 }
