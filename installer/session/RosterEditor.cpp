@@ -30,11 +30,11 @@ std::size_t PutsFrom(const EditStep& step, std::size_t first) {
     return end;
 }
 
-EditStep OneChange(InstalledChange::Kind kind, std::size_t row,
-                   std::unique_ptr<COpponent> entry = nullptr) {
-    EditStep step;
-    step.push_back({kind, row, std::move(entry)});
-    return step;
+std::optional<RowToShow> FirstShown(const BatchEdit& batch) {
+    if (batch.show.rows.empty()) {
+        return std::nullopt;
+    }
+    return RowToShow{batch.show.side, batch.show.rows.front()};
 }
 
 }  // namespace
@@ -68,34 +68,30 @@ void RosterEditor::Clear() {
     roster_.Clear();
 }
 
+// One row is an edit of many rows that holds one.
 std::optional<RowToShow> RosterEditor::Install(std::size_t availableRow) {
-    return Recorded(InstalledChange::Kind::Put, roster_.Install(availableRow));
+    return FirstShown(Install(std::vector<std::size_t>{availableRow}));
 }
 
 Removal RosterEditor::Uninstall(std::size_t installedRow) {
-    Removal removal = roster_.Uninstall(installedRow);
-    if (removal.removed) {
-        history_.Record(
-            OneChange(InstalledChange::Kind::Taken, installedRow, std::move(removal.removed)));
+    BatchEdit batch = Uninstall(std::vector<std::size_t>{installedRow});
+    if (batch.error) {
+        throw *batch.error;
     }
+    Removal removal;
+    if (!batch.packages.empty()) {
+        removal.package = std::move(batch.packages.front());
+    }
+    removal.show = FirstShown(batch);
     return removal;
 }
 
 std::optional<RowToShow> RosterEditor::MoveUp(std::size_t installedRow) {
-    return Recorded(InstalledChange::Kind::MovedUp, roster_.MoveUp(installedRow));
+    return FirstShown(MoveUp(std::vector<std::size_t>{installedRow}));
 }
 
 std::optional<RowToShow> RosterEditor::MoveDown(std::size_t installedRow) {
-    return Recorded(InstalledChange::Kind::MovedDown, roster_.MoveDown(installedRow));
-}
-
-std::optional<RowToShow> RosterEditor::Recorded(InstalledChange::Kind kind,
-                                                std::optional<RowToShow> shown) {
-    // An edit that changed nothing (no such row, already at the edge) is no step.
-    if (shown) {
-        history_.Record(OneChange(kind, shown->row));
-    }
-    return shown;
+    return FirstShown(MoveDown(std::vector<std::size_t>{installedRow}));
 }
 
 BatchEdit RosterEditor::Install(const std::vector<std::size_t>& availableRows,

@@ -74,8 +74,6 @@ class RosterEditor {
     void Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
 
   private:
-    // Records a change of the installed list that ended at `shown`; passes `shown` on.
-    std::optional<RowToShow> Recorded(InstalledChange::Kind kind, std::optional<RowToShow> shown);
     // Makes `change` again, or takes it back; returns the entry it put in or moved, if any.
     const COpponent* Replay(InstalledChange& change, bool takeBack);
     // The installed rows that hold `entries`, ascending.

@@ -193,7 +193,8 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
     if (key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt && m_finder.IsOpen()) {
         return CloseFind();
     }
-    switch (CommandForKey(focus, key)) {
+    const KeyCommand command = CommandForKey(focus, key);
+    switch (command) {
         case KeyCommand::None:
             return false;
         case KeyCommand::Uninstall:
@@ -214,7 +215,7 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
         case KeyCommand::FindNext:
         case KeyCommand::FindPrevious:
             if (m_finder.IsOpen()) {
-                m_finder.Next(CommandForKey(focus, key) == KeyCommand::FindPrevious);
+                m_finder.Next(command == KeyCommand::FindPrevious);
             }
             return true;
         case KeyCommand::CloseFind:

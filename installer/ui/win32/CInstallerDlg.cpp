@@ -184,6 +184,7 @@ bool CInstallerDlg::OnInputMessage(const MSG& message) {
             // The list box's own type-ahead would jump a second time.
             if (focusedId == res::kAvailableList || focusedId == res::kInstalledList) {
                 if (const std::optional<char> typed = TypedGameChar(message.wParam)) {
+                    const RedrawPause pause = PauseListDrawing();
                     return m_dialog->OnCharacter(focusedId, *typed, GetTickCount64());
                 }
             }
@@ -206,6 +207,7 @@ void CInstallerDlg::OnShowWindow(bool show) {
 bool CInstallerDlg::OnCommand(int id, int code) {
     if (id == res::kFindBox) {
         if (code == EN_CHANGE && !m_pFindBox->Filling()) {
+            const RedrawPause pause = PauseListDrawing();
             m_dialog->OnFindText(m_pFindBox->GameText());
         }
         return true;

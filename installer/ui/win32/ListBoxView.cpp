@@ -22,25 +22,6 @@ void ListBoxView::DeleteRow(int index) {
     SendMessageW(list_, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
-void ListBoxView::AppendRows(const std::vector<std::string>& texts) {
-    // Redrawn once at the end, not after each of thousands of rows.
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    for (const std::string& text : texts) {
-        AppendRow(text);
-    }
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
-}
-
-void ListBoxView::DeleteRows(int first, int count) {
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    for (int row = first + count - 1; row >= first; --row) {
-        DeleteRow(row);
-    }
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list_, nullptr, TRUE);
-}
-
 bool ListBoxView::IsSelected(int index) const {
     return SendMessageW(list_, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
 }
@@ -71,8 +52,6 @@ void ListBoxView::SelectRow(int index) {
 }
 
 void ListBoxView::SelectRows(const std::vector<int>& rows, int focus) {
-    // Redrawn once at the end: 20,000 rows redrawn one by one take seconds.
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list_, LB_SETSEL, FALSE, static_cast<LPARAM>(-1));
     for (std::size_t first = 0; first < rows.size();) {
         std::size_t last = first;
@@ -83,11 +62,9 @@ void ListBoxView::SelectRows(const std::vector<int>& rows, int focus) {
                      static_cast<LPARAM>(rows[last]));
         first = last + 1;
     }
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
     if (focus >= 0) {
         FocusRow(focus);
     }
-    InvalidateRect(list_, nullptr, TRUE);
 }
 
 int ListBoxView::FocusedRow() const {

@@ -11,8 +11,9 @@
 namespace gh::win32 {
 
 // One side's list box (extended selection) as the roster's view of a list; rows show the car
-// names decoded from the game's code page. Selecting rows from here sends no notification, as
-// with every list box.
+// names decoded from the game's code page. The dialog pauses the lists' drawing around each call
+// into its behaviour, so many rows at once draw once. Selecting rows from here sends no
+// notification, as with every list box.
 class ListBoxView : public IListView {
   public:
     // `showSelection` shows the selected entry's summary and picture.
@@ -21,8 +22,6 @@ class ListBoxView : public IListView {
     void AppendRow(const std::string& text) override;
     void InsertRow(int index, const std::string& text) override;
     void DeleteRow(int index) override;
-    void AppendRows(const std::vector<std::string>& texts) override;
-    void DeleteRows(int first, int count) override;
     int SelectedRow() const override;
     std::vector<int> SelectedRows() const override;
     void SelectRow(int index) override;
