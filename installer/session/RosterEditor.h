@@ -4,11 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "adding/AddCars.h"
 #include "fileio/FolderLock.h"
 #include "fileio/GameFolder.h"
 #include "gamedata/PrepareGameData.h"
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
+#include "roster/RosterDifference.h"
+#include "roster/RosterHistory.h"
 #include "session/BatchEdit.h"
 #include "session/EditHistory.h"
 
@@ -60,6 +63,22 @@ class RosterEditor {
                         const BatchProgress& progress = {});
     BatchEdit MoveUp(const std::vector<std::size_t>& installedRows);
     BatchEdit MoveDown(const std::vector<std::size_t>& installedRows);
+
+    // Adds car packages, and zips of them, to the game folder; the cars added join the available
+    // list at their places, leaving its selection, the installed list and the edits as they are.
+    AddReport AddCars(const std::vector<std::filesystem::path>& files, const AddOptions& options);
+
+    // A kept roster, read and compared with the installed list as it stands.
+    struct EarlierRosterSummary {
+        EarlierRoster roster;
+        std::size_t opponents = 0;
+        RosterDifference difference;  // from the installed list to it
+    };
+    // Newest first. Throws FileError.
+    std::vector<EarlierRosterSummary> EarlierRosters() const;
+    // Puts kept roster `id` in place of the installed list as one step; its rows are to be shown.
+    // Throws FileError, changing nothing.
+    RowsToShow PutEarlierRoster(std::string_view id);
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }

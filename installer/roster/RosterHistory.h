@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fileio/GameFolder.h"
+
+namespace gh {
+
+// Where the rosters that saves replaced are kept, and how many.
+inline constexpr const char* kHistoryFolder = "data\\history";
+inline constexpr std::size_t kHistoryKept = 30;
+
+// A roster a save (or a restore) replaced, kept as "data\history\opponent-ID.txt".
+struct EarlierRoster {
+    // The time it was replaced, in UTC, as "YYYYMMDD-HHMMSS" (with "-2", "-3", ... for more in
+    // the same second): sorts as the times do, and names it on the command line.
+    std::string id;
+    std::string gamePath;
+    std::int64_t replacedAt = 0;  // nanoseconds since the epoch
+};
+
+// The kept rosters of one game folder. Each is made durable before the roster that replaces it
+// goes in, and the oldest beyond kHistoryKept are removed only after that.
+class RosterHistory {
+  public:
+    explicit RosterHistory(const GameFolder& folder);
+    // Newest first. Throws FileError when the folder cannot be read; none when there is none.
+    std::vector<EarlierRoster> List() const;
+    std::optional<EarlierRoster> Find(std::string_view id) const;
+    // Keeps "data\opponent.txt" as it is on the disk now, durably; none when there is no
+    // roster. Throws FileError, leaving the history as it was.
+    std::optional<EarlierRoster> Keep();
+    // Removes all but the newest kHistoryKept. Throws FileError.
+    void Rotate();
+
+  private:
+    const GameFolder& folder_;
+};
+
+}  // namespace gh
