@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build g++ clang clang-format
     libgtest-dev googletest libgmock-dev libbenchmark-dev
-    libcli11-dev nlohmann-json3-dev libpng-dev zlib1g-dev libstb-dev
+    libcli11-dev nlohmann-json3-dev libpng-dev zlib1g-dev libstb-dev libarchive-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
     xvfb xauth x11-utils x11-xserver-utils xdotool
     dbus-daemon at-spi2-core python3-pyatspi
