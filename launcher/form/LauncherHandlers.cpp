@@ -1,15 +1,30 @@
 #include "LauncherHandlers.h"
 
 #include <optional>
-#include <utility>
+#include <string>
+#include <string_view>
 
 #include "LauncherForm.h"
 
 namespace launcher {
 
+namespace {
+
+std::string WineMissingMessage(std::string_view program) {
+    return std::string(program) +
+           " is a Windows program, and Wine, which runs Windows programs here, is not "
+           "installed.\n\nInstall the package \"wine\" (sudo apt install wine), then try "
+           "again.";
+}
+
+}  // namespace
+
 LauncherHandlers::LauncherHandlers(LauncherFrontEnd& frontEnd, std::filesystem::path gameFolder,
-                                   ProgramNaming naming)
-    : m_frontEnd(frontEnd), m_gameFolder(std::move(gameFolder)), m_naming(naming) {}
+                                   ProgramNaming naming, const WineSurroundings& surroundings)
+    : m_frontEnd(frontEnd),
+      m_gameFolder(gameFolder),
+      m_naming(naming),
+      m_wine(ChooseWine(gameFolder, surroundings)) {}
 
 void LauncherHandlers::Click(std::size_t label) {
     const LauncherFormDescription& form = LauncherForm();
@@ -20,9 +35,18 @@ void LauncherHandlers::Click(std::size_t label) {
             m_frontEnd.End();
             break;
         case LabelAction::StartProgram:
-            if (const std::optional<ProgramStart> start =
+            if (std::optional<ProgramStart> start =
                     FindProgram(m_gameFolder, described.program, described.parameters, m_naming)) {
-                m_frontEnd.StartProgram(*start);
+                if (start->windowsProgram) {
+                    start->winePrefix = m_wine.prefix;
+                    start->wine = m_wine.wine;
+                }
+                if (m_frontEnd.StartProgram(*start) == StartOutcome::WineMissing &&
+                    !m_toldWineMissing) {
+                    // Once a run: every later click would only say it again.
+                    m_toldWineMissing = true;
+                    m_frontEnd.ShowMessage(WineMissingMessage(described.program));
+                }
             }
             break;
     }

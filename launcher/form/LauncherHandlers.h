@@ -5,6 +5,7 @@
 
 #include "LauncherFrontEnd.h"
 #include "ProgramLookup.h"
+#include "WinePrefix.h"
 #include "fileio/GameFolder.h"
 
 namespace launcher {
@@ -13,10 +14,13 @@ namespace launcher {
 // every toolkit: the front end only calls them when its label reports the event.
 class LauncherHandlers {
   public:
-    // The game folder holds the programs the labels start; the launcher runs in it.
-    explicit LauncherHandlers(LauncherFrontEnd& frontEnd,
-                              std::filesystem::path gameFolder = std::filesystem::current_path(),
-                              ProgramNaming naming = kProgramNaming);
+    // The game folder holds the programs the labels start; the launcher runs in it. Its
+    // Windows programs run in the Wine prefix the folder lies in.
+    explicit LauncherHandlers(
+        LauncherFrontEnd& frontEnd,
+        std::filesystem::path gameFolder = std::filesystem::current_path(),
+        ProgramNaming naming = kProgramNaming,
+        const WineSurroundings& surroundings = WineSurroundings::FromEnvironment());
 
     void Click(std::size_t label);
     void MouseEnter(std::size_t label);
@@ -26,6 +30,8 @@ class LauncherHandlers {
     LauncherFrontEnd& m_frontEnd;
     gh::GameFolder m_gameFolder;
     ProgramNaming m_naming;
+    WineChoice m_wine;
+    bool m_toldWineMissing = false;
 };
 
 }  // namespace launcher

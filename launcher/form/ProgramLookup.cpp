@@ -44,8 +44,8 @@ std::optional<ProgramStart> FindProgram(const gh::GameFolder& folder, std::strin
         return std::nullopt;
     }
     const bool windowsProgram = IsWindowsProgram(*program, file);
-    return ProgramStart{std::move(*program), std::string(parameters), folder.Root(),
-                        windowsProgram};
+    return ProgramStart{
+        std::move(*program), std::string(parameters), folder.Root(), windowsProgram, {}, {}};
 }
 
 }  // namespace launcher

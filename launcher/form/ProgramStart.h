@@ -13,6 +13,10 @@ struct ProgramStart {
     std::filesystem::path workingFolder;
     // It begins with "MZ": away from Windows it needs a layer that runs Windows programs.
     bool windowsProgram = false;
+    // For a Windows program: the Wine prefix it runs in and the Wine that runs it; empty for the
+    // system's choice (the inherited WINEPREFIX, the `wine` on the path).
+    std::filesystem::path winePrefix;
+    std::filesystem::path wine;
 
     friend bool operator==(const ProgramStart&, const ProgramStart&) = default;
 };

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 
 #include "formkit/Shell.h"
 #include "formkit/TApplication.h"
@@ -88,8 +89,12 @@ void TLauncher::PlaySoundAsync(std::string_view gamePath) {
     m_sounds.PlayAsync(Text(gamePath));
 }
 
-void TLauncher::StartProgram(const launcher::ProgramStart& start) {
-    formkit::StartProgram(start);
+launcher::StartOutcome TLauncher::StartProgram(const launcher::ProgramStart& start) {
+    return formkit::StartProgram(start);
+}
+
+void TLauncher::ShowMessage(std::string_view text) {
+    QMessageBox::warning(this, windowTitle(), Text(text));
 }
 
 void TLauncher::SetLabelColor(std::size_t label, launcher::Rgb color) {

@@ -29,7 +29,8 @@ class TLauncher : public formkit::TForm, private launcher::LauncherFrontEnd {
 
   private:
     void PlaySoundAsync(std::string_view gamePath) override;
-    void StartProgram(const launcher::ProgramStart& start) override;
+    launcher::StartOutcome StartProgram(const launcher::ProgramStart& start) override;
+    void ShowMessage(std::string_view text) override;
     void SetLabelColor(std::size_t label, launcher::Rgb color) override;
     void End() override;
 

@@ -327,10 +327,18 @@ void LauncherWindow::PlaySoundAsync(std::string_view gamePath) {
     PlaySoundW(Wide(gamePath).c_str(), nullptr, SND_ASYNC);
 }
 
-void LauncherWindow::StartProgram(const launcher::ProgramStart& start) {
+launcher::StartOutcome LauncherWindow::StartProgram(const launcher::ProgramStart& start) {
     const std::wstring text = Wide(start.parameters);
-    ShellExecuteW(nullptr, L"open", start.program.c_str(), text.empty() ? nullptr : text.c_str(),
-                  start.workingFolder.c_str(), SW_SHOW);
+    // ShellExecuteW's result is a number above 32 on success, not a real instance handle.
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", start.program.c_str(),
+                      text.empty() ? nullptr : text.c_str(), start.workingFolder.c_str(), SW_SHOW));
+    return result > 32 ? launcher::StartOutcome::Started : launcher::StartOutcome::NotStarted;
+}
+
+void LauncherWindow::ShowMessage(std::string_view text) {
+    MessageBoxW(m_window, Wide(text).c_str(), Wide(launcher::LauncherForm().caption).c_str(),
+                MB_OK | MB_ICONWARNING);
 }
 
 void LauncherWindow::SetLabelColor(std::size_t label, launcher::Rgb color) {

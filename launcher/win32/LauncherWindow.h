@@ -51,7 +51,8 @@ class LauncherWindow final : private launcher::LauncherFrontEnd {
     void OnButtonUp(POINT point);
 
     void PlaySoundAsync(std::string_view gamePath) override;
-    void StartProgram(const launcher::ProgramStart& start) override;
+    launcher::StartOutcome StartProgram(const launcher::ProgramStart& start) override;
+    void ShowMessage(std::string_view text) override;
     void SetLabelColor(std::size_t label, launcher::Rgb color) override;
     void End() override;
 

@@ -35,7 +35,7 @@ bool ShellOpen(const QString& file, const QString& parameters = {}) {
     const gh::GameFolder folder(std::filesystem::current_path());
     const std::optional<launcher::ProgramStart> start =
         launcher::FindProgram(folder, file.toStdString(), parameters.toStdString());
-    return start && formkit::StartProgram(*start);
+    return start && formkit::StartProgram(*start) == launcher::StartOutcome::Started;
 }
 
 QFont PinnedFont(int pixelSize) {

@@ -20,11 +20,18 @@ class StandInFrontEnd final : public LauncherFrontEnd {
     std::vector<std::string> sounds;
     std::vector<ProgramStart> started;
     std::vector<std::pair<std::size_t, Rgb>> colors;
+    std::vector<std::string> messages;
     bool ended = false;
+    bool wineInstalled = true;
 
   private:
     void PlaySoundAsync(std::string_view gamePath) override { sounds.emplace_back(gamePath); }
-    void StartProgram(const ProgramStart& start) override { started.push_back(start); }
+    StartOutcome StartProgram(const ProgramStart& start) override {
+        started.push_back(start);
+        return start.windowsProgram && !wineInstalled ? StartOutcome::WineMissing
+                                                      : StartOutcome::Started;
+    }
+    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
     void SetLabelColor(std::size_t label, Rgb color) override { colors.emplace_back(label, color); }
     void End() override { ended = true; }
 };
@@ -129,6 +136,42 @@ TEST(LauncherHandlersTest, EachLabelEventDoesWhatTheFormSays) {
         EXPECT_EQ(frontEnd.colors, colors);
         EXPECT_EQ(frontEnd.ended, c.ended);
     }
+}
+
+TEST(LauncherHandlersTest, WindowsProgramsRunInThePrefixTheGameLiesIn) {
+    gh::testing::TempFolder home;
+    const std::filesystem::path prefix = home.Path() / ".wine";
+    home.Write(".wine/system.reg", "");
+    home.Write(".wine/user.reg", "");
+    const std::filesystem::path game = prefix / "drive_c/Games/Brakmoor";
+    home.Write(game / "Gorvath.exe", std::string("MZ\x90\0", 4));
+    home.Write(game / "Gearhoard", "#!/bin/sh\n");
+
+    StandInFrontEnd frontEnd;
+    LauncherHandlers handlers(frontEnd, game, ProgramNaming::ExeOptional, {home.Path(), {}});
+    handlers.Click(2);
+    handlers.Click(3);
+    ASSERT_EQ(frontEnd.started.size(), 2u);
+    EXPECT_EQ(frontEnd.started[0].winePrefix, std::filesystem::canonical(prefix));
+    EXPECT_EQ(frontEnd.started[0].parameters, "-d3d");
+    // Our own Linux programs need no prefix.
+    EXPECT_EQ(frontEnd.started[1].winePrefix, std::filesystem::path());
+}
+
+TEST(LauncherHandlersTest, MissingWineIsToldOnceNamingThePackage) {
+    gh::testing::TempFolder folder;
+    folder.Write("Gorvath.exe", std::string("MZ\x90\0", 4));
+    folder.Write("Trackhoard.exe", std::string("MZ\x90\0", 4));
+    StandInFrontEnd frontEnd;
+    frontEnd.wineInstalled = false;
+    LauncherHandlers handlers(frontEnd, folder.Path(), ProgramNaming::ExeOptional);
+    handlers.Click(1);
+    handlers.Click(4);
+    handlers.Click(2);
+    ASSERT_EQ(frontEnd.messages.size(), 1u);
+    EXPECT_NE(frontEnd.messages[0].find("Gorvath.exe"), std::string::npos) << frontEnd.messages[0];
+    EXPECT_NE(frontEnd.messages[0].find("\"wine\""), std::string::npos) << frontEnd.messages[0];
+    EXPECT_EQ(frontEnd.started.size(), 3u);
 }
 
 }  // namespace

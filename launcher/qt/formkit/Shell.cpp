@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -16,24 +17,31 @@ QString NativePath(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool StartProgram(const launcher::ProgramStart& start) {
+launcher::StartOutcome StartProgram(const launcher::ProgramStart& start) {
     const QString path = NativePath(start.program);
     QStringList arguments = QProcess::splitCommand(
         QString::fromLatin1(start.parameters.data(), qsizetype(start.parameters.size())));
     QString program = path;
+    QProcess process;
     if (start.windowsProgram) {
-        program = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        program = start.wine.empty() ? QStandardPaths::findExecutable(QStringLiteral("wine"))
+                                     : NativePath(start.wine);
         if (program.isEmpty()) {
-            return false;
+            return launcher::StartOutcome::WineMissing;
         }
         arguments.prepend(path);
+        if (!start.winePrefix.empty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("WINEPREFIX"), NativePath(start.winePrefix));
+            process.setProcessEnvironment(environment);
+        }
     }
 
-    QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setWorkingDirectory(NativePath(start.workingFolder));
-    return process.startDetached();
+    return process.startDetached() ? launcher::StartOutcome::Started
+                                   : launcher::StartOutcome::NotStarted;
 }
 
 }  // namespace formkit
