@@ -4,7 +4,7 @@
 # (prepare, install, uninstall, move, preview) under Wine and with the Linux build on copies of the
 # same demo folder: both must leave the very same files. Then drives Gearhoard.exe under Wine on an
 # X server of its own (tests/windows/gearhoard-under-wine.sh), and works the shared table of dialog
-# cases on it (dialog-cases.exe).
+# cases on it (dialog-cases.exe), and the Linux launcher on a game inside a Wine prefix.
 #
 # Needs the Linux build for make-demo-folder and the Linux gearhoard-cli: GH_NATIVE_BUILD (default
 # build/default, as scripts/test.sh leaves it; configured with the default preset when missing).
@@ -144,6 +144,7 @@ echo "windows-test: the table of dialog cases on Gearhoard.exe"
 "$wine_run" build/windows/tests/windows/dialog-cases.exe \
     "$(winepath -w build/windows/installer/ui/win32/Gearhoard.exe)" "$(winepath -w "$work/dialog-cases")"
 tests/windows/launcher-under-wine.sh build/windows "$native"
+tests/windows/launcher-in-prefix.sh build/windows "$native"
 tests/windows/dpi-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 echo "windows-test: all Windows checks passed"

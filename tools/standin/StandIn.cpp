@@ -1,7 +1,8 @@
 // A Windows stand-in for the programs the launcher starts (the game, the track installer, the
 // car installer): copied under their names into a test game folder, it appends one line
 // "NAME<TAB>WORKING DIRECTORY<TAB>ARGUMENTS" (UTF-8) to standin-calls.txt in the folder it is
-// started in, and ends. NAME is the file name it was started as.
+// started in, and one line "NAME<TAB>WINEPREFIX" (empty when not set, as on Windows) to
+// standin-wineprefix.txt, and ends. NAME is the file name it was started as.
 
 #include <windows.h>
 
@@ -36,6 +37,29 @@ std::wstring Arguments() {
     return line;
 }
 
+std::wstring Variable(const wchar_t* name) {
+    const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+    if (size == 0) {
+        return {};
+    }
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(name, value.data(), size));
+    return value;
+}
+
+bool Append(const wchar_t* fileName, const std::string& line) {
+    HANDLE file = CreateFileW(fileName, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const BOOL ok =
+        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok != FALSE && written == line.size();
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -49,14 +73,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     const std::string line = Utf8(name) + '\t' + Utf8(std::wstring(directory, directoryLength)) +
                              '\t' + Utf8(Arguments()) + '\n';
-    HANDLE file = CreateFileW(L"standin-calls.txt", FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return 1;
-    }
-    DWORD written = 0;
-    const BOOL ok =
-        WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
-    CloseHandle(file);
-    return ok != FALSE && written == line.size() ? 0 : 1;
+    // The prefix first: whoever waits for the call line then finds both.
+    const std::string prefix = Utf8(name) + '\t' + Utf8(Variable(L"WINEPREFIX")) + '\n';
+    return Append(L"standin-wineprefix.txt", prefix) && Append(L"standin-calls.txt", line) ? 0 : 1;
 }
