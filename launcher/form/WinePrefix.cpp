@@ -122,7 +122,11 @@ std::optional<fs::path> LutrisWine(const fs::path& home, const fs::path& prefix)
                 continue;
             }
             const LutrisGame game = ReadLutrisGame(entry->path());
-            if (game.prefix.empty() || game.wineVersion.empty() ||
+            // A runner's name, never a path: only Lutris' own runners are started.
+            const bool runnerName = !game.wineVersion.empty() && game.wineVersion != "." &&
+                                    game.wineVersion != ".." &&
+                                    game.wineVersion.find('/') == std::string::npos;
+            if (game.prefix.empty() || !runnerName ||
                 !SameFolder(Expanded(game.prefix, home), prefix)) {
                 continue;
             }

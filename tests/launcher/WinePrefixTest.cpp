@@ -86,6 +86,10 @@ TEST(WinePrefixTest, ALutrisGameInThePrefixNamesItsWineWhenTheRunnerIsInstalled)
          "game:\n  prefix: ~/Games/other\nwine:\n  version: lutris-7.2-x86_64\n", true, false},
         {"a version key of another section", ".local/share/lutris/games",
          "game:\n  prefix: ~/Games/brakmoor\n  version: lutris-7.2-x86_64\n", true, false},
+        // Only a runner of Lutris' own folder is ever started, whatever a file says.
+        {"a version that is a path", ".local/share/lutris/games",
+         "game:\n  prefix: ~/Games/brakmoor\nwine:\n  version: ../wine/lutris-7.2-x86_64\n", true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
