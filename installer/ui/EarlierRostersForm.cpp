@@ -24,8 +24,8 @@ std::string LocalTimeText(std::int64_t nanoseconds) {
 
 std::string EarlierRosterRow(const RosterEditor::EarlierRosterSummary& kept) {
     constexpr const char* kDash = " \xE2\x80\x94 ";
-    const std::string opponents = std::to_string(kept.opponents) +
-                                  (kept.opponents == 1 ? " opponent" : " opponents");
+    const std::string opponents =
+        std::to_string(kept.opponents) + (kept.opponents == 1 ? " opponent" : " opponents");
     return LocalTimeText(kept.roster.replacedAt) + kDash + opponents + kDash +
            DescribeDifference(kept.difference);
 }

@@ -192,8 +192,7 @@ bool InstallerDialog::AnyEarlierRoster() const {
 
 void InstallerDialog::ChooseEarlierRoster() {
     std::vector<RosterEditor::EarlierRosterSummary> kept;
-    if (!Run("The earlier rosters could not be read.",
-             [&] { kept = m_editor.EarlierRosters(); })) {
+    if (!Run("The earlier rosters could not be read.", [&] { kept = m_editor.EarlierRosters(); })) {
         return;
     }
     if (kept.empty()) {
@@ -239,8 +238,7 @@ void InstallerDialog::OnDropFiles(const std::vector<std::filesystem::path>& file
         return m_host.Ask(question) == kReplaceIt;
     };
     AddReport report;
-    if (!Run("The files could not be added.",
-             [&] { report = m_editor.AddCars(files, options); })) {
+    if (!Run("The files could not be added.", [&] { report = m_editor.AddCars(files, options); })) {
         return;
     }
     if (report.error) {

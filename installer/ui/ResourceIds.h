@@ -4,9 +4,9 @@
 // carry, so tests and the dialog code find a control by the number the templates give it.
 namespace gh::res {
 
-inline constexpr int kAboutBox = 100;         // dialog template of the About box
-inline constexpr int kAboutMenuText = 101;    // string: the About item's text
-inline constexpr int kInstallerDialog = 102;  // dialog template of the main dialog
+inline constexpr int kAboutBox = 100;           // dialog template of the About box
+inline constexpr int kAboutMenuText = 101;      // string: the About item's text
+inline constexpr int kInstallerDialog = 102;    // dialog template of the main dialog
 inline constexpr int kEarlierRostersBox = 103;  // dialog template of the kept rosters' list
 inline constexpr int kMainIcon = 128;
 

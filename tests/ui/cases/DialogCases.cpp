@@ -199,14 +199,15 @@ const std::vector<DialogCase>& DialogCases() {
         {"drop a package on the available list: a new row appears at its sorted place, the "
          "selected row stays selected, installed list and undo unchanged",
          {Click(kAvailable, 4), Drop(kAvailable, "downloads/dart.c2c"), Ctrl(kInstalled, Key::Z)},
-         WithAvailable(After(kRoster, {5}, {}), {"Arrow", "Badger", "Bison", "Comet", "Dart",
-                                                 "\xC3\x89lan", "Ember"})},
+         WithAvailable(After(kRoster, {5}, {}),
+                       {"Arrow", "Badger", "Bison", "Comet", "Dart", "\xC3\x89lan", "Ember"})},
         {"drop a broken package: refused, told, no row",
          {Click(kAvailable, 1), Drop(kInstalled, "downloads/broken.c2c")},
-         Telling(WithAvailable(After(kRoster, {1}, {}), {"Arrow", "Badger", "Bison", "Comet",
-                                                          "\xC3\x89lan", "Ember"}),
+         Telling(WithAvailable(After(kRoster, {1}, {}),
+                               {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember"}),
                  {"refused", "broken.c2c"})},
-        {"Earlier rosters\xE2\x80\xA6: the one chosen becomes the installed list, its rows selected",
+        {"Earlier rosters\xE2\x80\xA6: the one chosen becomes the installed list, its rows "
+         "selected",
          {Click(kInstalled, 1), ChooseEarlier(0)},
          After({"Ibis", "Arrow", "Falcon"}, {}, {0, 1, 2})},
         {"Earlier rosters\xE2\x80\xA6: Ctrl+Z brings the previous rows back",
@@ -217,8 +218,8 @@ const std::vector<DialogCase>& DialogCases() {
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick", "CtrlClick", "DoubleClick",
-                                         "Press", "Key",        "Type",      "FindText",
+    static const char* const kNames[] = {"Click", "ShiftClick",   "CtrlClick", "DoubleClick",
+                                         "Press", "Key",          "Type",      "FindText",
                                          "Drop",  "ChooseEarlier"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;

@@ -19,15 +19,15 @@ namespace gh::cases {
 void WriteCaseGame(const std::filesystem::path& folder);
 
 enum class Do {
-    Click,        // a row of a list: selects it alone
-    ShiftClick,   // from the last plain or Ctrl click to this row
-    CtrlClick,    // adds or takes away this row
-    DoubleClick,  // a row of a list
-    Press,        // a button, clicked
-    Key,          // a key, with the focus on `control` (the find box keeps its own focus)
-    Type,         // letters typed in list `control`, in quick succession
-    FindText,     // the find box's text, as typed into it
-    Drop,         // the file `text` (relative to the game folder) dropped on list `control`
+    Click,          // a row of a list: selects it alone
+    ShiftClick,     // from the last plain or Ctrl click to this row
+    CtrlClick,      // adds or takes away this row
+    DoubleClick,    // a row of a list
+    Press,          // a button, clicked
+    Key,            // a key, with the focus on `control` (the find box keeps its own focus)
+    Type,           // letters typed in list `control`, in quick succession
+    FindText,       // the find box's text, as typed into it
+    Drop,           // the file `text` (relative to the game folder) dropped on list `control`
     ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
 };
 
