@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "roster/OpponentParser.h"
@@ -20,12 +21,14 @@ CRoster::CRoster(const GameFolder& folder, PreviewLookup previewLookup, IListRow
 
 void CRoster::LoadAvailable() {
     RemoveAll(available_, availableRows_);
+    availablePackages_.clear();
     try {
         for (const std::string& name : folder_.FindFiles("", kPackageExtension)) {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
                 Add(std::move(entry), available_, availableRows_);
+                availablePackages_.push_back(name);
             }
         }
     } catch (const FileError&) {
@@ -83,6 +86,7 @@ Removal CRoster::Uninstall(std::size_t row) {
         // The package must be complete on disk before the opponent leaves the roster's lists.
         removal.package = ExportPackage(entry);
         Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
+        availablePackages_.push_back(removal.package);
         removal.show = RowToShow{Side::Available, available_.size() - 1};
     }
     removal.removed = Remove(row, installed_, installedRows_);
@@ -116,6 +120,26 @@ void CRoster::PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry) {
 
 std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
     return row < installed_.size() ? Remove(row, installed_, installedRows_) : nullptr;
+}
+
+std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
+    InputFile file = folder_.Open(name);
+    std::unique_ptr<COpponent> entry = ParseOpponent(file, previewLookup_);
+    if (!entry) {
+        return std::nullopt;
+    }
+    // Before the first package named after it: a load lists them so, and a package exported
+    // since (appended at the end) stays behind it.
+    const auto later = std::find_if(
+        availablePackages_.begin(), availablePackages_.end(),
+        [&name](const std::string& listed) { return LessIgnoringCaseThenBytes(name, listed); });
+    const auto row = static_cast<std::size_t>(later - availablePackages_.begin());
+    if (availableRows_) {
+        availableRows_->InsertRow(static_cast<int>(row), entry->m_strCar);
+    }
+    available_.insert(available_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
+    availablePackages_.insert(later, name);
+    return row;
 }
 
 std::size_t CRoster::InstallRows(const std::vector<std::size_t>& rows) {
@@ -214,6 +238,7 @@ bool CRoster::ChangedOnDisk() const {
 
 void CRoster::Clear() {
     RemoveAll(available_, availableRows_);
+    availablePackages_.clear();
     RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     loadFailed_ = false;

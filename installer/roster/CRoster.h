@@ -42,6 +42,10 @@ class CRoster {
     // Nothing at the edge.
     std::optional<RowToShow> MoveUp(std::size_t row);
     std::optional<RowToShow> MoveDown(std::size_t row);
+    // Reads the package `name` (a file of the game folder new since the lists were loaded) and puts
+    // its car into the available list where a load would have put it, among the packages listed
+    // in file name order. Returns its row; none when the package gives no entry. Throws FileError.
+    std::optional<std::size_t> AddAvailable(const std::string& name);
     // Install() of each of `rows` (each below the available list's size), in one go; returns the
     // installed row of the first.
     std::size_t InstallRows(const std::vector<std::size_t>& rows);
@@ -85,6 +89,8 @@ class CRoster {
     IListRows* availableRows_;
     IListRows* installedRows_;
     List available_;
+    // The package file of each available car, row for row.
+    std::vector<std::string> availablePackages_;
     List installed_;
     bool installedLoaded_ = false;
     bool loadFailed_ = false;
