@@ -54,17 +54,25 @@ void AddLines(const AddedFile& file, std::vector<std::string>& lines) {
     }
 }
 
+// A car added without artwork is common and shows as a car without a picture: that alone is
+// no reason for a box.
+bool WorthTelling(const AddedFile& file) {
+    return file.outcome != Outcome::Added ||
+           std::any_of(file.findings.begin(), file.findings.end(),
+                       [](const Finding& finding) { return finding.kind != "no-artwork"; });
+}
+
 }  // namespace
 
 std::optional<ToldText> AddReportText(const AddReport& report) {
+    if (std::none_of(report.files.begin(), report.files.end(), WorthTelling)) {
+        return std::nullopt;
+    }
     std::vector<std::string> lines;
     for (const AddedFile& file : report.files) {
         if (file.outcome != Outcome::Added || !file.findings.empty()) {
             AddLines(file, lines);
         }
-    }
-    if (lines.empty()) {
-        return std::nullopt;
     }
     const std::size_t all = report.files.size();
     const std::size_t added = Count(report, Outcome::Added);

@@ -14,8 +14,8 @@ struct ToldText {
 };
 
 // What the user is told of an add: every file refused, skipped or left out, and every package
-// added with the check's warnings, with why. None when each file was plainly added: the new rows
-// show that.
+// added with the check's warnings, with why. None when each file was added with no warning but
+// a missing picture: the new rows show that.
 std::optional<ToldText> AddReportText(const AddReport& report);
 
 // The headline over the file error that stopped an add.

@@ -32,6 +32,7 @@
 #include "QuestionBox.h"
 #include "ResourceIds.h"
 #include "dialogkit/DialogBuilder.h"
+#include "zip/LibarchiveZip.h"
 
 namespace gh::qt {
 
@@ -100,6 +101,7 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
         gameFolder, static_cast<IDialogHost&>(*this),
         DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
                        *m_pAvailableCan, *m_pInstalledCan});
+    m_dialog->OpenZipsWith(OpenZipWithLibarchive());
 
     ConnectControls();
     ApplyTabOrder();
