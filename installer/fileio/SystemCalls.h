@@ -41,6 +41,10 @@ struct CallTable {
     int (*rename)(const std::filesystem::path& from, const std::filesystem::path& to);
     int (*remove)(const std::filesystem::path& path);
     int (*makeDirectory)(const std::filesystem::path& path);
+    // Gives an existing file a second name (a hard link); `to` must not exist.
+    int (*link)(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Makes an existing file's bytes durable, by its name.
+    int (*syncFile)(const std::filesystem::path& path);
     // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
     std::int64_t (*now)();
 #ifndef _WIN32
@@ -76,6 +80,12 @@ inline int Remove(const std::filesystem::path& path) {
 }
 inline int MakeDirectory(const std::filesystem::path& path) {
     return calls.makeDirectory(path);
+}
+inline int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return calls.link(from, to);
+}
+inline int SyncFile(const std::filesystem::path& path) {
+    return calls.syncFile(path);
 }
 inline std::int64_t Now() {
     return calls.now();

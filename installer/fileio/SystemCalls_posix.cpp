@@ -135,6 +135,21 @@ int MakeDirectory(const std::filesystem::path& path) {
     return ::mkdir(path.c_str(), 0777) == 0 ? 0 : -errno;
 }
 
+int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
+}
+
+int SyncFile(const std::filesystem::path& path) {
+    // Read-only is enough for fsync, and works on a file we may not write.
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) {
+        return -errno;
+    }
+    const int rc = ::fsync(handle) == 0 ? 0 : -errno;
+    ::close(handle);
+    return rc;
+}
+
 }  // namespace native
 
 bool IsRegularFile(const std::filesystem::path& path) {
@@ -222,6 +237,8 @@ constinit CallTable calls{
     .rename = native::Rename,
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
+    .link = native::Link,
+    .syncFile = native::SyncFile,
     .now = native::Now,
     .stampOf = native::StampOf,
 };

@@ -9,6 +9,7 @@
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
 #include "roster/RosterFormat.h"
+#include "roster/RosterHistory.h"
 
 namespace gh {
 
@@ -191,7 +192,7 @@ std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRange(std::size_t 
     return taken;
 }
 
-void CRoster::Save(WhenChanged whenChanged) {
+void CRoster::Save(WhenChanged whenChanged, History history) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
@@ -203,6 +204,8 @@ void CRoster::Save(WhenChanged whenChanged) {
         file.Write(piece);
         written.Add(piece);
     });
+    // Whether the roster on the disk is known to hold the very bytes about to replace it.
+    bool replacesSame = false;
     if (whenChanged == WhenChanged::Refuse) {
         // Looked at once the new roster is on the disk, the slow part of a save, just before it
         // takes the name: another program's change can slip in only during the rename itself.
@@ -213,6 +216,16 @@ void CRoster::Save(WhenChanged whenChanged) {
                             "another program changed it since it was loaded; saving would lose "
                             "that change");
         }
+        replacesSame = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
+                       rosterStamp_.hash == written.Value();
+    }
+    // Kept durably before the new roster takes its name, so that a crash in between leaves it in
+    // one place or the other. Saving the same bytes again keeps nothing: the history would fill
+    // with copies and push out the rosters that differ.
+    RosterHistory kept(folder_);
+    if (history == History::Keep && !replacesSame) {
+        file.Sync();
+        kept.Keep();
     }
     try {
         file.Commit();
@@ -230,6 +243,9 @@ void CRoster::Save(WhenChanged whenChanged) {
         throw;
     }
     rosterStamp_ = StampWritten(folder_, kRosterPath, written);
+    if (history == History::Keep) {
+        kept.Rotate();
+    }
 }
 
 bool CRoster::ChangedOnDisk() const {

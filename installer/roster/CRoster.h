@@ -60,8 +60,14 @@ class CRoster {
     // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
+    // The roster it replaces is kept in the history (RosterHistory) first, unless it holds the
+    // very bytes saved; a roster that cannot be kept fails the save. Once the new roster is in,
+    // the oldest kept ones beyond the history's size go: a failure there (FileError) comes after
+    // the save itself succeeded.
     enum class WhenChanged { Refuse, Replace };
-    void Save(WhenChanged whenChanged = WhenChanged::Refuse);
+    // Skip: only to measure what keeping costs, or to look at the replacement alone.
+    enum class History { Keep, Skip };
+    void Save(WhenChanged whenChanged = WhenChanged::Refuse, History history = History::Keep);
     // Whether "data\opponent.txt" holds other bytes than were loaded or last saved (or is gone).
     // Throws FileError when it cannot be read.
     bool ChangedOnDisk() const;

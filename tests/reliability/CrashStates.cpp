@@ -22,6 +22,8 @@ using faults::Op;
 //    Entry changes since the directory's last sync may each be lost or kept, in any combination.
 // 3. A rename moves one file from one name to another at once, never leaving both or neither.
 // 4. What lies in a directory whose own creation was lost is lost with it.
+// 5. A link is an entry change of the new name's directory: the file's bytes are the ones it
+//    shares with its other names, lost or kept as theirs are.
 // Nothing else is assumed: no ordering between files, between directories, or between a file's
 // bytes and its name.
 
@@ -32,7 +34,7 @@ struct Inode {
 
 struct EntryChange {
     Op op;
-    std::string path;  // created, removed or made; a rename's source
+    std::string path;  // created, removed, made or linked; a rename's source
     std::string to;    // a rename's target
     int inode = -1;
     std::size_t order = 0;  // place in the record
@@ -58,6 +60,9 @@ struct Namespace {
             }
             case Op::Remove:
                 files.erase(change.path);
+                break;
+            case Op::Link:
+                files[change.path] = change.inode;
                 break;
             case Op::MakeDirectory:
                 directories.insert(change.path);
@@ -232,6 +237,9 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             case Op::Remove:
             case Op::MakeDirectory:
                 change = EntryChange{op.op, path, {}, inodeOf(path)};
+                break;
+            case Op::Link:
+                change = EntryChange{op.op, relative(op.to), {}, inodeOf(path)};
                 break;
             case Op::SyncDirectory: {
                 const std::string directory = path == "." ? std::string() : path;
