@@ -27,7 +27,7 @@ std::string Files(std::size_t count) {
 const char* OutcomeName(const AddedFile& file) {
     switch (file.outcome) {
         case Outcome::Added:
-            return "Added with warnings";
+            return file.findings.empty() ? "Added" : "Added with warnings";
         case Outcome::Skipped:
             return "Skipped";
         case Outcome::Refused:
@@ -40,10 +40,11 @@ const char* OutcomeName(const AddedFile& file) {
 
 void AddLines(const AddedFile& file, std::vector<std::string>& lines) {
     std::string line = std::string(OutcomeName(file)) + ": " + file.source;
+    if (file.outcome == Outcome::Added && !file.gamePath.empty()) {
+        line += " as " + Windows1252ToUtf8(file.gamePath);
+    }
     if (!file.reason.empty()) {
         line += ": " + file.reason;
-    } else if (file.outcome == Outcome::Added && !file.gamePath.empty()) {
-        line += " as " + Windows1252ToUtf8(file.gamePath);
     }
     lines.push_back(line + ".");
     for (const Finding& finding : file.findings) {
@@ -57,7 +58,7 @@ void AddLines(const AddedFile& file, std::vector<std::string>& lines) {
 // A car added without artwork is common and shows as a car without a picture: that alone is
 // no reason for a box.
 bool WorthTelling(const AddedFile& file) {
-    return file.outcome != Outcome::Added ||
+    return file.outcome != Outcome::Added || !file.reason.empty() ||
            std::any_of(file.findings.begin(), file.findings.end(),
                        [](const Finding& finding) { return finding.kind != "no-artwork"; });
 }
@@ -70,7 +71,7 @@ std::optional<ToldText> AddReportText(const AddReport& report) {
     }
     std::vector<std::string> lines;
     for (const AddedFile& file : report.files) {
-        if (file.outcome != Outcome::Added || !file.findings.empty()) {
+        if (file.outcome != Outcome::Added || !file.reason.empty() || !file.findings.empty()) {
             AddLines(file, lines);
         }
     }
@@ -85,8 +86,7 @@ std::optional<ToldText> AddReportText(const AddReport& report) {
         headline = std::to_string(added) + " of " + Files(all) + (added == 1 ? " was" : " were") +
                    " added.";
     } else {
-        headline = all == 1 ? "The file was added, with warnings."
-                            : "The files were added, some with warnings.";
+        headline = all == 1 ? "The file was added." : "All " + Files(all) + " were added.";
     }
     ToldText told{headline, ""};
     const std::size_t shown = std::min(lines.size(), kMostLines);
