@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -59,8 +60,9 @@ std::vector<std::filesystem::path> DroppedFiles(const QMimeData* data) {
         if (!url.isLocalFile()) {
             return {};
         }
-        const QByteArray local = url.toLocalFile().toUtf8();
-        files.emplace_back(std::u8string(local.begin(), local.end()));
+        // The name's bytes as the file system holds them.
+        const QByteArray local = QFile::encodeName(url.toLocalFile());
+        files.emplace_back(std::string(local.constData(), static_cast<std::size_t>(local.size())));
     }
     return files;
 }

@@ -219,7 +219,7 @@ void CInstallerDlg::OnShowWindow(bool show) {
 
 void CInstallerDlg::OnDropFiles(HDROP drop) {
     const std::vector<std::filesystem::path> files = TakeDroppedFiles(drop);
-    // Behind a box of our own (a question, the kept rosters' window) a drop waits for no one.
+    // A box of ours is up (the dialog disabled): the drop waits for no answer and is let go.
     if (!IsWindowEnabled(m_hWnd)) {
         return;
     }

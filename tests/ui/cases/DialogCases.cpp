@@ -276,9 +276,9 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
     if (want.told.empty()) {
         check(told.empty(), "a box told: " + allTold);
     }
-    for (const std::string& part : want.told) {
-        check(allTold.find(part) != std::string::npos,
-              "no box told \"" + part + "\"; told: " + allTold);
+    for (const std::string& text : want.told) {
+        check(allTold.find(text) != std::string::npos,
+              "no box told \"" + text + "\"; told: " + allTold);
     }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);
