@@ -209,7 +209,7 @@ class Adder {
             }
             const std::uint64_t left = totalLimit - unpacked;
             const std::uint64_t limit = std::min(kAddedFileLimit, left);
-            const std::string tooLarge = limit == kAddedFileLimit
+            const std::string tooLarge = limit == kAddedFileLimit || header.size > kAddedFileLimit
                                              ? "it unpacks to more than " + MiB(kAddedFileLimit)
                                              : tooMuch;
             if (header.size > limit) {
