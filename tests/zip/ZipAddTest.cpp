@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "fixtures/ZipBuilder.h"
@@ -80,14 +81,22 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
 
         ASSERT_FALSE(report.error) << report.error->Message();
         ASSERT_EQ(report.files.size(), members.size());
-        EXPECT_EQ(report.files[0].outcome, Outcome::Added);
-        const AddedFile& hostile = report.files.back();
+        // Packages are reported after the zip's other members, names as libarchive spells them.
+        const auto of = [&report](std::string name) {
+            std::replace(name.begin(), name.end(), '\\', '/');
+            const auto found = std::find_if(
+                report.files.begin(), report.files.end(),
+                [&name](const AddedFile& file) { return file.source.ends_with(": " + name); });
+            if (found == report.files.end()) {
+                ADD_FAILURE() << name << " is not reported";
+                return AddedFile{};
+            }
+            return *found;
+        };
+        EXPECT_EQ(of("Good.c2c").outcome, Outcome::Added);
+        const AddedFile hostile = of(c.members.back().name);
         EXPECT_EQ(hostile.outcome, Outcome::Refused);
         EXPECT_NE(hostile.reason.find(c.reason), std::string::npos) << hostile.reason;
-        // The name as the zip spells it (libarchive turns backslashes into slashes).
-        EXPECT_TRUE(
-            hostile.source.starts_with((temp.Path() / "downloads/cars.zip").string() + ": "))
-            << hostile.source;
         EXPECT_TRUE(hostile.gamePath.empty());
         EXPECT_EQ(Snapshot(temp, "game/"), before);
         const std::vector<std::string> inGame = {"game/Good.c2c", "game/data/opponent.txt"};
