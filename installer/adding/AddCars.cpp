@@ -136,6 +136,7 @@ class Adder {
             }
             if (HoldsBytes(folder_, name, bytes)) {
                 added.outcome = Outcome::Skipped;
+                added.findings.clear();
                 added.gamePath = name;
                 added.reason = "the game folder holds this package already";
                 break;
@@ -181,6 +182,9 @@ class Adder {
                       " times its own size, as a zip bomb does";
         std::uint64_t unpacked = 0;
         std::unordered_set<std::string> names;
+        // Added once the artwork is in, so that the check finds the artwork a package names.
+        std::vector<std::pair<std::string, ZipMemberKind>> packages;
+        std::vector<std::string> packageBytes;
 
         std::unique_ptr<IArchiveMembers> zip = options_.openArchive(path);
         IArchiveMembers::Member header;
@@ -209,7 +213,7 @@ class Adder {
             }
             const std::uint64_t left = totalLimit - unpacked;
             const std::uint64_t limit = std::min(kAddedFileLimit, left);
-            const std::string tooLarge = limit == kAddedFileLimit
+            const std::string tooLarge = limit == kAddedFileLimit || header.size > kAddedFileLimit
                                              ? "it unpacks to more than " + MiB(kAddedFileLimit)
                                              : tooMuch;
             if (header.size > limit) {
@@ -233,10 +237,15 @@ class Adder {
             }
             unpacked += bytes.size();
             if (member.kind == Kind::Package) {
-                AddPackage(std::move(memberSource), member.baseName, bytes);
+                packages.emplace_back(std::move(memberSource), member);
+                packageBytes.push_back(std::move(bytes));
             } else {
                 AddArtwork(std::move(memberSource), member, bytes);
             }
+        }
+        zip.reset();
+        for (std::size_t i = 0; i < packages.size(); ++i) {
+            AddPackage(std::move(packages[i].first), packages[i].second.baseName, packageBytes[i]);
         }
     }
 

@@ -23,5 +23,7 @@ void RegisterArchiveCommands(CLI::App& app, CommandContext& context);
 void RegisterPrepareCommand(CLI::App& app, CommandContext& context);
 void RegisterCheckCommand(CLI::App& app, CommandContext& context);
 void RegisterRestoreCommand(CLI::App& app, CommandContext& context);
+// Adding downloaded cars.
+void RegisterAddCommand(CLI::App& app, CommandContext& context);
 
 }  // namespace gh::cli

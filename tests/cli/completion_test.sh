@@ -58,6 +58,10 @@ expect "gearhoard-cli -C demo move 3 " up down
 expect "gearhoard-cli -C demo parse --r" --roster
 expect "gearhoard-cli --v" --version
 expect "gearhoard-cli -C de" demo
+# add: downloads from the current folder, packages and zips only.
+mkdir -p downloads && touch downloads/Kestrel.c2c downloads/cars.zip downloads/notes.txt
+expect "gearhoard-cli -C demo add downloads/" downloads/Kestrel.c2c downloads/cars.zip
+expect "gearhoard-cli -C demo add --r" --replace
 
 if ((failures > 0)); then
     exit 1
