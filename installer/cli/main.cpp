@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     RegisterPrepareCommand(app, context);
     RegisterCheckCommand(app, context);
     RegisterRestoreCommand(app, context);
+    RegisterHistoryCommands(app, context);
+    RegisterCarListCommands(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());
