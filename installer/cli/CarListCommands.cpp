@@ -100,7 +100,10 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
     }
 
     if (append) {
-        session.Editor().Install(rows);
+        // One by one: an edit of many rows takes each row once, and a list may name a car twice.
+        for (const std::size_t row : rows) {
+            session.Editor().Install(row);
+        }
     } else {
         // Nothing is exported for the cars that leave: the save keeps the roster it replaces.
         OpponentList entries;
