@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     RegisterRestoreCommand(app, context);
     // Adding downloaded cars.
     RegisterAddCommand(app, context);
+    RegisterHistoryCommands(app, context);
+    RegisterCarListCommands(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());

@@ -10,8 +10,12 @@ namespace gh {
 
 OpponentList ReadRosterFile(const GameFolder& folder, std::string_view gamePath,
                             const PreviewLookup& previewLookup) {
-    OpponentList entries;
     InputFile file = folder.Open(gamePath);
+    return ReadRosterFile(file, previewLookup);
+}
+
+OpponentList ReadRosterFile(InputFile& file, const PreviewLookup& previewLookup) {
+    OpponentList entries;
     SkipCountLine(file);
     std::uint64_t start = file.Tell();
     while (auto entry = ParseOpponent(file, previewLookup)) {
@@ -19,7 +23,7 @@ OpponentList ReadRosterFile(const GameFolder& folder, std::string_view gamePath,
         start = file.Tell();
     }
     if (const std::optional<RosterCut> cut = FindCut(file, start, entries.size())) {
-        throw CutRosterError(*cut, std::string(gamePath));
+        throw CutRosterError(*cut, file.Name());
     }
     return entries;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fileio/GameFolder.h"
+#include "fileio/InputFile.h"
 #include "roster/COpponent.h"
 
 namespace gh {
@@ -12,5 +13,7 @@ namespace gh {
 // inside an entry: such a roster would lose opponents.
 OpponentList ReadRosterFile(const GameFolder& folder, std::string_view gamePath,
                             const PreviewLookup& previewLookup = {});
+// The same of a file opened already (one outside the game folder); errors name it as it does.
+OpponentList ReadRosterFile(InputFile& file, const PreviewLookup& previewLookup = {});
 
 }  // namespace gh

@@ -28,10 +28,12 @@ RowsToShow RosterEditor::PutEarlierRoster(std::string_view id) {
                         "no kept roster has that ID");
     }
     // Read whole before the list changes, so a roster that cannot be read changes nothing.
-    OpponentList entries = ReadRosterFile(
+    return PutInstalledList(ReadRosterFile(
         folder_, roster->gamePath,
-        [this](const std::string& baseName) { return previews_.GetPreviewIndex(baseName); });
+        [this](const std::string& baseName) { return previews_.GetPreviewIndex(baseName); }));
+}
 
+RowsToShow RosterEditor::PutInstalledList(OpponentList entries) {
     // All out, from the last row, then all in: undone, the puts leave in one go and the takes
     // come back each at the end of the list; made again, the same the other way.
     const std::size_t before = roster_.Installed().size();
