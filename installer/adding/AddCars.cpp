@@ -94,7 +94,64 @@ class Adder {
         }
     }
 
+    // Puts the packages written since the last commit in place, durably, all at once.
+    void CommitWritten() {
+        std::vector<AtomicOutputFile*> files;
+        for (const Written& file : written_) {
+            files.push_back(file.file.get());
+        }
+        std::size_t placed = 0;
+        try {
+            AtomicOutputFile::CommitAll(files, [this, &placed](std::size_t i) {
+                report_.packages.push_back(written_[i].name);
+                placed = i + 1;
+            });
+        } catch (const FileError&) {
+            // The packages not put in place were not added after all.
+            for (std::size_t i = written_.size(); i-- > placed;) {
+                report_.files.erase(report_.files.begin() +
+                                    static_cast<std::ptrdiff_t>(written_[i].reportRow));
+            }
+            written_.clear();
+            throw;
+        }
+        written_.clear();
+        writtenBytes_ = 0;
+    }
+
   private:
+    // A package written beside its name, waiting to be committed with others.
+    struct Written {
+        std::unique_ptr<AtomicOutputFile> file;
+        std::string name;
+        std::string bytes;
+        std::size_t reportRow;
+    };
+
+    // One sync of each file and one of the folder for many packages, instead of a folder sync
+    // each; the batch is bounded so that neither open files nor memory pile up.
+    static constexpr std::size_t kBatchFiles = 64;
+    static constexpr std::size_t kBatchBytes = 16u << 20;
+
+    const Written* Waiting(const std::string& name) const {
+        for (const Written& file : written_) {
+            if (EqualsIgnoringCase(file.name, name)) {
+                return &file;
+            }
+        }
+        return nullptr;
+    }
+
+    // Writes the package to be reported next beside its name; it is in place once committed.
+    void WriteBeside(const std::string& name, const std::string& bytes) {
+        Written file{std::unique_ptr<AtomicOutputFile>(new AtomicOutputFile(folder_.Replace(name))),
+                     name, bytes, report_.files.size()};
+        file.file->Write(bytes);
+        file.file->FinishWriting();
+        writtenBytes_ += bytes.size();
+        written_.push_back(std::move(file));
+    }
+
     void Refuse(std::string source, std::string reason) {
         report_.files.push_back({Outcome::Refused, std::move(source), {}, std::move(reason), {}});
     }
@@ -123,18 +180,22 @@ class Adder {
         }
         for (long n = 1;; ++n) {
             const std::string name = n == 1 && fits ? fileName : PackageFileName(stem, n);
-            if (!folder_.Exists(name)) {
-                WriteDurably(folder_, name, bytes);
+            const Written* waiting = Waiting(name);
+            if (!waiting && !folder_.Exists(name)) {
                 added.gamePath = name;
                 if (!fits) {
                     added.reason = "its name cannot be a file name of the game on every system";
                 } else if (n > 1) {
                     added.reason = "another package has its name";
                 }
-                report_.packages.push_back(name);
-                break;
+                WriteBeside(name, bytes);
+                report_.files.push_back(std::move(added));
+                if (written_.size() >= kBatchFiles || writtenBytes_ >= kBatchBytes) {
+                    CommitWritten();
+                }
+                return;
             }
-            if (HoldsBytes(folder_, name, bytes)) {
+            if (waiting ? waiting->bytes == bytes : HoldsBytes(folder_, name, bytes)) {
                 added.outcome = Outcome::Skipped;
                 added.findings.clear();
                 added.gamePath = name;
@@ -253,6 +314,8 @@ class Adder {
     const AddOptions& options_;
     const PreviewLookup& lookup_;
     AddReport& report_;
+    std::vector<Written> written_;
+    std::size_t writtenBytes_ = 0;
 };
 
 }  // namespace
@@ -270,8 +333,14 @@ AddReport AddCars(const GameFolder& folder, const std::vector<std::filesystem::p
         for (const std::filesystem::path& file : files) {
             adder.AddFile(file);
         }
+        adder.CommitWritten();
     } catch (const FileError& error) {
         report.error = error;
+        // What was written before the error is added all the same.
+        try {
+            adder.CommitWritten();
+        } catch (const FileError&) {
+        }
     }
     return report;
 }

@@ -38,7 +38,7 @@ struct AddedFile {
 };
 
 // What an add did, in the order of the files given. It stops at the first file error; what was
-// added before it stays, each file durable before the next was begun.
+// added before it stays, and is durable.
 struct AddReport {
     std::vector<AddedFile> files;
     std::vector<std::string> packages;  // the car packages written, as game file names
@@ -54,8 +54,10 @@ inline constexpr std::uint64_t kZipUnpackLimit = 256ull << 20;
 inline constexpr std::uint64_t kZipRatioLimit = 200;
 inline constexpr std::uint64_t kZipRatioFloor = 16ull << 20;
 
-// Adds car packages ("*.c2c") and zips of them to the game folder, in the order given, each file
-// durable before the next is begun; never replaces a package. A file error ends the add, in
+// Adds car packages ("*.c2c") and zips of them to the game folder, in the order given; never
+// replaces a package. Artwork is written durably file by file; packages in batches, each synced
+// and then all renamed and their folder synced once, so that many packages do not cost a folder
+// sync each. Everything reported added is durable when it returns. A file error ends the add, in
 // AddReport::error. `previewLookup` is the check's (see RosterCheck).
 AddReport AddCars(const GameFolder& folder, const std::vector<std::filesystem::path>& files,
                   const AddOptions& options, const PreviewLookup& previewLookup = {});

@@ -77,6 +77,7 @@ TEST(AddCarsTest, PackagesGoInUnderAFreeNameOrAreSkippedOrRefused) {
          Outcome::Added,
          "newcar01.c2c",
          "file-name-mismatch"},
+#ifndef _WIN32  // names Windows itself refuses to create
         {"a device name is mended", {}, "CON.c2c", CarText("CON"), Outcome::Added, "_CON.C2C", ""},
         {"characters Windows refuses are mended",
          {},
@@ -92,6 +93,7 @@ TEST(AddCarsTest, PackagesGoInUnderAFreeNameOrAreSkippedOrRefused) {
          Outcome::Added,
          "Kestrel.C2C",
          ""},
+#endif
         {"neither a package nor a zip", {}, "Kestrel.txt", kestrel, Outcome::Refused, "", ""},
         {"a zip where nothing reads zips", {}, "Cars.zip", "PK", Outcome::Refused, "", ""},
     };

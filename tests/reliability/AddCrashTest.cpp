@@ -7,6 +7,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CrashStates.h"
@@ -24,9 +25,8 @@ using testing::FolderState;
 
 struct AddPath {
     const char* name;
-    FolderState game;      // before
-    std::string download;  // file name
-    std::string bytes;
+    FolderState game;                                            // before
+    std::vector<std::pair<std::string, std::string>> downloads;  // name, bytes
 };
 
 std::size_t BrokenStates(const AddPath& path) {
@@ -34,13 +34,16 @@ std::size_t BrokenStates(const AddPath& path) {
     const fs::path game = temp.Path() / "game";
     fs::create_directories(game);
     testing::Materialise(path.game, game);
-    temp.Write("downloads/" + path.download, path.bytes);
+    std::vector<fs::path> given;
+    for (const auto& [name, bytes] : path.downloads) {
+        temp.Write("downloads/" + name, bytes);
+        given.push_back(temp.Path() / "downloads" / name);
+    }
     const FolderState before = testing::ReadFolder(game);
 
     AddOptions options{OpenZipWithLibarchive(), [](std::string_view) { return true; }};
     faults::StartRecording();
-    const AddReport report =
-        AddCars(GameFolder(game), {temp.Path() / "downloads" / path.download}, options);
+    const AddReport report = AddCars(GameFolder(game), given, options);
     faults::StopRecording();
     EXPECT_FALSE(report.error);
     const std::vector<faults::Operation> record = faults::Recorded();
@@ -89,12 +92,18 @@ TEST(CrashStates, AddingLeavesEveryPackageAndArtworkWholeOrAbsent) {
                                {"data/intrface/carimage/IMGOldCI.TWT", "old artwork"}},
                               {"data", "data/intrface", "data/intrface/carimage"}};
     const std::vector<AddPath> paths = {
-        {"add a package", game, "Kestrel.c2c", testing::CarText("Kestrel")},
-        {"add a zip with artwork", game, "cars.zip",
-         fixtures::BuildZip({{"Kestrel/Kestrel.c2c", testing::CarText("Kestrel")},
-                             {"Kestrel/IMGKesCI.TWT", "new artwork"},
-                             {"IMGOldCI.TWT", "replacing artwork"},
-                             {"IMGOspCI/PIX16/IMGOspA.PIX", "tile"}})},
+        {"add a package", game, {{"Kestrel.c2c", testing::CarText("Kestrel")}}},
+        {"add three packages",
+         game,
+         {{"Kestrel.c2c", testing::CarText("Kestrel")},
+          {"Osprey.c2c", testing::CarText("Osprey")},
+          {"Falcon.c2c", testing::CarText("Falcon")}}},
+        {"add a zip with artwork",
+         game,
+         {{"cars.zip", fixtures::BuildZip({{"Kestrel/Kestrel.c2c", testing::CarText("Kestrel")},
+                                           {"Kestrel/IMGKesCI.TWT", "new artwork"},
+                                           {"IMGOldCI.TWT", "replacing artwork"},
+                                           {"IMGOspCI/PIX16/IMGOspA.PIX", "tile"}})}}},
     };
     std::size_t broken = 0;
     for (const AddPath& path : paths) {

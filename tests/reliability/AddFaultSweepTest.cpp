@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FaultSweep.h"
@@ -31,10 +32,10 @@ const std::vector<Op> kReplace = {Op::Create, Op::Write,  Op::Sync,
 
 struct AddCase {
     const char* what;
-    std::string given;                          // file name in the downloads
-    testing::MemoryArchive::Members members;    // for a zip
-    std::map<std::string, std::string> before;  // in the game folder
-    std::map<std::string, std::string> after;   // what the add writes, by native path
+    std::vector<std::pair<std::string, std::string>> given;  // downloads: name, bytes
+    testing::MemoryArchive::Members members;                 // for a zip
+    std::map<std::string, std::string> before;               // in the game folder
+    std::map<std::string, std::string> after;                // what the add writes, by native path
     std::vector<Op> steps;
 };
 
@@ -45,18 +46,28 @@ std::vector<Op> Then(std::vector<Op> steps, const std::vector<Op>& more) {
 
 std::vector<AddCase> Cases() {
     const std::string kestrel = testing::CarText("Kestrel");
+    const std::string osprey = testing::CarText("Osprey");
+    const std::string falcon = testing::CarText("Falcon");
     // Only the folders not there yet are made, each durable in its parent.
     const std::vector<Op> twoFolders = {Op::MakeDirectory, Op::SyncDirectory, Op::MakeDirectory,
                                         Op::SyncDirectory};
     return {
         {"add a package beside one of its name",
-         "Kestrel.c2c",
+         {{"Kestrel.c2c", kestrel}},
          {},
          {{"kestrel.C2C", testing::CarText("Other")}},
          {{"Kestrel (2).C2C", kestrel}},
          kReplace},
+        {"add three packages, committed together",
+         {{"Kestrel.c2c", kestrel}, {"Osprey.c2c", osprey}, {"Falcon.c2c", falcon}},
+         {},
+         {},
+         {{"Kestrel.c2c", kestrel}, {"Osprey.c2c", osprey}, {"Falcon.c2c", falcon}},
+         {Op::Create, Op::Write, Op::Create, Op::Write, Op::Create, Op::Write, Op::Sync, Op::Close,
+          Op::Sync, Op::Close, Op::Sync, Op::Close, Op::Rename, Op::Rename, Op::Rename,
+          Op::SyncDirectory}},
         {"add a zip with artwork",
-         "cars.zip",
+         {{"cars.zip", "zip"}},
          {{"Kestrel.c2c", kestrel},
           {"IMGKesCI.TWT", "new archive"},
           {"IMGOldCI.TWT", "replacing archive"},
@@ -76,13 +87,17 @@ TEST(FaultSweep, AddingLeavesEachFileWholeOrAsItWas) {
         for (int error : kErrors) {
             std::optional<NestedGame> game;
             testing::TempFolder downloads;
-            downloads.Write(c.given, c.members.empty() ? testing::CarText("Kestrel") : "zip");
+            std::vector<std::filesystem::path> given;
+            for (const auto& [name, bytes] : c.given) {
+                downloads.Write(name, bytes);
+                given.push_back(downloads.Path() / name);
+            }
+            AddReport report;
             AddOptions options;
             options.openArchive = testing::MemoryArchiveOpener(c.members);
             options.replaceArtwork = [](std::string_view) { return true; };
             const auto add = [&] {
-                const AddReport report =
-                    AddCars(game->Folder(), {downloads.Path() / c.given}, options);
+                report = AddCars(game->Folder(), given, options);
                 if (report.error) {
                     throw *report.error;
                 }
@@ -115,6 +130,14 @@ TEST(FaultSweep, AddingLeavesEachFileWholeOrAsItWas) {
                     for (const auto& [file, bytes] : c.before) {
                         if (c.after.count(file) == 0) {
                             EXPECT_EQ(game->Read(file), bytes);
+                        }
+                    }
+                    // The packages reported added are there, and no other.
+                    for (const auto& [file, bytes] : c.after) {
+                        if (file.find('/') == std::string::npos && c.before.count(file) == 0) {
+                            const bool reported =
+                                std::count(report.packages.begin(), report.packages.end(), file);
+                            EXPECT_EQ(game->Exists(file), reported) << file;
                         }
                     }
                     EXPECT_EQ(testing::TemporaryFiles(game->Files()), Strings{});
