@@ -180,28 +180,33 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
         file.Write(piece);
         written.Add(piece);
     });
-    // Whether the roster on the disk is known to hold the very bytes about to replace it.
-    bool replacesSame = false;
-    if (whenChanged == WhenChanged::Refuse) {
-        // Looked at once the new roster is on the disk, the slow part of a save, just before it
-        // takes the name: another program's change can slip in only during the rename itself.
-        // A refusal removes the new roster again.
+    // Kept before the new roster takes its name, so that a crash in between leaves the old one in
+    // one place or the other; named before the new roster is synced, so that the system may write
+    // both out at once. Saving the very bytes loaded keeps nothing: the history would fill with
+    // copies and push out the rosters that differ. (Only the check below makes sure the disk
+    // still holds what was loaded: a save that replaces whatever is there keeps it.)
+    RosterHistory kept(folder_);
+    const bool sameAsLoaded = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
+                              rosterStamp_.hash == written.Value();
+    const bool keep =
+        history == History::Keep && !(whenChanged == WhenChanged::Refuse && sameAsLoaded);
+    try {
+        if (keep) {
+            kept.KeepUnsynced();
+        }
         file.Sync();
-        if (ChangedOnDisk()) {
+        kept.FinishKeeping();
+        if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
+            // Looked at once the new roster is on the disk, the slow part of a save, just before
+            // it takes the name: another program's change can slip in only during the rename
+            // itself. A refusal removes the new roster again.
             throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                             "another program changed it since it was loaded; saving would lose "
                             "that change");
         }
-        replacesSame = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
-                       rosterStamp_.hash == written.Value();
-    }
-    // Kept durably before the new roster takes its name, so that a crash in between leaves it in
-    // one place or the other. Saving the same bytes again keeps nothing: the history would fill
-    // with copies and push out the rosters that differ.
-    RosterHistory kept(folder_);
-    if (history == History::Keep && !replacesSame) {
-        file.Sync();
-        kept.Keep();
+    } catch (const FileError&) {
+        kept.Forget();
+        throw;
     }
     try {
         file.Commit();

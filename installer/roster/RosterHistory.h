@@ -35,11 +35,20 @@ class RosterHistory {
     // Keeps "data\opponent.txt" as it is on the disk now, durably; none when there is no
     // roster. Throws FileError, leaving the history as it was.
     std::optional<EarlierRoster> Keep();
+    // Keep() in two steps, for a save that syncs its new roster in between, so that the system
+    // may write both out at once: KeepUnsynced() names the roster as kept, FinishKeeping() makes
+    // that durable (both throw FileError, leaving the history as it was), and Forget() takes it
+    // back when the save goes no further.
+    std::optional<EarlierRoster> KeepUnsynced();
+    void FinishKeeping();
+    void Forget() noexcept;
     // Removes all but the newest kHistoryKept. Throws FileError.
     void Rotate();
 
   private:
     const GameFolder& folder_;
+    std::optional<EarlierRoster> unfinished_;  // named, not yet known to be on the disk
+    bool needsSync_ = false;
 };
 
 }  // namespace gh

@@ -46,14 +46,16 @@ TEST(HistoryFaultSweep, ASaveKeepsTheReplacedRosterBeforeItAndLosesNoKeptOne) {
         std::vector<Op> operations;
     };
     const Case cases[] = {
+        // The roster gets its kept name before the new one is synced, and that name is synced
+        // after it, so that the system may write both out at once.
         {"first kept roster",
          0,
-         {Op::Create, Op::Write, Op::Sync, Op::Close, Op::MakeDirectory, Op::SyncDirectory,
-          Op::Link, Op::Sync, Op::SyncDirectory, Op::Rename, Op::SyncDirectory}},
+         {Op::Create, Op::MakeDirectory, Op::SyncDirectory, Op::Link, Op::Write, Op::Sync,
+          Op::Close, Op::Sync, Op::SyncDirectory, Op::Rename, Op::SyncDirectory}},
         {"a full history",
          kHistoryKept,
-         {Op::Create, Op::Write, Op::Sync, Op::Close, Op::Link, Op::Sync, Op::SyncDirectory,
-          Op::Rename, Op::SyncDirectory, Op::Remove, Op::SyncDirectory}},
+         {Op::Create, Op::Link, Op::Write, Op::Sync, Op::Close, Op::Sync, Op::SyncDirectory,
+          Op::Rename, Op::SyncDirectory, Op::Remove}},
     };
     for (const Case& c : cases) {
         for (int error : {EIO, ENOSPC, EACCES}) {
@@ -134,15 +136,15 @@ TEST(HistoryFaultSweep, WhereTheFileSystemCannotLinkTheReplacedRosterIsCopied) {
         RosterGame lists(game.Folder());
         lists.Load();
         lists.roster.TakeInstalled(0);
-        // The save's operations: create, write, sync, close, directory and its sync, then the link.
-        faults::Arm(7, error);
+        // The save's operations: create, the directory and its sync, then the link.
+        faults::Arm(4, error);
         faults::StartRecording();
         lists.roster.Save();
         faults::StopRecording();
         faults::Disarm();
         EXPECT_EQ(testing::Describe(testing::RecordedSteps()),
-                  "create, write, sync, close, mkdir, sync directory, create, write, sync, close, "
-                  "rename, sync directory, rename, sync directory");
+                  "create, mkdir, sync directory, create, write, sync, close, rename, sync "
+                  "directory, write, sync, close, rename, sync directory");
         const std::map<std::string, std::string> kept = Kept(game);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(kept.begin()->second, old);
