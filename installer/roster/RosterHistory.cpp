@@ -207,11 +207,14 @@ std::optional<EarlierRoster> RosterHistory::KeepUnsynced() {
 
 void RosterHistory::FinishKeeping() {
     if (unfinished_ && needsSync_) {
-        const std::string gamePath = unfinished_->gamePath;
-        unfinished_.reset();
-        SyncLinked(folder_, gamePath);
+        needsSync_ = false;
+        try {
+            SyncLinked(folder_, unfinished_->gamePath);
+        } catch (const FileError&) {
+            unfinished_.reset();  // removed again
+            throw;
+        }
     }
-    unfinished_.reset();
 }
 
 void RosterHistory::Forget() noexcept {

@@ -47,7 +47,7 @@ class RosterHistory {
 
   private:
     const GameFolder& folder_;
-    std::optional<EarlierRoster> unfinished_;  // named, not yet known to be on the disk
+    std::optional<EarlierRoster> unfinished_;  // kept by this save, which may not go on
     bool needsSync_ = false;
 };
 
