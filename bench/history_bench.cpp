@@ -42,11 +42,23 @@ std::vector<Comparison> RegisterKeep(const fs::path& w3, const fs::path& scratch
     RegisterPair(
         "save-keeping-history", [save] { return save(CRoster::History::Keep); },
         [save] { return save(CRoster::History::Skip); });
-    return {
-        {"save keeping the replaced roster in the history (a second name of it, synced; the "
-         "oldest of 30 removed) vs the same save keeping nothing, " +
-             std::to_string(roster.Installed().size()) + " opponents",
-         "save-keeping-history", 1.3}};
+    // The first save after a load cannot know who wrote the roster, nor whether it was synced: it
+    // syncs those bytes once more before they are only the history's.
+    const auto saveAfterLoad = [save](CRoster::History history) {
+        roster.LoadInstalled();
+        return save(history);
+    };
+    RegisterPair(
+        "first-save-keeping-history",
+        [saveAfterLoad] { return saveAfterLoad(CRoster::History::Keep); },
+        [saveAfterLoad] { return saveAfterLoad(CRoster::History::Skip); });
+    const std::string opponents = std::to_string(roster.Installed().size()) + " opponents";
+    return {{"save keeping the replaced roster in the history (a second name of it, the name "
+             "synced; the oldest of 30 removed) vs the same save keeping nothing, " +
+                 opponents,
+             "save-keeping-history", 1.3},
+            {"the same for the first save after a load (the replaced roster's bytes synced too)",
+             "first-save-keeping-history", 0}};
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ bool LinkOrCopyLater(const GameFolder& folder, std::string_view fromGamePath,
     return true;
 }
 
-void SyncLinked(const GameFolder& folder, std::string_view toGamePath) {
+void SyncLinked(const GameFolder& folder, std::string_view toGamePath, bool bytesOnDisk) {
     const std::filesystem::path to = folder.Resolve(toGamePath);
     // The bytes may have been written by a program that never synced them; the new name is only
     // on the disk once its folder is synced.
-    int rc = -sys::SyncFile(to);
+    int rc = bytesOnDisk ? 0 : -sys::SyncFile(to);
     if (rc == 0) {
         rc = -sys::SyncDirectory(to.parent_path());
     }

@@ -19,6 +19,8 @@ void LinkOrCopy(const GameFolder& folder, std::string_view fromGamePath,
 // `toGamePath`; a failed SyncLinked() removes the name again.
 bool LinkOrCopyLater(const GameFolder& folder, std::string_view fromGamePath,
                      std::string_view toGamePath);
-void SyncLinked(const GameFolder& folder, std::string_view toGamePath);
+// `bytesOnDisk`: the file's bytes are known to be synced already (this program wrote them), so
+// only the new name is.
+void SyncLinked(const GameFolder& folder, std::string_view toGamePath, bool bytesOnDisk = false);
 
 }  // namespace gh

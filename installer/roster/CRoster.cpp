@@ -43,6 +43,7 @@ void CRoster::LoadInstalled() {
         // Parsed from the very bytes that are stamped, so a save can tell any later change.
         StampedBytes roster = ReadStamped(folder_, kRosterPath);
         rosterStamp_ = roster.stamp;
+        rosterSynced_ = false;
         InputFile file = InputFile::FromBytes(std::move(roster.bytes), kRosterPath);
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
@@ -195,7 +196,9 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
             kept.KeepUnsynced();
         }
         file.Sync();
-        kept.FinishKeeping();
+        // Bytes we synced ourselves, if the disk still holds them (the check below refuses the
+        // save otherwise, and this keep is taken back).
+        kept.FinishKeeping(rosterSynced_ && whenChanged == WhenChanged::Refuse);
         if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
             // Looked at once the new roster is on the disk, the slow part of a save, just before
             // it takes the name: another program's change can slip in only during the rename
@@ -217,6 +220,7 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
             const FileStamp ours = StampWritten(folder_, kRosterPath, written);
             if (!StampFile(folder_, kRosterPath).HoldsOtherBytesThan(ours)) {
                 rosterStamp_ = ours;
+                rosterSynced_ = true;  // synced before the rename
             }
         } catch (const FileError&) {
             // The commit's own error is the one to report.
@@ -224,6 +228,7 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
         throw;
     }
     rosterStamp_ = StampWritten(folder_, kRosterPath, written);
+    rosterSynced_ = true;
     if (history == History::Keep) {
         kept.Rotate();
     }

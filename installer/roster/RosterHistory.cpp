@@ -205,11 +205,11 @@ std::optional<EarlierRoster> RosterHistory::KeepUnsynced() {
     }
 }
 
-void RosterHistory::FinishKeeping() {
+void RosterHistory::FinishKeeping(bool bytesOnDisk) {
     if (unfinished_ && needsSync_) {
         needsSync_ = false;
         try {
-            SyncLinked(folder_, unfinished_->gamePath);
+            SyncLinked(folder_, unfinished_->gamePath, bytesOnDisk);
         } catch (const FileError&) {
             unfinished_.reset();  // removed again
             throw;

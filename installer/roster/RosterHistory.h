@@ -39,8 +39,10 @@ class RosterHistory {
     // may write both out at once: KeepUnsynced() names the roster as kept, FinishKeeping() makes
     // that durable (both throw FileError, leaving the history as it was), and Forget() takes it
     // back when the save goes no further.
+    // `bytesOnDisk`: the roster kept is known to be synced (a save of this program wrote it, and
+    // the disk still holds those bytes), so only its new name needs to be.
     std::optional<EarlierRoster> KeepUnsynced();
-    void FinishKeeping();
+    void FinishKeeping(bool bytesOnDisk = false);
     void Forget() noexcept;
     // Removes all but the newest kHistoryKept. Throws FileError.
     void Rotate();
