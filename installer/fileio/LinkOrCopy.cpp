@@ -42,30 +42,42 @@ bool CannotLinkHere(int error) {
 
 void LinkOrCopy(const GameFolder& folder, std::string_view fromGamePath,
                 std::string_view toGamePath) {
+    if (LinkOrCopyLater(folder, fromGamePath, toGamePath)) {
+        SyncLinked(folder, toGamePath);
+    }
+}
+
+bool LinkOrCopyLater(const GameFolder& folder, std::string_view fromGamePath,
+                     std::string_view toGamePath) {
     const std::filesystem::path from = folder.Resolve(fromGamePath);
     const std::filesystem::path to = folder.Resolve(toGamePath);
     const std::string name(toGamePath);
     if (sys::Exists(to)) {
         throw FileError::FromSystem(EEXIST, name, "create");
     }
-    int rc = -sys::Link(from, to);
+    const int rc = -sys::Link(from, to);
     if (CannotLinkHere(rc)) {
         Copy(folder, fromGamePath, toGamePath);
-        return;
+        return false;
     }
     if (rc != 0) {
         throw FileError::FromSystem(rc, name, "create");
     }
+    return true;
+}
+
+void SyncLinked(const GameFolder& folder, std::string_view toGamePath, bool bytesOnDisk) {
+    const std::filesystem::path to = folder.Resolve(toGamePath);
     // The bytes may have been written by a program that never synced them; the new name is only
     // on the disk once its folder is synced.
-    rc = -sys::SyncFile(to);
+    int rc = bytesOnDisk ? 0 : -sys::SyncFile(to);
     if (rc == 0) {
         rc = -sys::SyncDirectory(to.parent_path());
     }
     if (rc != 0) {
         // Not kept, so not left behind: a caller that failed here must find the history as it was.
         sys::Remove(to);
-        throw FileError::FromSystem(rc, name, "write");
+        throw FileError::FromSystem(rc, std::string(toGamePath), "write");
     }
 }
 

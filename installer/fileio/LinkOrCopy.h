@@ -13,4 +13,14 @@ namespace gh {
 void LinkOrCopy(const GameFolder& folder, std::string_view fromGamePath,
                 std::string_view toGamePath);
 
+// The same in two steps, for a caller with a sync of its own to make in between, which the system
+// may then write out together with the link: LinkOrCopyLater() gives the name and says whether
+// SyncLinked() must make it durable (a copy is at once). Both throw FileError naming
+// `toGamePath`; a failed SyncLinked() removes the name again.
+bool LinkOrCopyLater(const GameFolder& folder, std::string_view fromGamePath,
+                     std::string_view toGamePath);
+// `bytesOnDisk`: the file's bytes are known to be synced already (this program wrote them), so
+// only the new name is.
+void SyncLinked(const GameFolder& folder, std::string_view toGamePath, bool bytesOnDisk = false);
+
 }  // namespace gh

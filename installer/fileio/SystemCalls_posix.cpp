@@ -145,7 +145,13 @@ int SyncFile(const std::filesystem::path& path) {
     if (handle < 0) {
         return -errno;
     }
+    // The bytes, and what it takes to find them: the name comes from a sync of its folder, and
+    // a second name changes nothing else that must reach the disk.
+#ifdef __APPLE__
     const int rc = ::fsync(handle) == 0 ? 0 : -errno;
+#else
+    const int rc = ::fdatasync(handle) == 0 ? 0 : -errno;
+#endif
     ::close(handle);
     return rc;
 }

@@ -46,6 +46,7 @@ void CRoster::LoadInstalled() {
         // Parsed from the very bytes that are stamped, so a save can tell any later change.
         StampedBytes roster = ReadStamped(folder_, kRosterPath);
         rosterStamp_ = roster.stamp;
+        rosterSynced_ = false;
         InputFile file = InputFile::FromBytes(std::move(roster.bytes), kRosterPath);
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
@@ -204,28 +205,35 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
         file.Write(piece);
         written.Add(piece);
     });
-    // Whether the roster on the disk is known to hold the very bytes about to replace it.
-    bool replacesSame = false;
-    if (whenChanged == WhenChanged::Refuse) {
-        // Looked at once the new roster is on the disk, the slow part of a save, just before it
-        // takes the name: another program's change can slip in only during the rename itself.
-        // A refusal removes the new roster again.
+    // Kept before the new roster takes its name, so that a crash in between leaves the old one in
+    // one place or the other; named before the new roster is synced, so that the system may write
+    // both out at once. Saving the very bytes loaded keeps nothing: the history would fill with
+    // copies and push out the rosters that differ. (Only the check below makes sure the disk
+    // still holds what was loaded: a save that replaces whatever is there keeps it.)
+    RosterHistory kept(folder_);
+    const bool sameAsLoaded = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
+                              rosterStamp_.hash == written.Value();
+    const bool keep =
+        history == History::Keep && !(whenChanged == WhenChanged::Refuse && sameAsLoaded);
+    try {
+        if (keep) {
+            kept.KeepUnsynced();
+        }
         file.Sync();
-        if (ChangedOnDisk()) {
+        // Bytes we synced ourselves, if the disk still holds them (the check below refuses the
+        // save otherwise, and this keep is taken back).
+        kept.FinishKeeping(rosterSynced_ && whenChanged == WhenChanged::Refuse);
+        if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
+            // Looked at once the new roster is on the disk, the slow part of a save, just before
+            // it takes the name: another program's change can slip in only during the rename
+            // itself. A refusal removes the new roster again.
             throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                             "another program changed it since it was loaded; saving would lose "
                             "that change");
         }
-        replacesSame = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
-                       rosterStamp_.hash == written.Value();
-    }
-    // Kept durably before the new roster takes its name, so that a crash in between leaves it in
-    // one place or the other. Saving the same bytes again keeps nothing: the history would fill
-    // with copies and push out the rosters that differ.
-    RosterHistory kept(folder_);
-    if (history == History::Keep && !replacesSame) {
-        file.Sync();
-        kept.Keep();
+    } catch (const FileError&) {
+        kept.Forget();
+        throw;
     }
     try {
         file.Commit();
@@ -236,6 +244,7 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
             const FileStamp ours = StampWritten(folder_, kRosterPath, written);
             if (!StampFile(folder_, kRosterPath).HoldsOtherBytesThan(ours)) {
                 rosterStamp_ = ours;
+                rosterSynced_ = true;  // synced before the rename
             }
         } catch (const FileError&) {
             // The commit's own error is the one to report.
@@ -243,6 +252,7 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
         throw;
     }
     rosterStamp_ = StampWritten(folder_, kRosterPath, written);
+    rosterSynced_ = true;
     if (history == History::Keep) {
         kept.Rotate();
     }

@@ -103,6 +103,9 @@ class CRoster {
     std::optional<RosterCut> cut_;
     // What the roster file held when it was loaded or last saved.
     FileStamp rosterStamp_;
+    // Whether that was our own save, synced: then a save need not sync those bytes again to keep
+    // them in the history.
+    bool rosterSynced_ = false;
 };
 
 }  // namespace gh

@@ -8,6 +8,7 @@
 #include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
+#include "fileio/LazyRemove.h"
 #include "fileio/LinkOrCopy.h"
 #include "fileio/WallClock.h"
 
@@ -164,6 +165,14 @@ std::optional<EarlierRoster> RosterHistory::Find(std::string_view id) const {
 }
 
 std::optional<EarlierRoster> RosterHistory::Keep() {
+    std::optional<EarlierRoster> kept = KeepUnsynced();
+    FinishKeeping();
+    return kept;
+}
+
+std::optional<EarlierRoster> RosterHistory::KeepUnsynced() {
+    unfinished_.reset();
+    needsSync_ = false;
     if (!folder_.Exists(kRosterPath)) {
         return std::nullopt;
     }
@@ -184,7 +193,8 @@ std::optional<EarlierRoster> RosterHistory::Keep() {
         EarlierRoster roster{IdOf(stamp, count), "", now};
         roster.gamePath = GamePathOf(roster.id);
         try {
-            LinkOrCopy(folder_, kRosterPath, roster.gamePath);
+            needsSync_ = LinkOrCopyLater(folder_, kRosterPath, roster.gamePath);
+            unfinished_ = roster;
             return roster;
         } catch (const FileError& error) {
             // Taken by a name the listing did not show (another letter case, not a file).
@@ -195,11 +205,35 @@ std::optional<EarlierRoster> RosterHistory::Keep() {
     }
 }
 
+void RosterHistory::FinishKeeping(bool bytesOnDisk) {
+    if (unfinished_ && needsSync_) {
+        needsSync_ = false;
+        try {
+            SyncLinked(folder_, unfinished_->gamePath, bytesOnDisk);
+        } catch (const FileError&) {
+            unfinished_.reset();  // removed again
+            throw;
+        }
+    }
+}
+
+void RosterHistory::Forget() noexcept {
+    if (unfinished_) {
+        try {
+            RemoveLazily(folder_, unfinished_->gamePath);
+        } catch (const FileError&) {
+            // A kept copy of the roster that stays is no harm; the save's own error is the news.
+        }
+        unfinished_.reset();
+    }
+}
+
 void RosterHistory::Rotate() {
     const std::vector<EarlierRoster> kept = List();
-    // Oldest first: a failure part way leaves the newest.
+    // Oldest first: a failure part way leaves the newest. Not waited for: one that comes back
+    // after a crash goes at the next save, and the wait would slow every save.
     for (std::size_t i = kept.size(); i > kHistoryKept; --i) {
-        folder_.Remove(kept[i - 1].gamePath);
+        RemoveLazily(folder_, kept[i - 1].gamePath);
     }
 }
 

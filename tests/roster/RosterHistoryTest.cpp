@@ -171,6 +171,17 @@ TEST(RosterHistory, ASaveWithoutARosterOnTheDiskOrAskedToSkipKeepsNothing) {
     EXPECT_TRUE(RosterHistory(game.folder).List().empty());
 }
 
+TEST(RosterHistory, ARefusedSaveKeepsNothing) {
+    Game game;
+    game.WriteRoster({"Falcon", "Viper"});
+    game.Load();
+    game.roster.MoveUp(1);
+    game.WriteRoster({"Falcon", "Viper", "Mamba"});  // another program's change
+    EXPECT_THROW(game.roster.Save(), FileError);
+    EXPECT_TRUE(RosterHistory(game.folder).List().empty());
+    EXPECT_EQ(game.temp.Files(), Strings{"data/opponent.txt"});
+}
+
 TEST(RosterHistory, SavesKeepTheNewestThirtyRosters) {
     Game game;
     game.WriteRoster({});
