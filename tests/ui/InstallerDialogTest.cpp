@@ -418,26 +418,20 @@ TEST_F(InstallerDialogTest, aDropThatAddsNothingIsToldAndLeavesTheLists) {
 }
 
 TEST_F(InstallerDialogTest, aFileErrorStopsADropAndIsToldWithTheFile) {
-    for (const char* car : {"Echo", "Foxtrot", "Golf"}) {
+    for (const char* car : {"Foxtrot", "Golf"}) {
         temp.Write(std::string("downloads/") + car + ".c2c", Entry(car));
     }
     dialog.OnShowWindow(true);
-    faults::Disarm();
-    dialog.OnDropFiles({temp.Path() / "downloads/Echo.c2c"});
-    const long perPackage = faults::Count();
-    ASSERT_TRUE(host.reports.empty()) << host.reports[0];
-
-    faults::Arm(perPackage + 1, ENOSPC);
+    Select(available, res::kAvailableList, 1);
+    faults::Arm(1, ENOSPC);
     dialog.OnDropFiles({temp.Path() / "downloads/Foxtrot.c2c", temp.Path() / "downloads/Golf.c2c"});
     faults::Disarm();
     ASSERT_EQ(host.reports.size(), 1u);
-    EXPECT_EQ(
-        host.reports[0].rfind("The files could not all be added; the one added before stays.", 0),
-        0u)
-        << host.reports[0];
-    EXPECT_NE(host.reports[0].find("Golf"), std::string::npos) << host.reports[0];
-    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo", "Echo", "Foxtrot"}));
-    EXPECT_FALSE(temp.Exists("Golf.c2c"));
+    EXPECT_EQ(host.reports[0].rfind("The files could not be added. ", 0), 0u) << host.reports[0];
+    EXPECT_NE(host.reports[0].find("Foxtrot.c2c"), std::string::npos) << host.reports[0];
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(available.SelectedRows(), std::vector<int>{1});
+    EXPECT_FALSE(temp.Exists("Foxtrot.c2c"));
 }
 
 TEST_F(InstallerDialogTest, aDroppedZipReplacesArtworkOnlyWhenTheUserSaysSo) {
