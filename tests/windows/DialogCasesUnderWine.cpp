@@ -105,8 +105,8 @@ std::wstring WindowText(HWND window) {
 }
 
 // A drop of `file` as the shell makes one: a DROPFILES block with the wide name after it, which
-// must lie in the memory of the process that takes it. That process's DragQueryFileW reads it
-// and its DragFinish lets it go.
+// must lie in the memory of the process that takes it, where its DragQueryFileW reads it. Its
+// DragFinish cannot free a page it did not allocate; the page goes with the program, one a case.
 bool PostDrop(HWND target, const std::filesystem::path& file) {
     const std::wstring name = file.wstring();
     std::vector<char> block(sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t), '\0');
