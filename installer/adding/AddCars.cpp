@@ -113,6 +113,7 @@ class Adder {
                                     static_cast<std::ptrdiff_t>(written_[i].reportRow));
             }
             written_.clear();
+            writtenBytes_ = 0;
             throw;
         }
         written_.clear();

@@ -159,6 +159,7 @@ TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
     EXPECT_EQ(report.files[1].outcome, Outcome::Skipped);
     EXPECT_EQ(temp.Read("game/data/intrface/carimage/imgkesCI.TWT"), "archive one");
 
+    const std::int32_t oldPicture = editor.Previews().GetPreviewIndex("IMGKes");
     std::vector<std::string> asked;
     const auto replace = [&asked](std::string_view gamePath) {
         asked.emplace_back(gamePath);
@@ -169,6 +170,8 @@ TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
     EXPECT_EQ(report.files[0].outcome, Outcome::Added);
     EXPECT_EQ(asked, std::vector<std::string>{"data\\intrface\\carimage\\IMGKESCI.TWT"});
     EXPECT_EQ(temp.Read("game/data/intrface/carimage/imgkesCI.TWT"), "archive two");
+    // A car added from now on gets a picture built from the new artwork.
+    EXPECT_NE(editor.Previews().GetPreviewIndex("IMGKes"), oldPicture);
     EXPECT_EQ(editor.Roster().Available().size(), 2u);
 }
 
