@@ -100,11 +100,33 @@ void AtomicOutputFile::FinishWriting() {
     sys::StartWriteback(handle_);
 }
 
+void AtomicOutputFile::CloseWritten() {
+    if (finished_ || synced_ || closed_) {
+        throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    Flush();
+    std::string().swap(buffer_);
+    // A close can report what a write could not, so it is checked like one.
+    const int rc = -sys::Close(handle_);
+    handle_ = sys::kNoHandle;
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+    closed_ = true;
+}
+
 void AtomicOutputFile::Sync() {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
     if (synced_) {
+        return;
+    }
+    if (closed_) {
+        if (const int rc = -sys::SyncFile(temporary_); rc != 0) {
+            Fail(rc, "write");
+        }
+        synced_ = true;
         return;
     }
     Flush();
@@ -135,7 +157,7 @@ void AtomicOutputFile::Commit(Durability durability) {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
-    if (!synced_) {
+    if (!synced_ && !closed_) {
         Flush();
         const int rc = -sys::Close(handle_);
         handle_ = sys::kNoHandle;
@@ -148,7 +170,27 @@ void AtomicOutputFile::Commit(Durability durability) {
 
 void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
                                  const std::function<void(std::size_t)>& renamed) {
-    // Every file whole on the disk before the first one takes its name.
+    // Every file whole on the disk before the first one takes its name. Files closed unsynced are
+    // synced with one sync of their file system: a thousand syncs of one file each cost seconds.
+    const auto unsynced = [](const AtomicOutputFile* file) {
+        return file->closed_ && !file->synced_ && !file->finished_;
+    };
+    const auto closed = std::find_if(files.begin(), files.end(), unsynced);
+    // One file alone is synced by itself: the whole file system may hold much more to write.
+    if (std::count_if(files.begin(), files.end(), unsynced) > 1) {
+        const int rc = -sys::SyncFileSystem((*closed)->temporary_.parent_path());
+        if (rc != 0 && rc != ENOSYS) {
+            (*closed)->Fail(rc, "write");
+        }
+        if (rc == 0) {
+            // Those of other folders may lie on another file system, and are synced one by one.
+            const std::filesystem::path folder = (*closed)->temporary_.parent_path();
+            for (AtomicOutputFile* file : files) {
+                file->synced_ =
+                    file->synced_ || (file->closed_ && file->temporary_.parent_path() == folder);
+            }
+        }
+    }
     for (AtomicOutputFile* file : files) {
         file->Sync();
     }
