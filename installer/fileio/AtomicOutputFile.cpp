@@ -14,6 +14,12 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 std::atomic<unsigned> temporaryCounter{0};
 
+// The folder that holds `file`: a bare relative name's is the current one, not "".
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     // Appended to the native name: going through a narrow string would garble it on Windows.
     std::filesystem::path temporary = target;
@@ -178,16 +184,16 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
     const auto closed = std::find_if(files.begin(), files.end(), unsynced);
     // One file alone is synced by itself: the whole file system may hold much more to write.
     if (std::count_if(files.begin(), files.end(), unsynced) > 1) {
-        const int rc = -sys::SyncFileSystem((*closed)->temporary_.parent_path());
+        const int rc = -sys::SyncFileSystem(FolderOf((*closed)->temporary_));
         if (rc != 0 && rc != ENOSYS) {
             (*closed)->Fail(rc, "write");
         }
         if (rc == 0) {
             // Those of other folders may lie on another file system, and are synced one by one.
-            const std::filesystem::path folder = (*closed)->temporary_.parent_path();
+            const std::filesystem::path folder = FolderOf((*closed)->temporary_);
             for (AtomicOutputFile* file : files) {
                 file->synced_ =
-                    file->synced_ || (file->closed_ && file->temporary_.parent_path() == folder);
+                    file->synced_ || (file->closed_ && FolderOf(file->temporary_) == folder);
             }
         }
     }
@@ -197,7 +203,7 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
     std::set<std::filesystem::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         files[i]->RenameIntoPlace();
-        folders.insert(files[i]->target_.parent_path());
+        folders.insert(FolderOf(files[i]->target_));
         if (renamed) {
             renamed(i);
         }
@@ -207,7 +213,7 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
         if (const int rc = -sys::SyncDirectory(folder); rc != 0) {
             const AtomicOutputFile& first =
                 **std::find_if(files.begin(), files.end(), [&folder](const AtomicOutputFile* file) {
-                    return file->target_.parent_path() == folder;
+                    return FolderOf(file->target_) == folder;
                 });
             throw FileError::FromSystem(rc, first.name_, "write");
         }

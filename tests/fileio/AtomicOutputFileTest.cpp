@@ -28,6 +28,21 @@ TEST(AtomicOutputFile, CommitReplacesTheTargetWhole) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"roster.txt"});
 }
 
+TEST(AtomicOutputFile, ABareRelativeNameIsCommittedInTheCurrentFolder) {
+    testing::TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    try {
+        AtomicOutputFile file("picture.png", "picture.png");
+        file.Write("new");
+        file.Commit();
+    } catch (const FileError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder.Read("picture.png"), "new");
+}
+
 TEST(AtomicOutputFile, DroppedWithoutCommitLeavesTargetAndNoTemporary) {
     testing::TempFolder folder;
     folder.Write("roster.txt", "old");
