@@ -1,4 +1,5 @@
 // The kept rosters on the command line: listing them, putting one back, and comparing rosters.
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <iostream>
@@ -110,8 +111,14 @@ void History(const CommandContext& context, bool json) {
     } else {
         std::cout << "Kept rosters, newest first (local time; what putting each back would change "
                      "in the current roster):\n";
+        // The IDs of more saves in one second are longer: padded, the times stand in a column.
+        std::size_t width = 0;
         for (const KeptRosterLine& line : lines) {
-            std::cout << "  " << line.roster.id << "  " << FormatTime(line.roster.replacedAt, true);
+            width = std::max(width, line.roster.id.size());
+        }
+        for (const KeptRosterLine& line : lines) {
+            std::cout << "  " << line.roster.id << std::string(width - line.roster.id.size(), ' ')
+                      << "  " << FormatTime(line.roster.replacedAt, true);
             if (!line.opponents) {
                 std::cout << "  unreadable: " << line.error << '\n';
                 continue;
