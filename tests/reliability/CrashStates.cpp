@@ -22,9 +22,9 @@ using faults::Op;
 //    Entry changes since the directory's last sync may each be lost or kept, in any combination.
 // 3. A rename moves one file from one name to another at once, never leaving both or neither.
 // 4. What lies in a directory whose own creation was lost is lost with it.
-// 5. A sync of the whole file system does for every file and directory what their own syncs do.
 // 5. A link is an entry change of the new name's directory: the file's bytes are the ones it
 //    shares with its other names, lost or kept as theirs are.
+// 6. A sync of the whole file system does for every file and directory what their own syncs do.
 // Nothing else is assumed: no ordering between files, between directories, or between a file's
 // bytes and its name.
 
