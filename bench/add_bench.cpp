@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
         return RunComparisons(
             options,
             {{"add: AddCars() of " + count +
-                  " car packages into an empty game folder (each checked, written beside and "
-                  "synced, committed 64 at a time: renamed, folder synced once) vs copying the "
-                  "same files into a folder, then syncing the file system once",
+                  " car packages into an empty game folder (each checked and written beside; "
+                  "then one sync of the file system, every rename, one sync of the folder) vs "
+                  "copying the same files into a folder, then syncing the file system once",
               "add", 1.3}});
     } catch (const std::exception& error) {
         std::cerr << "bench-add: " << error.what() << "\n";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -94,11 +96,19 @@ class Adder {
         }
     }
 
-    // Puts the packages written since the last commit in place, durably, all at once.
+    // Writes the packages waiting since the last commit beside their names and puts them in
+    // place, durably, all at once.
     void CommitWritten() {
+        std::vector<std::unique_ptr<AtomicOutputFile>> beside;
         std::vector<AtomicOutputFile*> files;
-        for (const Written& file : written_) {
-            files.push_back(file.file.get());
+        for (const Written& waiting : written_) {
+            // Their names were free when chosen, and the folder has not changed since but for
+            // what another program did, which the listing would not show either.
+            // Made in place: the file can be neither copied nor moved.
+            beside.emplace_back(new AtomicOutputFile(folder_.ReplaceNew(waiting.name)));
+            beside.back()->Write(waiting.bytes);
+            beside.back()->CloseWritten();
+            files.push_back(beside.back().get());
         }
         std::size_t placed = 0;
         try {
@@ -117,40 +127,46 @@ class Adder {
             throw;
         }
         written_.clear();
+        waiting_.clear();
         writtenBytes_ = 0;
     }
 
   private:
-    // A package written beside its name, waiting to be committed with others.
+    // A package to be written beside its name and committed with others.
     struct Written {
-        std::unique_ptr<AtomicOutputFile> file;
         std::string name;
         std::string bytes;
         std::size_t reportRow;
     };
 
-    // One sync of each file and one of the folder for many packages, instead of a folder sync
-    // each; the batch is bounded so that neither open files nor memory pile up.
-    static constexpr std::size_t kBatchFiles = 64;
-    static constexpr std::size_t kBatchBytes = 16u << 20;
+    // One sync for many packages (of the file system where it can, see CommitAll) and one of the
+    // folder, instead of two syncs each; the batch is bounded so that memory does not pile up.
+    static constexpr std::size_t kBatchFiles = 4096;
+    static constexpr std::size_t kBatchBytes = 32u << 20;
 
-    const Written* Waiting(const std::string& name) const {
-        for (const Written& file : written_) {
-            if (EqualsIgnoringCase(file.name, name)) {
-                return &file;
+    // The folder's own files, by name ignoring case, listed once per add and kept up to date with
+    // the names this add takes: looking each name up would read the changing folder every time.
+    std::unordered_set<std::string>& Taken() {
+        if (!taken_) {
+            taken_.emplace();
+            for (const std::string& name : folder_.FindEntries("")) {
+                taken_->insert(AsciiLower(name));
             }
         }
-        return nullptr;
+        return *taken_;
     }
 
-    // Writes the package to be reported next beside its name; it is in place once committed.
+    const Written* Waiting(const std::string& name) const {
+        const auto found = waiting_.find(AsciiLower(name));
+        return found == waiting_.end() ? nullptr : &written_[found->second];
+    }
+
+    // The package to be reported next; it is in place once committed.
     void WriteBeside(const std::string& name, const std::string& bytes) {
-        Written file{std::unique_ptr<AtomicOutputFile>(new AtomicOutputFile(folder_.Replace(name))),
-                     name, bytes, report_.files.size()};
-        file.file->Write(bytes);
-        file.file->FinishWriting();
+        Taken().insert(AsciiLower(name));
+        waiting_.emplace(AsciiLower(name), written_.size());
+        written_.push_back({name, bytes, report_.files.size()});
         writtenBytes_ += bytes.size();
-        written_.push_back(std::move(file));
     }
 
     void Refuse(std::string source, std::string reason) {
@@ -182,7 +198,7 @@ class Adder {
         for (long n = 1;; ++n) {
             const std::string name = n == 1 && fits ? fileName : PackageFileName(stem, n);
             const Written* waiting = Waiting(name);
-            if (!waiting && !folder_.Exists(name)) {
+            if (!waiting && !Taken().count(AsciiLower(name))) {
                 added.gamePath = name;
                 if (!fits) {
                     added.reason = "its name cannot be a file name of the game on every system";
@@ -316,7 +332,9 @@ class Adder {
     const PreviewLookup& lookup_;
     AddReport& report_;
     std::vector<Written> written_;
+    std::unordered_map<std::string, std::size_t> waiting_;  // lower-case name -> written_ index
     std::size_t writtenBytes_ = 0;
+    std::optional<std::unordered_set<std::string>> taken_;
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ struct CallTable {
     int (*link)(const std::filesystem::path& from, const std::filesystem::path& to);
     // Makes an existing file's bytes durable, by its name.
     int (*syncFile)(const std::filesystem::path& path);
+    // Makes everything written to the file system that holds `directory` durable at once, files'
+    // bytes and directories' entries alike; -ENOSYS where the system cannot.
+    int (*syncFileSystem)(const std::filesystem::path& directory);
     // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
     std::int64_t (*now)();
 #ifndef _WIN32
@@ -86,6 +89,9 @@ inline int Link(const std::filesystem::path& from, const std::filesystem::path& 
 }
 inline int SyncFile(const std::filesystem::path& path) {
     return calls.syncFile(path);
+}
+inline int SyncFileSystem(const std::filesystem::path& directory) {
+    return calls.syncFileSystem(directory);
 }
 inline std::int64_t Now() {
     return calls.now();

@@ -139,6 +139,21 @@ int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::link(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
 }
 
+int SyncFileSystem(const std::filesystem::path& directory) {
+#ifdef __linux__
+    const int handle = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        return -errno;
+    }
+    const int rc = ::syncfs(handle) == 0 ? 0 : -errno;
+    ::close(handle);
+    return rc;
+#else
+    (void)directory;
+    return -ENOSYS;
+#endif
+}
+
 int SyncFile(const std::filesystem::path& path) {
     // Read-only is enough for fsync, and works on a file we may not write.
     const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -245,6 +260,7 @@ constinit CallTable calls{
     .makeDirectory = native::MakeDirectory,
     .link = native::Link,
     .syncFile = native::SyncFile,
+    .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
     .stampOf = native::StampOf,
 };

@@ -199,6 +199,11 @@ int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::CreateHardLinkW(to.c_str(), from.c_str(), nullptr) ? 0 : LastError();
 }
 
+// Flushing a whole volume needs an administrator's handle to it.
+int SyncFileSystem(const std::filesystem::path&) {
+    return -ENOSYS;
+}
+
 int SyncFile(const std::filesystem::path& path) {
     // FlushFileBuffers wants a handle that may write.
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE,
@@ -234,6 +239,7 @@ constinit CallTable calls{
     .makeDirectory = native::MakeDirectory,
     .link = native::Link,
     .syncFile = native::SyncFile,
+    .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
 };
 

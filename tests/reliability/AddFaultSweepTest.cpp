@@ -29,6 +29,9 @@ using Op = faults::Op;
 constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
 const std::vector<Op> kReplace = {Op::Create, Op::Write,  Op::Sync,
                                   Op::Close,  Op::Rename, Op::SyncDirectory};
+// A package is closed as soon as it is written, and synced when the add commits.
+const std::vector<Op> kPackage = {Op::Create, Op::Write,  Op::Close,
+                                  Op::Sync,   Op::Rename, Op::SyncDirectory};
 
 struct AddCase {
     const char* what;
@@ -57,15 +60,21 @@ std::vector<AddCase> Cases() {
          {},
          {{"kestrel.C2C", testing::CarText("Other")}},
          {{"Kestrel (2).C2C", kestrel}},
-         kReplace},
+         kPackage},
         {"add three packages, committed together",
          {{"Kestrel.c2c", kestrel}, {"Osprey.c2c", osprey}, {"Falcon.c2c", falcon}},
          {},
          {},
          {{"Kestrel.c2c", kestrel}, {"Osprey.c2c", osprey}, {"Falcon.c2c", falcon}},
-         {Op::Create, Op::Write, Op::Create, Op::Write, Op::Create, Op::Write, Op::Sync, Op::Close,
-          Op::Sync, Op::Close, Op::Sync, Op::Close, Op::Rename, Op::Rename, Op::Rename,
-          Op::SyncDirectory}},
+         {Op::Create, Op::Write, Op::Close, Op::Create, Op::Write, Op::Close, Op::Create, Op::Write,
+          Op::Close,
+#ifdef _WIN32
+          // No sync of a whole volume there: each file is synced by itself.
+          Op::Sync, Op::Sync, Op::Sync,
+#else
+          Op::SyncFileSystem,
+#endif
+          Op::Rename, Op::Rename, Op::Rename, Op::SyncDirectory}},
         {"add a zip with artwork",
          {{"cars.zip", "zip"}},
          {{"Kestrel.c2c", kestrel},
@@ -77,7 +86,7 @@ std::vector<AddCase> Cases() {
           {"data/intrface/carimage/IMGOldCI.TWT", "replacing archive"},
           {"data/intrface/carimage/IMGKesCI/PIX16/IMGKesA.PIX", "tile"},
           {"Kestrel.c2c", kestrel}},
-         Then(Then(Then(kReplace, kReplace), Then(twoFolders, kReplace)), kReplace)},
+         Then(Then(Then(kReplace, kReplace), Then(twoFolders, kReplace)), kPackage)},
     };
 }
 

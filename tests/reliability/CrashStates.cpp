@@ -24,6 +24,7 @@ using faults::Op;
 // 4. What lies in a directory whose own creation was lost is lost with it.
 // 5. A link is an entry change of the new name's directory: the file's bytes are the ones it
 //    shares with its other names, lost or kept as theirs are.
+// 6. A sync of the whole file system does for every file and directory what their own syncs do.
 // Nothing else is assumed: no ordering between files, between directories, or between a file's
 // bytes and its name.
 
@@ -241,6 +242,25 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             case Op::Link:
                 change = EntryChange{op.op, relative(op.to), {}, inodeOf(path)};
                 break;
+            case Op::SyncFileSystem: {
+                for (Inode& inode : moment.inodes) {
+                    inode.synced += inode.unsynced;
+                    inode.unsynced.clear();
+                }
+                // In the order they were made, whatever their directories.
+                std::vector<EntryChange> pending;
+                for (auto& [directory, changes] : moment.pending) {
+                    pending.insert(pending.end(), changes.begin(), changes.end());
+                }
+                std::sort(
+                    pending.begin(), pending.end(),
+                    [](const EntryChange& a, const EntryChange& b) { return a.order < b.order; });
+                for (const EntryChange& done : pending) {
+                    moment.durable.Apply(done);
+                }
+                moment.pending.clear();
+                break;
+            }
             case Op::SyncDirectory: {
                 const std::string directory = path == "." ? std::string() : path;
                 for (const EntryChange& done : moment.pending[directory]) {

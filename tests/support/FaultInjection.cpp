@@ -155,6 +155,12 @@ int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
                   [&](const sys::CallTable& below) { return below.link(from, to); });
 }
 
+int SyncFileSystem(const std::filesystem::path& directory) {
+    return Passed(Op::SyncFileSystem, directory, {}, [&directory](const sys::CallTable& below) {
+        return below.syncFileSystem(directory);
+    });
+}
+
 int SyncFile(const std::filesystem::path& path) {
     return Passed(Op::Sync, path, {},
                   [&path](const sys::CallTable& below) { return below.syncFile(path); });
@@ -197,6 +203,7 @@ Seam::Seam() : below(sys::calls) {
         .makeDirectory = MakeDirectory,
         .link = Link,
         .syncFile = SyncFile,
+        .syncFileSystem = SyncFileSystem,
         .now = Now,
 #ifndef _WIN32
         .stampOf = StampOf,
@@ -281,6 +288,8 @@ const char* Name(Op op) {
             return "sync directory";
         case Op::Link:
             return "link";
+        case Op::SyncFileSystem:
+            return "sync file system";
     }
     return "?";
 }

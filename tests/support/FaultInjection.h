@@ -13,7 +13,18 @@ namespace gh::faults {
 // fails with the given system error instead. When recording, each one that happened is kept, with
 // the bytes written, for tests that check what a write path did and in which order. A link records
 // its source as `path` and its new name as `to`; a sync by name records the file.
-enum class Op { Create, Write, Sync, Close, Rename, Remove, MakeDirectory, SyncDirectory, Link };
+enum class Op {
+    Create,
+    Write,
+    Sync,
+    Close,
+    Rename,
+    Remove,
+    MakeDirectory,
+    SyncDirectory,
+    Link,
+    SyncFileSystem
+};
 
 struct Operation {
     Op op;
