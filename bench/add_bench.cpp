@@ -19,12 +19,6 @@ using namespace gh::bench;
 
 namespace {
 
-void Check(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error("benchmark check failed: " + what);
-    }
-}
-
 void EmptyFolder(const fs::path& folder) {
     fs::remove_all(folder);
     fs::create_directories(folder);
