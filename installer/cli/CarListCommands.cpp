@@ -121,6 +121,11 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
         std::cout << "; the roster it replaced is kept as " << kept.front().id;
     }
     std::cout << '\n';
+    // Saved all the same: a script must still learn that the roster lacks some of its cars.
+    if (!missing.empty()) {
+        throw CommandError(std::to_string(missing.size()) + " of " + std::to_string(names.size()) +
+                           " cars are not available and were left out");
+    }
 }
 
 }  // namespace

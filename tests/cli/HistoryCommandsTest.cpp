@@ -161,7 +161,8 @@ TEST_F(HistoryCommands, ImportListInstallsTheNamedCarsOrNothingWhenOneIsMissing)
          {"Alpha", "Bravo", "Caf\xE9", "Delta", "Caf\xE9", "Delta"}},
         {"a missing name changes nothing", withMissing, {}, 1, {}},
         {"a missing name with --append changes nothing", withMissing, {"--append"}, 1, {}},
-        {"a missing name skipped", withMissing, {"--skip-missing"}, 0, {"Delta", "Caf\xE9"}},
+        // Saved without it, and still told by the exit code, as for a script.
+        {"a missing name skipped", withMissing, {"--skip-missing"}, 1, {"Delta", "Caf\xE9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
