@@ -101,17 +101,17 @@ class Adder {
     void CommitWritten() {
         std::vector<std::unique_ptr<AtomicOutputFile>> beside;
         std::vector<AtomicOutputFile*> files;
-        for (const Written& waiting : written_) {
-            // Their names were free when chosen, and the folder has not changed since but for
-            // what another program did, which the listing would not show either.
-            // Made in place: the file can be neither copied nor moved.
-            beside.emplace_back(new AtomicOutputFile(folder_.ReplaceNew(waiting.name)));
-            beside.back()->Write(waiting.bytes);
-            beside.back()->CloseWritten();
-            files.push_back(beside.back().get());
-        }
         std::size_t placed = 0;
         try {
+            for (const Written& waiting : written_) {
+                // Their names were free when chosen, and the folder has not changed since but for
+                // what another program did, which the listing would not show either.
+                // Made in place: the file can be neither copied nor moved.
+                beside.emplace_back(new AtomicOutputFile(folder_.ReplaceNew(waiting.name)));
+                beside.back()->Write(waiting.bytes);
+                beside.back()->CloseWritten();
+                files.push_back(beside.back().get());
+            }
             AtomicOutputFile::CommitAll(files, [this, &placed](std::size_t i) {
                 report_.packages.push_back(written_[i].name);
                 placed = i + 1;
@@ -122,16 +122,19 @@ class Adder {
                 report_.files.erase(report_.files.begin() +
                                     static_cast<std::ptrdiff_t>(written_[i].reportRow));
             }
-            written_.clear();
-            writtenBytes_ = 0;
+            Forget();
             throw;
         }
+        Forget();
+    }
+
+  private:
+    void Forget() {
         written_.clear();
         waiting_.clear();
         writtenBytes_ = 0;
     }
 
-  private:
     // A package to be written beside its name and committed with others.
     struct Written {
         std::string name;
