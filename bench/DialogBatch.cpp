@@ -23,12 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using qt::CInstallerDlg;
 
-void Check(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error("benchmark check failed: " + what);
-    }
-}
-
 // Letters typed into the find box, one timed keystroke each: every one matches thousands of the
 // W3 names, so each selects thousands of scattered rows.
 const char* const kFindKeys[] = {"a", "e", "o", "r"};

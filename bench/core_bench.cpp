@@ -26,12 +26,6 @@ using namespace gh::bench;
 
 namespace {
 
-void Check(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error("benchmark check failed: " + what);
-    }
-}
-
 std::string Count(std::size_t n) {
     const std::string digits = std::to_string(n);
     std::string grouped;

@@ -37,12 +37,6 @@ namespace {
 // Pictures drawn for the first time in one repetition of a full run.
 constexpr int kDrawsPerRun = 40;
 
-void Check(bool condition, const std::string& what) {
-    if (!condition) {
-        throw std::runtime_error("benchmark check failed: " + what);
-    }
-}
-
 // Shows the dialog as the program does and waits until it is on the screen with both lists
 // loaded; returns the seconds that took. The dialog is closed and destroyed afterwards, untimed.
 double ShowDialog(const fs::path& folder, CoreLoadResult* loaded = nullptr) {

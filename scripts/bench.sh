@@ -28,7 +28,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 else
     cmake -S . -B "$build" -DGH_BUILD_BENCH=ON >/dev/null
 fi
-cmake --build "$build" -j "$jobs" --target make-scale-folder bench-core bench-dialog gearhoard-cli
+cmake --build "$build" -j "$jobs" --target make-scale-folder bench-core bench-dialog bench-history \
+    gearhoard-cli bench-add
 if ! command -v gnuplot >/dev/null; then
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
@@ -83,6 +84,8 @@ run "${core[@]}" --only load,parsing
 run "${core[@]}" --only memory
 run "${core[@]}" --only unpack
 run "${core[@]}" --only save
+run "$build/bench/bench-history" --w3 "$w3" --scratch "$folders/scratch"
+run "$build/bench/bench-add" --w1 "$folders/w1" --scratch "$folders/scratch"
 run env QT_QPA_PLATFORM=offscreen "$build/bench/bench-dialog" --w1 "$folders/w1" --w3 "$w3"
 
 # Load time and peak memory against the number of cars, from the points the runs left.

@@ -9,6 +9,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: roster_text entry_parsers twt_archive
 #                                                      pixies_walk preview_build game_names
+#                                                      zip_add
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,11 +17,11 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(roster_text entry_parsers twt_archive pixies_walk preview_build game_names)
+    targets=(roster_text entry_parsers twt_archive pixies_walk preview_build game_names zip_add)
 fi
 # Inputs as long as a car archive with a few tile records; names and roster text need less.
 declare -A max_len=([roster_text]=8192 [entry_parsers]=8192 [twt_archive]=16384 [pixies_walk]=40000
-                    [preview_build]=40000 [game_names]=12000)
+                    [preview_build]=40000 [game_names]=12000 [zip_add]=16384)
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

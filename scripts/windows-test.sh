@@ -122,7 +122,13 @@ linux preview falcon -o "$work/linux/falcon.png" >/dev/null
 windows preview falcon -o "$windows_folder\\falcon.png" >/dev/null
 both list --json
 
-if ! diff -r "$work/linux" "$work/windows"; then
+# The kept rosters are named by the second each save happened in, which differs between the two
+# runs: they must be the same rosters, whatever their names.
+kept_rosters() {
+    (cd "$1/data/history" && sha256sum -- * | cut -d' ' -f1 | sort)
+}
+if ! diff -r -x history "$work/linux" "$work/windows" ||
+    ! diff <(kept_rosters "$work/linux") <(kept_rosters "$work/windows"); then
     echo "windows-test: the Windows round trip left other files than the Linux one" >&2
     exit 1
 fi

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include <benchmark/benchmark.h>
 
@@ -172,6 +173,12 @@ int RunComparisons(const BenchOptions& options, const std::vector<Comparison>& c
         }
     }
     return options.smoke || met ? 0 : 1;
+}
+
+void Check(bool condition, const std::string& what) {
+    if (!condition) {
+        throw std::runtime_error("benchmark check failed: " + what);
+    }
 }
 
 }  // namespace gh::bench

@@ -28,6 +28,8 @@ struct BenchOptions {
 // `folders` are the names of the required folder options ("w1" for --w1 DIR). Exits with a usage
 // message when one is missing.
 BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders);
+// Stops the benchmark when what it measured did not do its work.
+void Check(bool condition, const std::string& what);
 // Whether the group is to run.
 bool Wanted(const BenchOptions& options, const std::string& group);
 

@@ -39,4 +39,9 @@ std::string CheckPreviewBuild(std::string_view bytes, const std::filesystem::pat
 // file names made of it must stay inside their folders.
 std::string CheckGameNames(std::string_view bytes, const std::filesystem::path& scratch);
 
+// The bytes as a zip added to a game folder below `scratch` (Linux builds, which read zips):
+// nothing may be written outside the game folder, nothing inside it but packages and artwork,
+// and every file reported added must be there.
+std::string CheckZipAdd(std::string_view bytes, const std::filesystem::path& scratch);
+
 }  // namespace gh::fuzz

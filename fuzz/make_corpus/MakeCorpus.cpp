@@ -11,6 +11,7 @@
 #include "fixtures/OpponentText.h"
 #include "fixtures/Tiles.h"
 #include "fixtures/TwtBuilder.h"
+#include "fixtures/ZipBuilder.h"
 #include "harness/FuzzInputs.h"
 
 namespace {
@@ -167,6 +168,27 @@ void GameNames(Corpus& corpus) {
     }
 }
 
+void ZipAdd(Corpus& corpus) {
+    const std::string car = EntryText(Entry("Kestrel", "KES"));
+    corpus.Add("zip_add", "package-and-artwork",
+               BuildZip({{"Kestrel/", "", std::nullopt, std::nullopt, 040755},
+                         {"Kestrel/Kestrel.c2c", car},
+                         {"Kestrel/carimage/KESCI.TWT", "artwork"},
+                         {"Osprey/OSPCI/PIX16/OSPA.PIX", "tile"},
+                         {"read me.txt", "thanks"}}));
+    corpus.Add("zip_add", "hostile-names",
+               BuildZip({{"../up.c2c", car},
+                         {"/abs.c2c", car},
+                         {"C:\\drive.c2c", car},
+                         {"NUL.c2c", car},
+                         {"ctl\x01.c2c", car},
+                         ZipMember::Link("link.c2c", "../../outside")}));
+    corpus.Add("zip_add", "twins", BuildZip({{"Twin.c2c", car}, {"TWIN.C2C", car + "x"}}));
+    corpus.Add("zip_add", "lying-size",
+               BuildZip({{"Liar.c2c", std::string(100, 'x'), std::nullopt, 1}}));
+    corpus.Add("zip_add", "empty", BuildZip({}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,6 +203,7 @@ int main(int argc, char** argv) {
     PixiesWalk(corpus);
     PreviewBuild(corpus);
     GameNames(corpus);
+    ZipAdd(corpus);
     std::printf("make_corpus: %d seed inputs in %s\n", corpus.Count(), argv[1]);
     return 0;
 }

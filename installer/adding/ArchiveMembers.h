@@ -20,8 +20,9 @@ class IArchiveMembers {
     virtual ~IArchiveMembers() = default;
     // The next member's header; false after the last. Throws FileError naming the archive.
     virtual bool Next(Member& member) = 0;
-    // The current member's bytes, piece by piece; throws FileError when they cannot be read or
-    // when they would pass `limit` bytes, whatever the header declared.
+    // The current member's bytes, piece by piece; throws FileError when they cannot be read, and
+    // FileError with cause Refused when they would pass `limit` bytes, whatever the header
+    // declared (the pieces before it were handed out).
     virtual void Read(const std::function<void(const void* data, std::size_t size)>& piece,
                       std::uint64_t limit) = 0;
 };

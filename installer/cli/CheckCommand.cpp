@@ -10,6 +10,7 @@
 #include "ConsoleText.h"
 #include "EntryJson.h"
 #include "FileArgument.h"
+#include "FindingText.h"
 #include "GameSession.h"
 #include "check/RosterCheck.h"
 #include "fileio/CaseFold.h"
@@ -22,10 +23,6 @@ struct CheckOptions {
     std::vector<std::string> files;
     bool json = false;
 };
-
-const char* SeverityName(Finding::Severity severity) {
-    return severity == Finding::Severity::Error ? "error" : "warning";
-}
 
 void Print(const std::vector<Finding>& findings, bool json) {
     if (json) {
@@ -40,14 +37,8 @@ void Print(const std::vector<Finding>& findings, bool json) {
         std::cout << out.dump(2) << '\n';
         return;
     }
-    // As compilers report, so editors and build tools can jump to the line.
     for (const Finding& finding : findings) {
-        std::cout << ToUtf8(finding.file) << ':';
-        if (finding.line != 0) {
-            std::cout << finding.line << ':';
-        }
-        std::cout << ' ' << SeverityName(finding.severity) << ": " << ToUtf8(finding.message)
-                  << '\n';
+        std::cout << CompilerForm(finding) << '\n';
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -23,5 +24,12 @@ void RegisterArchiveCommands(CLI::App& app, CommandContext& context);
 void RegisterPrepareCommand(CLI::App& app, CommandContext& context);
 void RegisterCheckCommand(CLI::App& app, CommandContext& context);
 void RegisterRestoreCommand(CLI::App& app, CommandContext& context);
+// Adding downloaded cars.
+void RegisterAddCommand(CLI::App& app, CommandContext& context);
+// The kept rosters and car lists.
+void RegisterHistoryCommands(CLI::App& app, CommandContext& context);
+void RegisterCarListCommands(CLI::App& app, CommandContext& context);
+// "restore --from ID": kept roster ID back as the roster, the one it replaces kept in turn.
+void RestoreEarlierRoster(const CommandContext& context, const std::string& id);
 
 }  // namespace gh::cli

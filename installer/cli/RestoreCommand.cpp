@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "CommandError.h"
@@ -6,6 +7,7 @@
 #include "GameSession.h"
 #include "fileio/GamePaths.h"
 #include "roster/RestoreRoster.h"
+#include "roster/RosterHistory.h"
 
 namespace gh::cli {
 namespace {
@@ -42,7 +44,22 @@ void RegisterRestoreCommand(CLI::App& app, CommandContext& context) {
     command->footer(
         "Unlike the edits, restore does not prepare the game data first, so it makes no backup "
         "of the roster it replaces.");
-    command->callback([&context] { context.run = [&context] { Restore(context); }; });
+    auto from = std::make_shared<std::string>();
+    command
+        ->add_option("--from", *from,
+                     std::string("Put back the roster kept in ") + kHistoryFolder +
+                         " under this ID (see \"history\") instead, keeping the roster it "
+                         "replaces there in turn")
+        ->type_name("ID");
+    command->callback([&context, from] {
+        context.run = [&context, from] {
+            if (from->empty()) {
+                Restore(context);
+            } else {
+                RestoreEarlierRoster(context, *from);
+            }
+        };
+    });
 }
 
 }  // namespace gh::cli

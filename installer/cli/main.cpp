@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     RegisterPrepareCommand(app, context);
     RegisterCheckCommand(app, context);
     RegisterRestoreCommand(app, context);
+    // Adding downloaded cars.
+    RegisterAddCommand(app, context);
+    RegisterHistoryCommands(app, context);
+    RegisterCarListCommands(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());

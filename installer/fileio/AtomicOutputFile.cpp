@@ -14,6 +14,12 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 std::atomic<unsigned> temporaryCounter{0};
 
+// The folder that holds `file`: a bare relative name's is the current one, not "".
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     // Appended to the native name: going through a narrow string would garble it on Windows.
     std::filesystem::path temporary = target;
@@ -100,11 +106,33 @@ void AtomicOutputFile::FinishWriting() {
     sys::StartWriteback(handle_);
 }
 
+void AtomicOutputFile::CloseWritten() {
+    if (finished_ || synced_ || closed_) {
+        throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
+    }
+    Flush();
+    std::string().swap(buffer_);
+    // A close can report what a write could not, so it is checked like one.
+    const int rc = -sys::Close(handle_);
+    handle_ = sys::kNoHandle;
+    if (rc != 0) {
+        Fail(rc, "write");
+    }
+    closed_ = true;
+}
+
 void AtomicOutputFile::Sync() {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
     if (synced_) {
+        return;
+    }
+    if (closed_) {
+        if (const int rc = -sys::SyncFile(temporary_); rc != 0) {
+            Fail(rc, "write");
+        }
+        synced_ = true;
         return;
     }
     Flush();
@@ -135,7 +163,7 @@ void AtomicOutputFile::Commit(Durability durability) {
     if (finished_) {
         throw FileError(FileCause::Generic, 0, name_, "write", "file already closed");
     }
-    if (!synced_) {
+    if (!synced_ && !closed_) {
         Flush();
         const int rc = -sys::Close(handle_);
         handle_ = sys::kNoHandle;
@@ -148,14 +176,34 @@ void AtomicOutputFile::Commit(Durability durability) {
 
 void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
                                  const std::function<void(std::size_t)>& renamed) {
-    // Every file whole on the disk before the first one takes its name.
+    // Every file whole on the disk before the first one takes its name. Files closed unsynced are
+    // synced with one sync of their file system: a thousand syncs of one file each cost seconds.
+    const auto unsynced = [](const AtomicOutputFile* file) {
+        return file->closed_ && !file->synced_ && !file->finished_;
+    };
+    const auto closed = std::find_if(files.begin(), files.end(), unsynced);
+    // One file alone is synced by itself: the whole file system may hold much more to write.
+    if (std::count_if(files.begin(), files.end(), unsynced) > 1) {
+        const int rc = -sys::SyncFileSystem(FolderOf((*closed)->temporary_));
+        if (rc != 0 && rc != ENOSYS) {
+            (*closed)->Fail(rc, "write");
+        }
+        if (rc == 0) {
+            // Those of other folders may lie on another file system, and are synced one by one.
+            const std::filesystem::path folder = FolderOf((*closed)->temporary_);
+            for (AtomicOutputFile* file : files) {
+                file->synced_ =
+                    file->synced_ || (file->closed_ && FolderOf(file->temporary_) == folder);
+            }
+        }
+    }
     for (AtomicOutputFile* file : files) {
         file->Sync();
     }
     std::set<std::filesystem::path> folders;
     for (std::size_t i = 0; i < files.size(); ++i) {
         files[i]->RenameIntoPlace();
-        folders.insert(files[i]->target_.parent_path());
+        folders.insert(FolderOf(files[i]->target_));
         if (renamed) {
             renamed(i);
         }
@@ -165,7 +213,7 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
         if (const int rc = -sys::SyncDirectory(folder); rc != 0) {
             const AtomicOutputFile& first =
                 **std::find_if(files.begin(), files.end(), [&folder](const AtomicOutputFile* file) {
-                    return file->target_.parent_path() == folder;
+                    return FolderOf(file->target_) == folder;
                 });
             throw FileError::FromSystem(rc, first.name_, "write");
         }

@@ -38,6 +38,10 @@ class AtomicOutputFile {
     // Writes out what is buffered and lets go of the buffer, for a file kept open until a
     // CommitAll() with many others; nothing more may be written.
     void FinishWriting();
+    // Writes out what is buffered and closes the file unsynced, for one of very many files that a
+    // CommitAll() then syncs with one sync of the file system where the system has one (each file
+    // on its own otherwise); nothing more may be written.
+    void CloseWritten();
     // Makes what was written durable now, ahead of Commit(), for a caller that takes a last look
     // at the target just before it is replaced; Commit() then only renames (and syncs the folder).
     // Nothing more may be written.
@@ -60,6 +64,7 @@ class AtomicOutputFile {
     std::string buffer_;
     bool finished_ = false;
     bool synced_ = false;  // written out, synced and closed
+    bool closed_ = false;  // written out and closed, not synced
 };
 
 }  // namespace gh

@@ -49,6 +49,10 @@ AtomicOutputFile GameFolder::Replace(std::string_view gamePath) const {
     return AtomicOutputFile(Resolve(gamePath), std::string(gamePath));
 }
 
+AtomicOutputFile GameFolder::ReplaceNew(std::string_view name) const {
+    return AtomicOutputFile(ResolveNew(name), std::string(name));
+}
+
 // Each change of a folder's entries is on the disk before the next step of an operation.
 void GameFolder::Remove(std::string_view gamePath) const {
     const std::filesystem::path path = Resolve(gamePath);

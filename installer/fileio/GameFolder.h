@@ -43,6 +43,10 @@ class GameFolder {
     InputFile Open(std::string_view gamePath) const;
     // A file that replaces (or creates) the game path when committed.
     AtomicOutputFile Replace(std::string_view gamePath) const;
+    // The same for a file of the folder itself whose name the caller knows to be free in every
+    // letter case, from a listing of its own: named as the game spells it, the folder not read
+    // again. Adding a thousand files would otherwise read it a thousand times.
+    AtomicOutputFile ReplaceNew(std::string_view name) const;
     void Remove(std::string_view gamePath) const;
     void Rename(std::string_view fromGamePath, std::string_view toGamePath) const;
     // Creates the directory (and missing parents) unless it exists in some letter case.
@@ -52,8 +56,12 @@ class GameFolder {
     // end with `suffix` ignoring case, ordered ignoring case and then bytewise.
     std::vector<std::string> FindFiles(std::string_view gameDirectory,
                                        std::string_view suffix) const;
+    // Every name in a directory, files or not, in no order.
+    std::vector<std::string> FindEntries(std::string_view gameDirectory) const;
 
   private:
+    // Resolve() of a name ReplaceNew() is given; each system has its own.
+    std::filesystem::path ResolveNew(std::string_view name) const;
 #ifndef _WIN32
     // Resolve() of a game path that does not exist under its own spelling, `spelled`.
     std::filesystem::path ResolveNotAsSpelled(std::string_view gamePath,

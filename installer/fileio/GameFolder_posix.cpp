@@ -62,6 +62,14 @@ bool HoldsForFile(const GameFolder& folder, std::string_view gamePath,
 GameFolder::GameFolder(std::filesystem::path root)
     : root_(std::move(root)), index_(std::make_shared<DirectoryIndex>()) {}
 
+std::filesystem::path GameFolder::ResolveNew(std::string_view name) const {
+    // A folder on the way could be spelled otherwise.
+    if (name.find('\\') != std::string_view::npos) {
+        return Resolve(name);
+    }
+    return Spelled(root_, name);
+}
+
 std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     // Most paths exist just as the game spells them, and the walk below would find the same.
     std::filesystem::path spelled = Spelled(root_, gamePath);
@@ -120,6 +128,18 @@ InputFile GameFolder::Open(std::string_view gamePath) const {
     }
     return InputFile(error == ENOENT ? ResolveNotAsSpelled(gamePath, spelled) : Resolve(gamePath),
                      std::string(gamePath));
+}
+
+std::vector<std::string> GameFolder::FindEntries(std::string_view gameDirectory) const {
+    std::vector<std::string> names;
+    sys::ListDirectory(
+        Resolve(gameDirectory),
+        [](const char* native, sys::EntryKind, void* context) {
+            static_cast<std::vector<std::string>*>(context)->push_back(
+                Utf8ToWindows1252(native).value_or(native));
+        },
+        &names);
+    return names;
 }
 
 std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,

@@ -16,6 +16,11 @@ namespace gh {
 // No index of listings: there is nothing to look up in them.
 GameFolder::GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
+// The system ignores letter case itself: nothing is read to resolve a name.
+std::filesystem::path GameFolder::ResolveNew(std::string_view name) const {
+    return Resolve(name);
+}
+
 std::filesystem::path GameFolder::Resolve(std::string_view gamePath) const {
     std::filesystem::path path = root_;
     for (std::string_view part : SplitGamePath(gamePath)) {
@@ -45,6 +50,18 @@ bool GameFolder::CanRead(std::string_view gamePath) const {
 
 InputFile GameFolder::Open(std::string_view gamePath) const {
     return InputFile(Resolve(gamePath), std::string(gamePath));
+}
+
+std::vector<std::string> GameFolder::FindEntries(std::string_view gameDirectory) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(Resolve(gameDirectory), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (std::optional<std::string> name = WideToWindows1252(it->path().filename().wstring())) {
+            names.push_back(std::move(*name));
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> GameFolder::FindFiles(std::string_view gameDirectory,

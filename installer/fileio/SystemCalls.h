@@ -41,6 +41,13 @@ struct CallTable {
     int (*rename)(const std::filesystem::path& from, const std::filesystem::path& to);
     int (*remove)(const std::filesystem::path& path);
     int (*makeDirectory)(const std::filesystem::path& path);
+    // Gives an existing file a second name (a hard link); `to` must not exist.
+    int (*link)(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Makes an existing file's bytes durable, by its name.
+    int (*syncFile)(const std::filesystem::path& path);
+    // Makes everything written to the file system that holds `directory` durable at once, files'
+    // bytes and directories' entries alike; -ENOSYS where the system cannot.
+    int (*syncFileSystem)(const std::filesystem::path& directory);
     // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
     std::int64_t (*now)();
 #ifndef _WIN32
@@ -76,6 +83,15 @@ inline int Remove(const std::filesystem::path& path) {
 }
 inline int MakeDirectory(const std::filesystem::path& path) {
     return calls.makeDirectory(path);
+}
+inline int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return calls.link(from, to);
+}
+inline int SyncFile(const std::filesystem::path& path) {
+    return calls.syncFile(path);
+}
+inline int SyncFileSystem(const std::filesystem::path& directory) {
+    return calls.syncFileSystem(directory);
 }
 inline std::int64_t Now() {
     return calls.now();

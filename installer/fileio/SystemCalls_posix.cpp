@@ -135,6 +135,42 @@ int MakeDirectory(const std::filesystem::path& path) {
     return ::mkdir(path.c_str(), 0777) == 0 ? 0 : -errno;
 }
 
+int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
+}
+
+int SyncFileSystem(const std::filesystem::path& directory) {
+#ifdef __linux__
+    const int handle = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) {
+        return -errno;
+    }
+    const int rc = ::syncfs(handle) == 0 ? 0 : -errno;
+    ::close(handle);
+    return rc;
+#else
+    (void)directory;
+    return -ENOSYS;
+#endif
+}
+
+int SyncFile(const std::filesystem::path& path) {
+    // Read-only is enough for fsync, and works on a file we may not write.
+    const int handle = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (handle < 0) {
+        return -errno;
+    }
+    // The bytes, and what it takes to find them: the name comes from a sync of its folder, and
+    // a second name changes nothing else that must reach the disk.
+#ifdef __APPLE__
+    const int rc = ::fsync(handle) == 0 ? 0 : -errno;
+#else
+    const int rc = ::fdatasync(handle) == 0 ? 0 : -errno;
+#endif
+    ::close(handle);
+    return rc;
+}
+
 }  // namespace native
 
 bool IsRegularFile(const std::filesystem::path& path) {
@@ -222,6 +258,9 @@ constinit CallTable calls{
     .rename = native::Rename,
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
+    .link = native::Link,
+    .syncFile = native::SyncFile,
+    .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
     .stampOf = native::StampOf,
 };

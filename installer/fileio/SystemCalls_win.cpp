@@ -47,6 +47,14 @@ int ErrnoFrom(DWORD error) {
             return ENOMEM;
         case ERROR_DIR_NOT_EMPTY:
             return ENOTEMPTY;
+        // What a hard link meets where it cannot be made: the caller copies instead.
+        case ERROR_NOT_SAME_DEVICE:
+            return EXDEV;
+        case ERROR_INVALID_FUNCTION:
+        case ERROR_NOT_SUPPORTED:
+            return ENOTSUP;
+        case ERROR_TOO_MANY_LINKS:
+            return EMLINK;
         default:
             return EIO;
     }
@@ -187,6 +195,28 @@ int MakeDirectory(const std::filesystem::path& path) {
     return ::CreateDirectoryW(path.c_str(), nullptr) ? 0 : LastError();
 }
 
+int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::CreateHardLinkW(to.c_str(), from.c_str(), nullptr) ? 0 : LastError();
+}
+
+// Flushing a whole volume needs an administrator's handle to it.
+int SyncFileSystem(const std::filesystem::path&) {
+    return -ENOSYS;
+}
+
+int SyncFile(const std::filesystem::path& path) {
+    // FlushFileBuffers wants a handle that may write.
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    const int rc = ::FlushFileBuffers(h) ? 0 : LastError();
+    ::CloseHandle(h);
+    return rc;
+}
+
 std::int64_t Now() {
     // 100-nanosecond intervals since 1601 to nanoseconds since 1970, as on every other system.
     FILETIME now{};
@@ -207,6 +237,9 @@ constinit CallTable calls{
     .rename = native::Rename,
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
+    .link = native::Link,
+    .syncFile = native::SyncFile,
+    .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
 };
 

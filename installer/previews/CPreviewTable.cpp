@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "gamedata/TwtArchive.h"
 #include "previews/CarImagePaths.h"
@@ -66,6 +67,12 @@ std::int32_t CPreviewTable::GetPreviewIndex(const std::string& baseName) noexcep
         // Only running out of memory gets here: that car goes without a picture.
         return -1;
     }
+}
+
+void CPreviewTable::ForgetIndex(const std::string& baseName) {
+    std::erase_if(indexes_, [&baseName](const auto& stored) {
+        return EqualsIgnoringCase(stored.first, baseName);
+    });
 }
 
 std::optional<Tile> CPreviewTable::LoadTile(const std::string& baseName, char letter,

@@ -33,6 +33,11 @@ class CPreviewTable {
     // Never throws.
     std::int32_t GetPreviewIndex(const std::string& baseName) noexcept;
 
+    // Forgets the base name's index (in any letter case, as its files are found), for artwork
+    // written since it was given: the next GetPreviewIndex() looks for its source again and gives
+    // a new index, whose picture is built from the new files. Pictures already given stay.
+    void ForgetIndex(const std::string& baseName);
+
     // One tile (letter A-F) from one source; none when the source cannot be read or holds no
     // such tile. Pictures are built by one walk of the archive for all six tiles instead.
     std::optional<Tile> LoadTile(const std::string& baseName, char letter, TileSource source) const;

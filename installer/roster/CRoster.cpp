@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
 #include "roster/RosterFormat.h"
+#include "roster/RosterHistory.h"
 
 namespace gh {
 
@@ -20,12 +22,14 @@ CRoster::CRoster(const GameFolder& folder, PreviewLookup previewLookup, IListRow
 
 void CRoster::LoadAvailable() {
     RemoveAll(available_, availableRows_);
+    availablePackages_.clear();
     try {
         for (const std::string& name : folder_.FindFiles("", kPackageExtension)) {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
                 Add(std::move(entry), available_, availableRows_);
+                availablePackages_.push_back(name);
             }
         }
     } catch (const FileError&) {
@@ -42,6 +46,7 @@ void CRoster::LoadInstalled() {
         // Parsed from the very bytes that are stamped, so a save can tell any later change.
         StampedBytes roster = ReadStamped(folder_, kRosterPath);
         rosterStamp_ = roster.stamp;
+        rosterSynced_ = false;
         InputFile file = InputFile::FromBytes(std::move(roster.bytes), kRosterPath);
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
@@ -83,6 +88,7 @@ Removal CRoster::Uninstall(std::size_t row) {
         // The package must be complete on disk before the opponent leaves the roster's lists.
         removal.package = ExportPackage(entry);
         Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
+        availablePackages_.push_back(removal.package);
         removal.show = RowToShow{Side::Available, available_.size() - 1};
     }
     removal.removed = Remove(row, installed_, installedRows_);
@@ -116,6 +122,26 @@ void CRoster::PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry) {
 
 std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
     return row < installed_.size() ? Remove(row, installed_, installedRows_) : nullptr;
+}
+
+std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
+    InputFile file = folder_.Open(name);
+    std::unique_ptr<COpponent> entry = ParseOpponent(file, previewLookup_);
+    if (!entry) {
+        return std::nullopt;
+    }
+    // Before the first package named after it: a load lists them so, and a package exported
+    // since (appended at the end) stays behind it.
+    const auto later = std::find_if(
+        availablePackages_.begin(), availablePackages_.end(),
+        [&name](const std::string& listed) { return LessIgnoringCaseThenBytes(name, listed); });
+    const auto row = static_cast<std::size_t>(later - availablePackages_.begin());
+    if (availableRows_) {
+        availableRows_->InsertRow(static_cast<int>(row), entry->m_strCar);
+    }
+    available_.insert(available_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
+    availablePackages_.insert(later, name);
+    return row;
 }
 
 std::size_t CRoster::InstallRows(const std::vector<std::size_t>& rows) {
@@ -167,7 +193,7 @@ std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRange(std::size_t 
     return taken;
 }
 
-void CRoster::Save(WhenChanged whenChanged) {
+void CRoster::Save(WhenChanged whenChanged, History history) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
@@ -179,16 +205,35 @@ void CRoster::Save(WhenChanged whenChanged) {
         file.Write(piece);
         written.Add(piece);
     });
-    if (whenChanged == WhenChanged::Refuse) {
-        // Looked at once the new roster is on the disk, the slow part of a save, just before it
-        // takes the name: another program's change can slip in only during the rename itself.
-        // A refusal removes the new roster again.
+    // Kept before the new roster takes its name, so that a crash in between leaves the old one in
+    // one place or the other; named before the new roster is synced, so that the system may write
+    // both out at once. Saving the very bytes loaded keeps nothing: the history would fill with
+    // copies and push out the rosters that differ. (Only the check below makes sure the disk
+    // still holds what was loaded: a save that replaces whatever is there keeps it.)
+    RosterHistory kept(folder_);
+    const bool sameAsLoaded = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
+                              rosterStamp_.hash == written.Value();
+    const bool keep =
+        history == History::Keep && !(whenChanged == WhenChanged::Refuse && sameAsLoaded);
+    try {
+        if (keep) {
+            kept.KeepUnsynced();
+        }
         file.Sync();
-        if (ChangedOnDisk()) {
+        // Bytes we synced ourselves, if the disk still holds them (the check below refuses the
+        // save otherwise, and this keep is taken back).
+        kept.FinishKeeping(rosterSynced_ && whenChanged == WhenChanged::Refuse);
+        if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
+            // Looked at once the new roster is on the disk, the slow part of a save, just before
+            // it takes the name: another program's change can slip in only during the rename
+            // itself. A refusal removes the new roster again.
             throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                             "another program changed it since it was loaded; saving would lose "
                             "that change");
         }
+    } catch (const FileError&) {
+        kept.Forget();
+        throw;
     }
     try {
         file.Commit();
@@ -199,6 +244,7 @@ void CRoster::Save(WhenChanged whenChanged) {
             const FileStamp ours = StampWritten(folder_, kRosterPath, written);
             if (!StampFile(folder_, kRosterPath).HoldsOtherBytesThan(ours)) {
                 rosterStamp_ = ours;
+                rosterSynced_ = true;  // synced before the rename
             }
         } catch (const FileError&) {
             // The commit's own error is the one to report.
@@ -206,6 +252,10 @@ void CRoster::Save(WhenChanged whenChanged) {
         throw;
     }
     rosterStamp_ = StampWritten(folder_, kRosterPath, written);
+    rosterSynced_ = true;
+    if (history == History::Keep) {
+        kept.Rotate();
+    }
 }
 
 bool CRoster::ChangedOnDisk() const {
@@ -214,6 +264,7 @@ bool CRoster::ChangedOnDisk() const {
 
 void CRoster::Clear() {
     RemoveAll(available_, availableRows_);
+    availablePackages_.clear();
     RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     loadFailed_ = false;

@@ -42,6 +42,10 @@ class CRoster {
     // Nothing at the edge.
     std::optional<RowToShow> MoveUp(std::size_t row);
     std::optional<RowToShow> MoveDown(std::size_t row);
+    // Reads the package `name` (a file of the game folder new since the lists were loaded) and puts
+    // its car into the available list where a load would have put it, among the packages listed
+    // in file name order. Returns its row; none when the package gives no entry. Throws FileError.
+    std::optional<std::size_t> AddAvailable(const std::string& name);
     // Install() of each of `rows` (each below the available list's size), in one go; returns the
     // installed row of the first.
     std::size_t InstallRows(const std::vector<std::size_t>& rows);
@@ -56,8 +60,14 @@ class CRoster {
     // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
+    // The roster it replaces is kept in the history (RosterHistory) first, unless it holds the
+    // very bytes saved; a roster that cannot be kept fails the save. Once the new roster is in,
+    // the oldest kept ones beyond the history's size go: a failure there (FileError) comes after
+    // the save itself succeeded.
     enum class WhenChanged { Refuse, Replace };
-    void Save(WhenChanged whenChanged = WhenChanged::Refuse);
+    // Skip: only to measure what keeping costs, or to look at the replacement alone.
+    enum class History { Keep, Skip };
+    void Save(WhenChanged whenChanged = WhenChanged::Refuse, History history = History::Keep);
     // Whether "data\opponent.txt" holds other bytes than were loaded or last saved (or is gone).
     // Throws FileError when it cannot be read.
     bool ChangedOnDisk() const;
@@ -85,12 +95,17 @@ class CRoster {
     IListRows* availableRows_;
     IListRows* installedRows_;
     List available_;
+    // The package file of each available car, row for row.
+    std::vector<std::string> availablePackages_;
     List installed_;
     bool installedLoaded_ = false;
     bool loadFailed_ = false;
     std::optional<RosterCut> cut_;
     // What the roster file held when it was loaded or last saved.
     FileStamp rosterStamp_;
+    // Whether that was our own save, synced: then a save need not sync those bytes again to keep
+    // them in the history.
+    bool rosterSynced_ = false;
 };
 
 }  // namespace gh

@@ -34,11 +34,18 @@ std::string PackageFileName(std::string_view car) {
     return SafeBaseName(car) + std::string(kExtension);
 }
 
+std::string PackageFileName(std::string_view car, long number) {
+    std::string name = SafeBaseName(car);
+    if (number >= 2) {
+        name += " (" + std::to_string(number) + ")";
+    }
+    return name + std::string(kExtension);
+}
+
 std::string FreePackageFileName(const GameFolder& folder, std::string_view car) {
-    std::string base = SafeBaseName(car);
-    std::string name = base + std::string(kExtension);
+    std::string name = PackageFileName(car);
     for (long n = 2; folder.Exists(name); ++n) {
-        name = base + " (" + std::to_string(n) + ")" + std::string(kExtension);
+        name = PackageFileName(car, n);
     }
     return name;
 }

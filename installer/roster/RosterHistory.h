@@ -35,11 +35,22 @@ class RosterHistory {
     // Keeps "data\opponent.txt" as it is on the disk now, durably; none when there is no
     // roster. Throws FileError, leaving the history as it was.
     std::optional<EarlierRoster> Keep();
+    // Keep() in two steps, for a save that syncs its new roster in between, so that the system
+    // may write both out at once: KeepUnsynced() names the roster as kept, FinishKeeping() makes
+    // that durable (both throw FileError, leaving the history as it was), and Forget() takes it
+    // back when the save goes no further.
+    // `bytesOnDisk`: the roster kept is known to be synced (a save of this program wrote it, and
+    // the disk still holds those bytes), so only its new name needs to be.
+    std::optional<EarlierRoster> KeepUnsynced();
+    void FinishKeeping(bool bytesOnDisk = false);
+    void Forget() noexcept;
     // Removes all but the newest kHistoryKept. Throws FileError.
     void Rotate();
 
   private:
     const GameFolder& folder_;
+    std::optional<EarlierRoster> unfinished_;  // kept by this save, which may not go on
+    bool needsSync_ = false;
 };
 
 }  // namespace gh

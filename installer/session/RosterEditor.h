@@ -79,6 +79,9 @@ class RosterEditor {
     // Puts kept roster `id` in place of the installed list as one step; its rows are to be shown.
     // Throws FileError, changing nothing.
     RowsToShow PutEarlierRoster(std::string_view id);
+    // Puts `entries` in place of the installed list as one step, exporting none of the cars that
+    // leave it (a save keeps the roster it replaces); its rows are to be shown.
+    RowsToShow PutInstalledList(OpponentList entries);
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }

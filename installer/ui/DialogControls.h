@@ -7,6 +7,9 @@
 
 namespace gh {
 
+// What a control of a dialog reports.
+enum class Notification { Clicked, SelectionChanged, DoubleClicked };
+
 // A read-only description box. Takes the game's windows-1252 bytes with their CR LF line ends;
 // the front end converts them for its toolkit.
 class ITextBox {

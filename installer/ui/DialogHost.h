@@ -31,6 +31,8 @@ class IProgress {
     virtual void Step(std::size_t done, std::size_t total, std::string_view what) = 0;
 };
 
+class EarlierRostersForm;
+
 // What the dialog's behaviour needs from the window it runs in, beyond its controls.
 class IDialogHost {
   public:
@@ -39,6 +41,12 @@ class IDialogHost {
     virtual void ReportFileError(std::string_view headline, const FileError& error) = 0;
     // Asks `question` modally; returns the index of the chosen answer.
     virtual std::size_t Ask(const Question& question) = 0;
+    // Tells the user `headline` (UTF-8, one sentence) with `detail` (UTF-8, lines; may be
+    // empty) in a box; returns when read.
+    virtual void Tell(std::string_view headline, std::string_view detail) = 0;
+    // Runs the kept rosters' window (EarlierRostersTemplate()) modally over `form`: its rows,
+    // the first selection, each control's notification passed on until the form closes.
+    virtual void RunEarlierRosters(EarlierRostersForm& form) = 0;
     // Opens a progress window titled `title` (UTF-8), kept up while the result lives.
     virtual std::unique_ptr<IProgress> ShowProgress(std::string_view title) = 0;
     // Runs the About box modally.

@@ -85,6 +85,32 @@ const DialogTemplate& AboutBoxTemplate() {
     return dialog;
 }
 
+const DialogTemplate& EarlierRostersTemplate() {
+    static const DialogTemplate dialog{
+        res::kEarlierRostersBox,
+        "Earlier rosters",
+        250,
+        160,
+        "Tahoma",
+        8,
+        kCaption | kSysMenu | kModalFrame,
+        {
+            {kNoId, ControlKind::StaticText,
+             "The rosters your saves replaced, newest first: when, how many opponents, and how "
+             "each differs from the installed cars.",
+             7, 7, 236, 18, kNoPrefix},
+            {res::kEarlierRostersList, ControlKind::ListBox, "", 7, 28, 236, 104,
+             kNotify | kNoIntegral | kVScroll | kBorder | kTabStop, "Earlier rosters",
+             "Put in place makes the chosen roster the installed cars, as one edit that Undo takes "
+             "back; Ok in the main window saves it."},
+            {res::kOkCommand, ControlKind::PushButton, "&Put in place", 139, 139, 50, 14,
+             kDefault | kTabStop | kGroup},
+            {res::kCancelCommand, ControlKind::PushButton, "Cancel", 193, 139, 50, 14, kTabStop},
+        },
+    };
+    return dialog;
+}
+
 const char* AboutMenuText() {
     return "&About Gearhoard...";
 }

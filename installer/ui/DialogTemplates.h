@@ -9,6 +9,9 @@ namespace gh {
 // The installer's dialog templates, laid out in dialog units.
 const dialogkit::DialogTemplate& InstallerDialogTemplate();  // 102, the main dialog
 const dialogkit::DialogTemplate& AboutBoxTemplate();         // 100
+// 103: the kept rosters to choose from (list res::kEarlierRostersList, "Put in place"
+// res::kOkCommand, "Cancel" res::kCancelCommand).
+const dialogkit::DialogTemplate& EarlierRostersTemplate();
 
 // String 101.
 const char* AboutMenuText();

@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "AddReportText.h"
+#include "EarlierRostersForm.h"
 #include "ResourceIds.h"
+#include "fileio/CodePage.h"
 #include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 #include "roster/RestoreRoster.h"
@@ -149,6 +152,9 @@ bool InstallerDialog::OnSysCommand(int id) {
             SetPicturesShown(!m_picturesShown);
             m_host.KeepChoice(kShowPicturesChoice, m_picturesShown);
             return true;
+        case res::kEarlierRostersCommand:
+            ChooseEarlierRoster();
+            return true;
         default:
             return false;
     }
@@ -170,7 +176,77 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
         {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false},
         {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false},
         {res::kShowPicturesCommand, "Show &pictures", "", true, m_picturesShown},
+        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(),
+         false},
     };
+}
+
+bool InstallerDialog::AnyEarlierRoster() const {
+    try {
+        return !RosterHistory(m_editor.Folder()).List().empty();
+    } catch (const FileError&) {
+        // The window tells why they cannot be read.
+        return true;
+    }
+}
+
+void InstallerDialog::ChooseEarlierRoster() {
+    std::vector<RosterEditor::EarlierRosterSummary> kept;
+    if (!Run("The earlier rosters could not be read.", [&] { kept = m_editor.EarlierRosters(); })) {
+        return;
+    }
+    if (kept.empty()) {
+        m_host.Tell("No earlier roster is kept yet.",
+                    "Each save keeps the roster it replaces in the game's data\\history folder.");
+        return;
+    }
+    std::vector<std::string> rows;
+    rows.reserve(kept.size());
+    for (const RosterEditor::EarlierRosterSummary& summary : kept) {
+        rows.push_back(EarlierRosterRow(summary));
+    }
+    EarlierRostersForm form(std::move(rows));
+    m_host.RunEarlierRosters(form);
+    const std::optional<std::size_t> chosen = form.Chosen();
+    if (!chosen) {
+        return;
+    }
+    CloseFind();
+    Run("The earlier roster could not be put in place.", [&] {
+        const RowsToShow shown = m_editor.PutEarlierRoster(kept[*chosen].roster.id);
+        std::vector<int> selected(shown.rows.begin(), shown.rows.end());
+        m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
+        m_controls.installedList.ShowSelection();
+    });
+}
+
+void InstallerDialog::OnDropFiles(const std::vector<std::filesystem::path>& files) {
+    if (files.empty()) {
+        return;
+    }
+    AddOptions options;
+    options.openArchive = m_openZip;
+    options.replaceArtwork = [this](std::string_view gamePath) {
+        enum : std::size_t { kReplaceIt, kKeepIt };
+        const Question question{
+            "Replace the picture file " + Windows1252ToUtf8(gamePath) + "?",
+            "The dropped zip holds another picture under that name; the file in the game folder "
+            "would be lost.",
+            {"Replace", "Keep the file"},
+            kKeepIt,
+            kKeepIt};
+        return m_host.Ask(question) == kReplaceIt;
+    };
+    AddReport report;
+    if (!Run("The files could not be added.", [&] { report = m_editor.AddCars(files, options); })) {
+        return;
+    }
+    if (report.error) {
+        m_host.ReportFileError(AddErrorHeadline(report), *report.error);
+    }
+    if (const std::optional<ToldText> told = AddReportText(report)) {
+        m_host.Tell(told->headline, told->detail);
+    }
 }
 
 void InstallerDialog::SetPicturesShown(bool shown) {

@@ -19,9 +19,6 @@
 
 namespace gh {
 
-// What a control of the main dialog reports.
-enum class Notification { Clicked, SelectionChanged, DoubleClicked };
-
 // The installer's dialog (template 102) without its widgets: which control does what, showing
 // (prepare, load) and hiding (clear), Ok and its question when another program changed the roster
 // meanwhile, showing a selection, and the report of a file error that escapes a handler. A
@@ -54,6 +51,12 @@ class InstallerDialog {
     bool OnKey(int focusedId, KeyPress key);
     // A character (windows-1252) typed in list `listId` at `milliseconds`; true when taken.
     bool OnCharacter(int listId, char gameChar, std::uint64_t milliseconds);
+    // Files dropped on the dialog: added to the game folder (car packages, and zips of them when
+    // the front end reads zips); the cars added join the available list, and what was not
+    // plainly added is told.
+    void OnDropFiles(const std::vector<std::filesystem::path>& files);
+    // How dropped zips are read; none (the default): they are refused, saying so.
+    void OpenZipsWith(ArchiveOpener opener) { m_openZip = std::move(opener); }
     // The find box's text (windows-1252) changed.
     void OnFindText(std::string_view gameText);
     // The dialog's own items of the window menu or the context menu, put before the About item.
@@ -75,6 +78,9 @@ class InstallerDialog {
     // False when no find box is open.
     bool CloseFind();
     void SetPicturesShown(bool shown);
+    // Lets the user choose a kept roster and puts it in place of the installed list.
+    void ChooseEarlierRoster();
+    bool AnyEarlierRoster() const;
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();
@@ -91,6 +97,7 @@ class InstallerDialog {
     ListFinder m_finder;
     Clock m_clock;
     bool m_picturesShown = false;
+    ArchiveOpener m_openZip;
     struct LoadError {
         std::string headline;
         FileError error;

@@ -4,9 +4,10 @@
 // carry, so tests and the dialog code find a control by the number the templates give it.
 namespace gh::res {
 
-inline constexpr int kAboutBox = 100;         // dialog template of the About box
-inline constexpr int kAboutMenuText = 101;    // string: the About item's text
-inline constexpr int kInstallerDialog = 102;  // dialog template of the main dialog
+inline constexpr int kAboutBox = 100;           // dialog template of the About box
+inline constexpr int kAboutMenuText = 101;      // string: the About item's text
+inline constexpr int kInstallerDialog = 102;    // dialog template of the main dialog
+inline constexpr int kEarlierRostersBox = 103;  // dialog template of the kept rosters' list
 inline constexpr int kMainIcon = 128;
 
 inline constexpr int kAboutCommand = 16;  // command of the About item
@@ -14,8 +15,10 @@ inline constexpr int kAboutCommand = 16;  // command of the About item
 inline constexpr int kUndoCommand = 32;
 inline constexpr int kRedoCommand = 48;
 inline constexpr int kShowPicturesCommand = 64;
+inline constexpr int kEarlierRostersCommand = 80;
 
-inline constexpr int kOkCommand = 1;  // the About box's "OK"
+inline constexpr int kOkCommand = 1;      // the About box's "OK", "Put in place" of box 103
+inline constexpr int kCancelCommand = 2;  // "Cancel" of box 103
 
 inline constexpr int kAvailableList = 1000;
 inline constexpr int kInstalledList = 1001;
@@ -31,5 +34,7 @@ inline constexpr int kCancelButton = 1026;
 inline constexpr int kSaveButton = 1027;
 // Not in the template: the find box each front end adds over the list it searches.
 inline constexpr int kFindBox = 1100;
+// The list of box 103.
+inline constexpr int kEarlierRostersList = 1200;
 
 }  // namespace gh::res

@@ -134,7 +134,12 @@ TEST_F(CliCommandsTest, EditingPreparesTheGameDataFirst) {
     game_.Write("data.twt", TwtBuilder().add("opponent.txt", roster).build());
     Result move = Run("move 0 down");
     EXPECT_EQ(move.status, 0) << move.err;
-    EXPECT_EQ(game_.Files(),
+    std::vector<std::string> files = game_.Files();
+    // Besides the backup, the save keeps the roster it replaced in data\history.
+    ASSERT_EQ(files.size(), 4u);
+    EXPECT_EQ(files[2].rfind("data/history/opponent-", 0), 0u) << files[2];
+    files.erase(files.begin() + 2);
+    EXPECT_EQ(files,
               (std::vector<std::string>{"data.twat", "data/OPPONENT.OLD", "data/opponent.txt"}));
     EXPECT_EQ(game_.Read("data/OPPONENT.OLD"), roster) << "the roster before the first edit";
     EXPECT_NE(game_.Read("data/opponent.txt"), roster);

@@ -58,6 +58,18 @@ expect "gearhoard-cli -C demo move 3 " up down
 expect "gearhoard-cli -C demo parse --r" --roster
 expect "gearhoard-cli --v" --version
 expect "gearhoard-cli -C de" demo
+# add: downloads from the current folder, packages and zips only.
+mkdir -p downloads && touch downloads/Kestrel.c2c downloads/cars.zip downloads/notes.txt
+expect "gearhoard-cli -C demo add downloads/" downloads/Kestrel.c2c downloads/cars.zip
+expect "gearhoard-cli -C demo add --r" --replace
+# The kept rosters, once a save kept one.
+expect "gearhoard-cli -C demo hi" history
+expect "gearhoard-cli -C demo import-list --s" --skip-missing
+"$cli" -C demo move 0 down >/dev/null
+kept=$("$cli" -C demo history --json | sed -n 's/^    "id": "\(.*\)",$/\1/p')
+[[ -n $kept ]] || { echo "FAIL: a save kept no roster"; exit 1; }
+expect "gearhoard-cli -C demo restore --from " "$kept"
+expect "gearhoard-cli -C demo diff cur" current
 
 if ((failures > 0)); then
     exit 1

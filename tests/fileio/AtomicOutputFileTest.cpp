@@ -2,6 +2,7 @@
 
 #include "fileio/AtomicOutputFile.h"
 #include "fileio/FileError.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace gh {
@@ -27,6 +28,21 @@ TEST(AtomicOutputFile, CommitReplacesTheTargetWhole) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"roster.txt"});
 }
 
+TEST(AtomicOutputFile, ABareRelativeNameIsCommittedInTheCurrentFolder) {
+    testing::TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    try {
+        AtomicOutputFile file("picture.png", "picture.png");
+        file.Write("new");
+        file.Commit();
+    } catch (const FileError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder.Read("picture.png"), "new");
+}
+
 TEST(AtomicOutputFile, DroppedWithoutCommitLeavesTargetAndNoTemporary) {
     testing::TempFolder folder;
     folder.Write("roster.txt", "old");
@@ -46,6 +62,63 @@ TEST(AtomicOutputFile, MissingFolderIsACreateError) {
     } catch (const FileError& error) {
         EXPECT_EQ(error.FileName(), "nope\\x.txt");
         EXPECT_EQ(error.Cause(), FileCause::NotFound);
+    }
+}
+
+// Files closed as they are written are synced together by one sync of their file system; where
+// the system has none, each by itself; a failing one leaves every target as it was.
+TEST(AtomicOutputFile, FilesClosedAsWrittenAreSyncedTogetherBeforeAnyTakesItsName) {
+    using faults::Op;
+    struct Case {
+        int syncFileSystemError;
+        std::vector<Op> syncs;  // between the last close and the first rename
+        bool committed;
+    } cases[] = {
+        {0, {Op::SyncFileSystem}, true},
+        {ENOSYS, {Op::Sync, Op::Sync, Op::Sync}, true},
+        {EIO, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.syncFileSystemError);
+        testing::TempFolder folder;
+        folder.Write("b.txt", "old");
+        std::vector<std::unique_ptr<AtomicOutputFile>> files;
+        std::vector<AtomicOutputFile*> all;
+        faults::StartRecording();
+        for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+            files.emplace_back(new AtomicOutputFile(folder.Path() / name, name));
+            files.back()->Write(std::string("new ") + name);
+            files.back()->CloseWritten();
+            all.push_back(files.back().get());
+        }
+        // The next call is the sync of the file system.
+        if (c.syncFileSystemError != 0) {
+            faults::Arm(1, c.syncFileSystemError);
+        }
+        try {
+            AtomicOutputFile::CommitAll(all);
+            EXPECT_TRUE(c.committed);
+        } catch (const FileError& error) {
+            EXPECT_FALSE(c.committed);
+            EXPECT_EQ(error.FileName(), "a.txt");
+        }
+        faults::Disarm();
+        std::vector<Op> syncs;
+        for (const faults::Operation& op : faults::Recorded()) {
+            if (op.op == Op::Sync || op.op == Op::SyncFileSystem) {
+                syncs.push_back(op.op);
+            }
+        }
+        faults::StopRecording();
+        EXPECT_EQ(syncs, c.syncs);
+        files.clear();
+        if (c.committed) {
+            EXPECT_EQ(folder.Read("b.txt"), "new b.txt");
+            EXPECT_EQ(folder.Files(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+        } else {
+            EXPECT_EQ(folder.Read("b.txt"), "old");
+            EXPECT_EQ(folder.Files(), std::vector<std::string>{"b.txt"});
+        }
     }
 }
 

@@ -22,6 +22,9 @@ using faults::Op;
 //    Entry changes since the directory's last sync may each be lost or kept, in any combination.
 // 3. A rename moves one file from one name to another at once, never leaving both or neither.
 // 4. What lies in a directory whose own creation was lost is lost with it.
+// 5. A link is an entry change of the new name's directory: the file's bytes are the ones it
+//    shares with its other names, lost or kept as theirs are.
+// 6. A sync of the whole file system does for every file and directory what their own syncs do.
 // Nothing else is assumed: no ordering between files, between directories, or between a file's
 // bytes and its name.
 
@@ -32,7 +35,7 @@ struct Inode {
 
 struct EntryChange {
     Op op;
-    std::string path;  // created, removed or made; a rename's source
+    std::string path;  // created, removed, made or linked; a rename's source
     std::string to;    // a rename's target
     int inode = -1;
     std::size_t order = 0;  // place in the record
@@ -58,6 +61,9 @@ struct Namespace {
             }
             case Op::Remove:
                 files.erase(change.path);
+                break;
+            case Op::Link:
+                files[change.path] = change.inode;
                 break;
             case Op::MakeDirectory:
                 directories.insert(change.path);
@@ -233,6 +239,28 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             case Op::MakeDirectory:
                 change = EntryChange{op.op, path, {}, inodeOf(path)};
                 break;
+            case Op::Link:
+                change = EntryChange{op.op, relative(op.to), {}, inodeOf(path)};
+                break;
+            case Op::SyncFileSystem: {
+                for (Inode& inode : moment.inodes) {
+                    inode.synced += inode.unsynced;
+                    inode.unsynced.clear();
+                }
+                // In the order they were made, whatever their directories.
+                std::vector<EntryChange> pending;
+                for (auto& [directory, changes] : moment.pending) {
+                    pending.insert(pending.end(), changes.begin(), changes.end());
+                }
+                std::sort(
+                    pending.begin(), pending.end(),
+                    [](const EntryChange& a, const EntryChange& b) { return a.order < b.order; });
+                for (const EntryChange& done : pending) {
+                    moment.durable.Apply(done);
+                }
+                moment.pending.clear();
+                break;
+            }
             case Op::SyncDirectory: {
                 const std::string directory = path == "." ? std::string() : path;
                 for (const EntryChange& done : moment.pending[directory]) {

@@ -69,7 +69,8 @@ TEST(FaultSweep, SaveKeepsTheOldRosterOrWritesTheNewOneWhole) {
 
             const testing::SweepResult result = SweepFaults(
                 "save of " + std::to_string(size + 1) + " entries", error, {},
-                [&] { lists.roster.Save(); },
+                // The replacement alone; keeping the replaced roster has its own sweep.
+                [&] { lists.roster.Save(CRoster::WhenChanged::Refuse, CRoster::History::Skip); },
                 [&](const FileError& failure) {
                     EXPECT_EQ(failure.FileName(), "data\\opponent.txt");
                     // Old, or new when only the folder's sync after the rename failed.

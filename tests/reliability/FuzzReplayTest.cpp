@@ -40,6 +40,9 @@ Check CheckOf(const std::string& target) {
     if (target == "preview_build") {
         return fuzz::CheckPreviewBuild;
     }
+    if (target == "zip_add") {
+        return fuzz::CheckZipAdd;
+    }
     return fuzz::CheckGameNames;
 }
 
@@ -79,7 +82,7 @@ TEST_P(FuzzReplay, EveryKeptInputKeepsEveryPromise) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values("roster_text", "entry_parsers", "twt_archive",
-                                           "pixies_walk", "preview_build", "game_names"),
+                                           "pixies_walk", "preview_build", "game_names", "zip_add"),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });

@@ -114,7 +114,10 @@ TEST(HostileFolder, CarAndImageNamesStayInsideTheGameFolder) {
     EXPECT_EQ(available, exported);
     EXPECT_EQ(testing::Cars(again.roster.Installed()), tooLong);
     for (const std::string& file : game.Files()) {
-        EXPECT_TRUE(file == "data/opponent.txt" || file.find('/') == std::string::npos) << file;
+        // The roster the save replaced is kept under a name of our own.
+        EXPECT_TRUE(file == "data/opponent.txt" || file.find('/') == std::string::npos ||
+                    file.rfind("data/history/opponent-", 0) == 0)
+            << file;
     }
     ExpectNothingOutside(game, token);
 }

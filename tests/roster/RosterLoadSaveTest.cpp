@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RosterTestSupport.h"
+#include "roster/RosterHistory.h"
 
 namespace gh {
 namespace {
@@ -69,7 +70,10 @@ TEST(RosterLoadSave, ReadsAndWritesAFolderSpelledInUpperCase) {
     game.roster.Install(0);
     game.roster.Save();
     EXPECT_EQ(game.temp.Read("DATA/OPPONENT.TXT"), RosterOf({"Falcon", "Viper"}));
-    EXPECT_EQ(game.temp.Files(), (Strings{"DATA/OPPONENT.TXT", "VIPER.C2C"}));
+    // The replaced roster is kept in the folder as it is spelled too.
+    const std::string kept =
+        "DATA/history/opponent-" + RosterHistory(game.folder).List().at(0).id + ".txt";
+    EXPECT_EQ(game.temp.Files(), (Strings{"DATA/OPPONENT.TXT", kept, "VIPER.C2C"}));
 }
 
 TEST(RosterLoadSave, TheCountLineIsSkippedNotTrusted) {

@@ -150,6 +150,22 @@ int MakeDirectory(const std::filesystem::path& path) {
                   [&path](const sys::CallTable& below) { return below.makeDirectory(path); });
 }
 
+int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return Passed(Op::Link, from, to,
+                  [&](const sys::CallTable& below) { return below.link(from, to); });
+}
+
+int SyncFileSystem(const std::filesystem::path& directory) {
+    return Passed(Op::SyncFileSystem, directory, {}, [&directory](const sys::CallTable& below) {
+        return below.syncFileSystem(directory);
+    });
+}
+
+int SyncFile(const std::filesystem::path& path) {
+    return Passed(Op::Sync, path, {},
+                  [&path](const sys::CallTable& below) { return below.syncFile(path); });
+}
+
 std::int64_t Now() {
     Seam& seam = TheSeam();
     const std::int64_t offset = [&seam] {
@@ -185,6 +201,9 @@ Seam::Seam() : below(sys::calls) {
         .rename = Rename,
         .remove = Remove,
         .makeDirectory = MakeDirectory,
+        .link = Link,
+        .syncFile = SyncFile,
+        .syncFileSystem = SyncFileSystem,
         .now = Now,
 #ifndef _WIN32
         .stampOf = StampOf,
@@ -267,6 +286,10 @@ const char* Name(Op op) {
             return "mkdir";
         case Op::SyncDirectory:
             return "sync directory";
+        case Op::Link:
+            return "link";
+        case Op::SyncFileSystem:
+            return "sync file system";
     }
     return "?";
 }

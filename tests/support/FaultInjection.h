@@ -8,11 +8,23 @@
 namespace gh::faults {
 
 // Tests' seam over the file layer's call table (fileio/SystemCalls.h): in a test program that
-// uses it, every create, write, sync, close, rename, remove, directory creation and directory
-// sync passes through it, so no write path can escape it. When armed, the n-th of them fails
-// with the given system error instead. When recording, each one that happened is kept, with the
-// bytes written, for tests that check what a write path did and in which order.
-enum class Op { Create, Write, Sync, Close, Rename, Remove, MakeDirectory, SyncDirectory };
+// uses it, every create, write, sync, close, rename, remove, directory creation, directory
+// sync and link passes through it, so no write path can escape it. When armed, the n-th of them
+// fails with the given system error instead. When recording, each one that happened is kept, with
+// the bytes written, for tests that check what a write path did and in which order. A link records
+// its source as `path` and its new name as `to`; a sync by name records the file.
+enum class Op {
+    Create,
+    Write,
+    Sync,
+    Close,
+    Rename,
+    Remove,
+    MakeDirectory,
+    SyncDirectory,
+    Link,
+    SyncFileSystem
+};
 
 struct Operation {
     Op op;

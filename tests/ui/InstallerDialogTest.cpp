@@ -11,6 +11,7 @@
 
 #include "ResourceIds.h"
 #include "StandInControls.h"
+#include "adding/ArchiveMembers.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "support/FaultInjection.h"
@@ -320,6 +321,138 @@ TEST_F(InstallerDialogTest, thePicturesChoiceIsReadOnShowingAndKeptWhenChanged) 
     EXPECT_TRUE(dialog.OnSysCommand(res::kShowPicturesCommand));
     EXPECT_EQ(host.pictures, (std::vector<bool>{true, false}));
     EXPECT_FALSE(host.choices["ShowPictures"]);
+}
+
+// A zip of the members given, read as the front end's zip reader would.
+class MemberList : public IArchiveMembers {
+  public:
+    explicit MemberList(std::vector<std::pair<std::string, std::string>> members)
+        : members_(std::move(members)) {}
+    bool Next(Member& member) override {
+        if (++at_ >= members_.size()) {
+            return false;
+        }
+        member = {members_[at_].first, members_[at_].second.size(), true};
+        return true;
+    }
+    void Read(const std::function<void(const void*, std::size_t)>& piece, std::uint64_t) override {
+        piece(members_[at_].second.data(), members_[at_].second.size());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> members_;
+    std::size_t at_ = static_cast<std::size_t>(-1);
+};
+
+TEST_F(InstallerDialogTest, aKeptRosterIsChosenAsOneEditThatOnlyOkSaves) {
+    const auto entry = [&] {
+        for (const MenuEntry& e : dialog.MenuEntries()) {
+            if (e.command == res::kEarlierRostersCommand) {
+                return e;
+            }
+        }
+        return MenuEntry{};
+    };
+    dialog.OnShowWindow(true);
+    EXPECT_STREQ(entry().text, "&Earlier rosters\xE2\x80\xA6");
+    EXPECT_FALSE(entry().enabled);
+
+    temp.Write("data/history/opponent-20261201-120000.txt", fixtures::RosterText({Entry("Alpha")}));
+    const std::string roster = temp.Read("data/opponent.txt");
+    EXPECT_TRUE(entry().enabled);
+    // Cancelled: nothing changes, and nothing can be undone.
+    EXPECT_TRUE(dialog.OnSysCommand(res::kEarlierRostersCommand));
+    ASSERT_EQ(host.earlierRows.size(), 1u);
+    ASSERT_EQ(host.earlierRows[0].size(), 1u);
+    EXPECT_NE(
+        host.earlierRows[0][0].find(" \xE2\x80\x94 1 opponent \xE2\x80\x94 1 added, 2 removed"),
+        std::string::npos)
+        << host.earlierRows[0][0];
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_FALSE(dialog.MenuEntries()[0].enabled);
+
+    host.earlierChoices.push_back(0);
+    dialog.OnSysCommand(res::kEarlierRostersCommand);
+    EXPECT_EQ(installed.Rows(), std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(installed.SelectedRows(), std::vector<int>{0});
+    EXPECT_EQ(installedText.text, dialog.Roster().Installed()[0]->m_strSummary);
+    EXPECT_EQ(temp.Read("data/opponent.txt"), roster);
+    EXPECT_TRUE(dialog.OnSysCommand(res::kUndoCommand));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_TRUE(dialog.OnSysCommand(res::kRedoCommand));
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    EXPECT_EQ(host.endings.size(), 1u);
+    EXPECT_EQ(temp.Read("data/opponent.txt"), fixtures::RosterText({Entry("Alpha")}));
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+}
+
+TEST_F(InstallerDialogTest, aDropThatAddsNothingIsToldAndLeavesTheLists) {
+    temp.Write("cars.zip", "PK\x03\x04 not read");
+    temp.Write("notes.txt", "a car, surely");
+    const struct {
+        const char* file;
+        const char* told;  // in the box, or in the file error's report
+    } kDrops[] = {
+        {"cars.zip", "zips can only be added by the Linux programs"},
+        {"notes.txt", "only car packages (.c2c) and zips of them can be added"},
+        {"missing.c2c", "missing.c2c"},
+    };
+    dialog.OnShowWindow(true);
+    Select(available, res::kAvailableList, 1);
+    for (const auto& drop : kDrops) {
+        SCOPED_TRACE(drop.file);
+        host.told.clear();
+        host.reports.clear();
+        dialog.OnDropFiles({temp.Path() / drop.file});
+        std::string all;
+        for (const std::string& text : host.told) {
+            all += text;
+        }
+        for (const std::string& text : host.reports) {
+            all += text;
+        }
+        EXPECT_NE(all.find(drop.told), std::string::npos) << all;
+        EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+        EXPECT_EQ(available.SelectedRows(), std::vector<int>{1});
+    }
+}
+
+TEST_F(InstallerDialogTest, aFileErrorStopsADropAndIsToldWithTheFile) {
+    for (const char* car : {"Foxtrot", "Golf"}) {
+        temp.Write(std::string("downloads/") + car + ".c2c", Entry(car));
+    }
+    dialog.OnShowWindow(true);
+    Select(available, res::kAvailableList, 1);
+    faults::Arm(1, ENOSPC);
+    dialog.OnDropFiles({temp.Path() / "downloads/Foxtrot.c2c", temp.Path() / "downloads/Golf.c2c"});
+    faults::Disarm();
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The files could not be added. ", 0), 0u) << host.reports[0];
+    EXPECT_NE(host.reports[0].find("Foxtrot.c2c"), std::string::npos) << host.reports[0];
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_EQ(available.SelectedRows(), std::vector<int>{1});
+    EXPECT_FALSE(temp.Exists("Foxtrot.c2c"));
+}
+
+TEST_F(InstallerDialogTest, aDroppedZipReplacesArtworkOnlyWhenTheUserSaysSo) {
+    const std::string artwork = "data/intrface/carimage/ALPCI.TWT";
+    temp.Write("alpha.zip", "PK");
+    dialog.OpenZipsWith([](const std::filesystem::path&) {
+        return std::make_unique<MemberList>(
+            std::vector<std::pair<std::string, std::string>>{{"art/AlpCI.twt", "new picture"}});
+    });
+    dialog.OnShowWindow(true);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        temp.Write(artwork, "old picture");
+        host.questions.clear();
+        host.answers = {replace ? 0u : 1u};
+        dialog.OnDropFiles({temp.Path() / "alpha.zip"});
+        ASSERT_EQ(host.questions.size(), 1u);
+        EXPECT_EQ(host.questions[0].headline,
+                  "Replace the picture file data\\intrface\\carimage\\AlpCI.TWT?");
+        EXPECT_EQ(temp.Read(artwork), replace ? "new picture" : "old picture");
+    }
 }
 
 }  // namespace

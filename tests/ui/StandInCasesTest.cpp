@@ -17,7 +17,8 @@ namespace {
 class StandInDriver : public cases::IDialogDriver {
   public:
     explicit StandInDriver(const std::filesystem::path& folder)
-        : dialog_(folder, host_,
+        : folder_(folder),
+          dialog_(folder, host_,
                   DialogControls{available_, installed_, availableText_, installedText_,
                                  availableFrame_, installedFrame_}) {
         available_.dialog = &dialog_;
@@ -75,6 +76,13 @@ class StandInDriver : public cases::IDialogDriver {
                 }
                 dialog_.OnFindText(GameText(step.text));
                 return true;
+            case Do::Drop:
+                dialog_.OnDropFiles({folder_ / step.text});
+                return true;
+            case Do::ChooseEarlier:
+                host_.earlierChoices.push_back(step.row);
+                return dialog_.OnSysCommand(res::kEarlierRostersCommand) &&
+                       host_.earlierChoices.empty();
         }
         return false;
     }
@@ -89,6 +97,11 @@ class StandInDriver : public cases::IDialogDriver {
     int FocusedRow(int listId) override { return List(listId).FocusedRow(); }
     bool FindBoxOpen() override { return host_.findBoxOn != 0; }
     bool DialogOpen() override { return host_.endings.empty(); }
+    std::vector<std::string> Told() override {
+        std::vector<std::string> told = host_.told;
+        told.insert(told.end(), host_.reports.begin(), host_.reports.end());
+        return told;
+    }
 
   private:
     testing::RoutedList& List(int id) {
@@ -114,6 +127,7 @@ class StandInDriver : public cases::IDialogDriver {
     }
     static std::string GameText(const char* utf8) { return *Utf8ToWindows1252(utf8); }
 
+    std::filesystem::path folder_;
     testing::Host host_;
     testing::RoutedList available_{res::kAvailableList};
     testing::RoutedList installed_{res::kInstalledList};

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "EarlierRostersForm.h"
 #include "InstallerDialog.h"
+#include "ResourceIds.h"
 #include "support/MemoryListView.h"
 
 // The dialog's controls and window without a toolkit, recording what the dialog does to them.
@@ -73,6 +75,19 @@ struct Host : IDialogHost {
         answers.pop_front();
         return answer;
     }
+    void Tell(std::string_view headline, std::string_view detail) override {
+        told.push_back(std::string(headline) + "\n" + std::string(detail));
+    }
+    // Chooses the rows queued, as "Put in place" would, then cancels.
+    void RunEarlierRosters(EarlierRostersForm& form) override {
+        earlierRows.push_back(form.Rows());
+        if (earlierChoices.empty()) {
+            form.OnCommand(res::kCancelCommand, Notification::Clicked, form.FirstSelection());
+            return;
+        }
+        form.OnCommand(res::kOkCommand, Notification::Clicked, earlierChoices.front());
+        earlierChoices.pop_front();
+    }
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
         progress.emplace_back().title = title;
         return std::make_unique<RecordingProgress>(progress.back());
@@ -91,6 +106,9 @@ struct Host : IDialogHost {
     }
 
     std::vector<std::string> reports;
+    std::vector<std::string> told;  // headline, a line break, detail
+    std::vector<std::vector<std::string>> earlierRows;
+    std::deque<int> earlierChoices;
     std::vector<Question> questions;
     std::deque<std::size_t> answers;
     int aboutBoxes = 0;

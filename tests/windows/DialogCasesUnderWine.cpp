@@ -7,6 +7,7 @@
 //
 // Prints one line per case, PASS or FAIL with what differed; exit status 1 when any case failed,
 // 2 for a wrong command line.
+#include <shlobj.h>
 #include <windows.h>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +34,10 @@ constexpr DWORD kStartTimeoutMs = 30000;
 constexpr DWORD kEndTimeoutMs = 10000;
 // How long the X display may take to tell Wine where the pointer went.
 constexpr DWORD kPointerSettleMs = 50;
+// How long a window that a step opens (a box, the kept rosters' window) may take to show.
+constexpr DWORD kWindowTimeoutMs = 5000;
+// How long a drop may take before the box it tells in must be up.
+constexpr DWORD kBoxGraceMs = 300;
 
 std::string ToUtf8(std::wstring_view wide) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
@@ -64,6 +70,63 @@ LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         return LB_ERR;
     }
     return static_cast<LRESULT>(result);
+}
+
+// The visible top-level windows of process `processId` with window class `className`, but
+// `except`.
+std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className, HWND except) {
+    struct Query {
+        DWORD processId;
+        const wchar_t* className;
+        HWND except;
+        std::vector<HWND> found;
+    } query{processId, className, except, {}};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto& q = *reinterpret_cast<Query*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64] = L"";
+            GetClassNameW(window, name, 64);
+            if (owner == q.processId && window != q.except && IsWindowVisible(window) &&
+                std::wstring_view(name) == q.className) {
+                q.found.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[4096] = L"";
+    GetWindowTextW(window, text, 4096);
+    return text;
+}
+
+// A drop of `file` as the shell makes one: a DROPFILES block with the wide name after it, which
+// must lie in the memory of the process that takes it, where its DragQueryFileW reads it. Its
+// DragFinish cannot free a page it did not allocate; the page goes with the program, one a case.
+bool PostDrop(HWND target, const std::filesystem::path& file) {
+    const std::wstring name = file.wstring();
+    std::vector<char> block(sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t), '\0');
+    DROPFILES header{};
+    header.pFiles = sizeof(DROPFILES);
+    header.fWide = TRUE;
+    std::memcpy(block.data(), &header, sizeof header);
+    std::memcpy(block.data() + sizeof header, name.c_str(), name.size() * sizeof(wchar_t));
+    DWORD processId = 0;
+    GetWindowThreadProcessId(target, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    if (process == nullptr) {
+        return false;
+    }
+    void* remote =
+        VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written = remote != nullptr && WriteProcessMemory(process, remote, block.data(),
+                                                                 block.size(), nullptr) != 0;
+    CloseHandle(process);
+    return written && PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0) != 0;
 }
 
 struct DialogQuery {
@@ -202,7 +265,9 @@ WORD VirtualKeyOf(gh::Key key) {
 // Gearhoard.exe's dialog worked from outside.
 class WineDriver : public gh::cases::IDialogDriver {
   public:
-    explicit WineDriver(HWND dialog) : dialog_(dialog) {
+    WineDriver(HWND dialog, std::filesystem::path folder)
+        : dialog_(dialog), folder_(std::move(folder)) {
+        GetWindowThreadProcessId(dialog_, &processId_);
         // The pointer over the dialog keeps Wine's window active without a window manager.
         RECT r;
         GetWindowRect(dialog_, &r);
@@ -233,6 +298,10 @@ class WineDriver : public gh::cases::IDialogDriver {
                 return Focus(step.control) && Type(step.text);
             case Do::FindText:
                 return FindBoxOpen() && Type(step.text);
+            case Do::Drop:
+                return Drop(step.control, step.text);
+            case Do::ChooseEarlier:
+                return ChooseEarlier(step.row);
         }
         return false;
     }
@@ -277,6 +346,11 @@ class WineDriver : public gh::cases::IDialogDriver {
 
     bool DialogOpen() override { return IsWindow(dialog_) && IsWindowVisible(dialog_); }
 
+    std::vector<std::string> Told() override {
+        CloseBoxes(0);
+        return told_;
+    }
+
   private:
     // Waits until the dialog has taken every input sent to it. A thread paints only once no
     // sent, posted or input message is left in its queue: a spot of the dialog made invalid after
@@ -320,7 +394,10 @@ class WineDriver : public gh::cases::IDialogDriver {
     }
 
     bool ClickRow(int listId, int row, WORD modifier, int clicks) {
-        HWND list = GetDlgItem(dialog_, listId);
+        return ClickRowOf(GetDlgItem(dialog_, listId), row, modifier, clicks);
+    }
+
+    bool ClickRowOf(HWND list, int row, WORD modifier, int clicks) {
         RECT r;
         RECT client;
         GetClientRect(list, &client);
@@ -336,8 +413,10 @@ class WineDriver : public gh::cases::IDialogDriver {
         return ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, modifier, clicks);
     }
 
-    bool Press(int buttonId) {
-        HWND button = GetDlgItem(dialog_, buttonId);
+    bool Press(int buttonId) { return PressIn(dialog_, buttonId); }
+
+    bool PressIn(HWND window, int buttonId) {
+        HWND button = GetDlgItem(window, buttonId);
         RECT r;
         if (button == nullptr || !GetWindowRect(button, &r)) {
             return false;
@@ -391,7 +470,88 @@ class WineDriver : public gh::cases::IDialogDriver {
         return Send(inputs);
     }
 
+    // Reads and closes each box of the program's standing (the system's message boxes and our
+    // questions are dialogs of the system's class), waiting up to `graceMs` for the first.
+    void CloseBoxes(DWORD graceMs) {
+        const ULONGLONG deadline = GetTickCount64() + graceMs;
+        for (;;) {
+            std::vector<HWND> boxes;
+            for (HWND window : WindowsOf(processId_, L"#32770", dialog_)) {
+                if (WindowText(window) == L"Gearhoard") {
+                    boxes.push_back(window);
+                }
+            }
+            if (boxes.empty()) {
+                if (GetTickCount64() >= deadline) {
+                    return;
+                }
+                Sleep(20);
+                continue;
+            }
+            for (HWND box : boxes) {
+                std::wstring text;
+                for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                     child = GetWindow(child, GW_HWNDNEXT)) {
+                    wchar_t name[32] = L"";
+                    GetClassNameW(child, name, 32);
+                    if (std::wstring_view(name) == L"Static") {
+                        text += WindowText(child) + L"\n";
+                    }
+                }
+                told_.push_back(ToUtf8(text));
+                // What Escape gives: OK for a message, the answer that loses nothing for a
+                // question.
+                PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            }
+            Settle();
+            Sleep(kPointerSettleMs);
+        }
+    }
+
+    bool Drop(int listId, const char* file) {
+        std::filesystem::path path = folder_ / std::filesystem::u8path(file);
+        if (!PostDrop(GetDlgItem(dialog_, listId), path.make_preferred())) {
+            return false;
+        }
+        Settle();
+        CloseBoxes(kBoxGraceMs);
+        return true;
+    }
+
+    // "Earlier rosters…" from the window menu; in its window a click on the row and on "Put in
+    // place".
+    bool ChooseEarlier(int row) {
+        PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kEarlierRostersCommand, 0);
+        HWND window = nullptr;
+        const ULONGLONG deadline = GetTickCount64() + kWindowTimeoutMs;
+        while (window == nullptr && GetTickCount64() < deadline) {
+            for (HWND found : WindowsOf(processId_, L"#32770", dialog_)) {
+                if (WindowText(found) == L"Earlier rosters") {
+                    window = found;
+                }
+            }
+            Sleep(20);
+        }
+        if (window == nullptr) {
+            return false;
+        }
+        SetForegroundWindow(window);
+        if (!ClickRowOf(GetDlgItem(window, gh::res::kEarlierRostersList), row, 0, 1) ||
+            !PressIn(window, gh::res::kOkCommand)) {
+            return false;
+        }
+        const ULONGLONG closing = GetTickCount64() + kWindowTimeoutMs;
+        while (IsWindow(window) && IsWindowVisible(window) && GetTickCount64() < closing) {
+            Sleep(20);
+        }
+        Settle();
+        return !IsWindow(window) || !IsWindowVisible(window);
+    }
+
     HWND dialog_;
+    std::filesystem::path folder_;
+    DWORD processId_ = 0;
+    std::vector<std::string> told_;
 };
 
 // "" when the case came out as expected.
@@ -404,7 +564,7 @@ std::string RunOne(const gh::cases::DialogCase& dialogCase, const std::wstring& 
     if (dialog == nullptr) {
         return "the dialog did not come up";
     }
-    WineDriver driver(dialog);
+    WineDriver driver(dialog, folder);
     return gh::cases::RunCase(dialogCase, driver);
 }
 

@@ -126,7 +126,11 @@ ended || fail "a file error was reported"
 finish
 "$cli" -C "$work/linux" uninstall "$export_row" >/dev/null
 "$cli" -C "$work/linux" install "$first_car" >/dev/null
-diff -r "$work/linux" "$work/edits" >&2 || fail "Gearhoard.exe left other files than the Linux build"
+# The kept rosters differ by design: the command line saved twice, the dialog once.
+diff -r -x history "$work/linux" "$work/edits" >&2 ||
+    fail "Gearhoard.exe left other files than the Linux build"
+[ "$(find "$work/edits/data/history" -type f | wc -l)" -eq 1 ] ||
+    fail "Gearhoard.exe's save did not keep the roster it replaced, once"
 [ "$(find "$work/edits" -newer "$work/fresh" -iname '*.c2c' | wc -l)" -ge 1 ] ||
     fail "removing opponent $export_row exported no package"
 
@@ -192,7 +196,8 @@ xdotool mousemove $answer click 1
 finish
 cp -a "$work/linux" "$work/changed-expected"
 "$cli" -C "$work/changed-expected" install "$first_car" >/dev/null
-diff -r "$work/changed-expected" "$work/changed" >&2 || fail "replacing saved other files than the Linux build"
+diff -r -x history "$work/changed-expected" "$work/changed" >&2 ||
+    fail "replacing saved other files than the Linux build"
 
 echo "gearhoard-under-wine: what a screen reader is told (MSAA)"
 cp -a "$work/linux" "$work/reader"

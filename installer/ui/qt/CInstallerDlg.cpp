@@ -3,22 +3,29 @@
 #include <chrono>
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <QUrl>
 
 #include "AppIcon.h"
 #include "CAboutDlg.h"
 #include "CCarCan.h"
 #include "DialogTemplates.h"
+#include "EarlierRostersWindow.h"
 #include "FileErrorReport.h"
 #include "GameText.h"
 #include "KeyTranslation.h"
@@ -26,6 +33,7 @@
 #include "QuestionBox.h"
 #include "ResourceIds.h"
 #include "dialogkit/DialogBuilder.h"
+#include "zip/LibarchiveZip.h"
 
 namespace gh::qt {
 
@@ -40,6 +48,23 @@ T& Require(const QWidget& dialog, int id) {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The files a drag carries; empty unless every one is a local file.
+std::vector<std::filesystem::path> DroppedFiles(const QMimeData* data) {
+    std::vector<std::filesystem::path> files;
+    if (data == nullptr || !data->hasUrls()) {
+        return files;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) {
+            return {};
+        }
+        // The name's bytes as the file system holds them.
+        const QByteArray local = QFile::encodeName(url.toLocalFile());
+        files.emplace_back(std::string(local.constData(), static_cast<std::size_t>(local.size())));
+    }
+    return files;
 }
 
 }  // namespace
@@ -78,9 +103,45 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
         gameFolder, static_cast<IDialogHost&>(*this),
         DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
                        *m_pAvailableCan, *m_pInstalledCan});
+    m_dialog->OpenZipsWith(OpenZipWithLibarchive());
 
     ConnectControls();
     ApplyTabOrder();
+
+    // A drop on either list, or anywhere else on the dialog, adds the files.
+    setAcceptDrops(true);
+    for (const int id : {res::kAvailableList, res::kInstalledList}) {
+        QWidget* viewport = Require<QListWidget>(*this, id).viewport();
+        viewport->setAcceptDrops(true);
+        viewport->installEventFilter(this);
+    }
+}
+
+bool CInstallerDlg::OnDragEvent(QEvent& event) {
+    auto& drag = static_cast<QDropEvent&>(event);
+    const std::vector<std::filesystem::path> files = DroppedFiles(drag.mimeData());
+    if (files.empty()) {
+        drag.ignore();
+        return true;
+    }
+    drag.setDropAction(Qt::CopyAction);
+    drag.accept();
+    if (event.type() == QEvent::Drop) {
+        m_dialog->OnDropFiles(files);
+    }
+    return true;
+}
+
+void CInstallerDlg::dragEnterEvent(QDragEnterEvent* event) {
+    OnDragEvent(*event);
+}
+
+void CInstallerDlg::dragMoveEvent(QDragMoveEvent* event) {
+    OnDragEvent(*event);
+}
+
+void CInstallerDlg::dropEvent(QDropEvent* event) {
+    OnDragEvent(*event);
 }
 
 void CInstallerDlg::ApplyTabOrder() {
@@ -122,6 +183,10 @@ void CInstallerDlg::WatchKeys(QWidget& control) {
 }
 
 bool CInstallerDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        return OnDragEvent(*event);
+    }
     if (event->type() != QEvent::KeyPress) {
         return QDialog::eventFilter(watched, event);
     }
@@ -191,6 +256,19 @@ void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& 
 
 std::size_t CInstallerDlg::Ask(const Question& question) {
     return AskQuestion(this, question);
+}
+
+void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
+    QMessageBox box(QMessageBox::Information, windowTitle(), FromUtf8(headline), QMessageBox::Ok,
+                    this);
+    if (!detail.empty()) {
+        box.setInformativeText(FromUtf8(detail));
+    }
+    box.exec();
+}
+
+void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {
+    RunEarlierRostersWindow(this, form);
 }
 
 std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {

@@ -47,6 +47,9 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void OnInitDialog(const std::filesystem::path& gameFolder);
@@ -54,10 +57,14 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     // Keys reach the dialog's behaviour before the control with the focus.
     void WatchKeys(QWidget& control);
     void ApplyTabOrder();
+    // Files dragged over the dialog or a list are taken when every one is a local file.
+    bool OnDragEvent(QEvent& event);
     void ResizeToHeight(int dialogUnits);
 
     void ReportFileError(std::string_view headline, const FileError& error) override;
     std::size_t Ask(const Question& question) override;
+    void Tell(std::string_view headline, std::string_view detail) override;
+    void RunEarlierRosters(EarlierRostersForm& form) override;
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
     void ShowAbout() override;
     void EndDialog(DialogResult result) override;

@@ -6,6 +6,8 @@
 #include "AccessibleNames.h"
 #include "CAboutDlg.h"
 #include "DialogTemplates.h"
+#include "DroppedFiles.h"
+#include "EarlierRostersWindow.h"
 #include "FileErrorSentence.h"
 #include "KeyTranslation.h"
 #include "ProgressWindow.h"
@@ -93,6 +95,9 @@ INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 UpdateWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
             }
             return FALSE;
+        case WM_DROPFILES:
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
+            return TRUE;
         case WM_DESTROY:
             m_pKeyFilter.reset();
             return FALSE;
@@ -133,6 +138,10 @@ BOOL CInstallerDlg::OnInitDialog() {
     m_pKeyFilter = std::make_unique<DialogMessageFilter>(
         [this](const MSG& message) { return OnInputMessage(message); });
     AddWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
+    // A drop on a list reaches the list, one elsewhere the dialog: both are taken alike.
+    for (HWND window : {m_hWnd, item(res::kAvailableList), item(res::kInstalledList)}) {
+        AcceptDroppedFiles(window);
+    }
 
     ApplyTabOrder();
     // The focus starts on "Ok", not on the first tab stop.
@@ -158,6 +167,10 @@ bool CInstallerDlg::OnInputMessage(const MSG& message) {
     const int focusedId =
         GetParent(message.hwnd) == m_hWnd ? GetDlgCtrlID(message.hwnd) : dialogkit::kNoId;
     switch (message.message) {
+        case WM_DROPFILES:
+            // Posted to a list, whose own window procedure would leave it.
+            OnDropFiles(reinterpret_cast<HDROP>(message.wParam));
+            return true;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN: {
             if (message.wParam == VK_MENU) {
@@ -202,6 +215,16 @@ void CInstallerDlg::OnShowWindow(bool show) {
     if (show) {
         PostMessageW(m_hWnd, kShownMessage, 0, 0);
     }
+}
+
+void CInstallerDlg::OnDropFiles(HDROP drop) {
+    const std::vector<std::filesystem::path> files = TakeDroppedFiles(drop);
+    // A box of ours is up (the dialog disabled): the drop waits for no answer and is let go.
+    if (!IsWindowEnabled(m_hWnd)) {
+        return;
+    }
+    const RedrawPause pause = PauseListDrawing();
+    m_dialog->OnDropFiles(files);
 }
 
 bool CInstallerDlg::OnCommand(int id, int code) {
@@ -259,6 +282,18 @@ void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& 
 
 std::size_t CInstallerDlg::Ask(const Question& question) {
     return AskQuestion(m_hWnd, question);
+}
+
+void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
+    std::string text(headline);
+    if (!detail.empty()) {
+        text += "\n\n" + std::string(detail);
+    }
+    MessageBoxW(m_hWnd, Utf8ToWide(text).c_str(), L"Gearhoard", MB_OK | MB_ICONINFORMATION);
+}
+
+void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {
+    RunEarlierRostersWindow(m_hWnd, form);
 }
 
 std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {

@@ -38,6 +38,7 @@ class CInstallerDlg : private IDialogHost {
     // dialog's behaviour took it and the control must not see it.
     bool OnInputMessage(const MSG& message);
     void OnShowWindow(bool show);
+    void OnDropFiles(HDROP drop);
     bool OnCommand(int id, int code);
     bool OnSysCommand(UINT id);
     // The lists draw once at the end of what the dialog's behaviour does, not once a row.
@@ -47,6 +48,8 @@ class CInstallerDlg : private IDialogHost {
 
     void ReportFileError(std::string_view headline, const FileError& error) override;
     std::size_t Ask(const Question& question) override;
+    void Tell(std::string_view headline, std::string_view detail) override;
+    void RunEarlierRosters(EarlierRostersForm& form) override;
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
     void ShowAbout() override;
     void EndDialog(DialogResult result) override;

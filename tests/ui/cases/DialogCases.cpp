@@ -39,6 +39,12 @@ Step Type(int list, const char* text) {
 Step Find(const char* text) {
     return {Do::FindText, res::kFindBox, -1, {}, text};
 }
+Step Drop(int list, const char* file) {
+    return {Do::Drop, list, -1, {}, file};
+}
+Step ChooseEarlier(int row) {
+    return {Do::ChooseEarlier, res::kEarlierRostersList, row};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -51,6 +57,11 @@ Expect After(std::vector<std::string> installed, std::vector<int> availableSelec
 
 Expect WithAvailable(Expect expect, std::vector<std::string> available) {
     expect.available = std::move(available);
+    return expect;
+}
+
+Expect Telling(Expect expect, std::vector<std::string> told) {
+    expect.told = std::move(told);
     return expect;
 }
 
@@ -106,6 +117,18 @@ void WriteCaseGame(const std::filesystem::path& folder) {
         roster.push_back(EntryOf(car));
     }
     WriteFile(folder / "data" / "opponent.txt", fixtures::RosterText(roster));
+    const auto rosterOf = [](const std::vector<std::string>& cars) {
+        std::vector<std::string> entries;
+        for (const std::string& car : cars) {
+            entries.push_back(EntryOf(car));
+        }
+        return fixtures::RosterText(entries);
+    };
+    WriteFile(folder / "data" / "history" / "opponent-20261201-120000.txt",
+              rosterOf({"Ibis", "Arrow", "Falcon"}));
+    WriteFile(folder / "data" / "history" / "opponent-20261101-080000.txt", rosterOf({"Gecko"}));
+    WriteFile(folder / "downloads" / "dart.c2c", EntryOf("Dart"));
+    WriteFile(folder / "downloads" / "broken.c2c", "This holds no car at all.\r\n");
 }
 
 const std::vector<DialogCase>& DialogCases() {
@@ -173,13 +196,31 @@ const std::vector<DialogCase>& DialogCases() {
          {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("er"),
           KeyIn(res::kFindBox, Key::Escape), Press(res::kInstallButton)},
          After(RosterWith({"Badger", "Ember"}), {1, 5}, {4, 5})},
+        {"drop a package on the available list: a new row appears at its sorted place, the "
+         "selected row stays selected, installed list and undo unchanged",
+         {Click(kAvailable, 4), Drop(kAvailable, "downloads/dart.c2c"), Ctrl(kInstalled, Key::Z)},
+         WithAvailable(After(kRoster, {5}, {}),
+                       {"Arrow", "Badger", "Bison", "Comet", "Dart", "\xC3\x89lan", "Ember"})},
+        {"drop a broken package: refused, told, no row",
+         {Click(kAvailable, 1), Drop(kInstalled, "downloads/broken.c2c")},
+         Telling(WithAvailable(After(kRoster, {1}, {}),
+                               {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember"}),
+                 {"refused", "broken.c2c"})},
+        {"Earlier rosters\xE2\x80\xA6: the one chosen becomes the installed list, its rows "
+         "selected",
+         {Click(kInstalled, 1), ChooseEarlier(0)},
+         After({"Ibis", "Arrow", "Falcon"}, {}, {0, 1, 2})},
+        {"Earlier rosters\xE2\x80\xA6: Ctrl+Z brings the previous rows back",
+         {ChooseEarlier(1), Ctrl(kInstalled, Key::Z)},
+         After(kRoster, {}, {0, 1, 2, 3})},
     };
     return cases;
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick", "CtrlClick", "DoubleClick",
-                                         "Press", "Key",        "Type",      "FindText"};
+    static const char* const kNames[] = {"Click", "ShiftClick",   "CtrlClick", "DoubleClick",
+                                         "Press", "Key",          "Type",      "FindText",
+                                         "Drop",  "ChooseEarlier"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {
@@ -227,6 +268,18 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
               Listed(want.installedSelected));
     check(driver.FindBoxOpen() == want.findOpen,
           want.findOpen ? "the find box is closed" : "the find box is open");
+    const std::vector<std::string> told = driver.Told();
+    std::string allTold;
+    for (const std::string& text : told) {
+        allTold += text + "\n";
+    }
+    if (want.told.empty()) {
+        check(told.empty(), "a box told: " + allTold);
+    }
+    for (const std::string& text : want.told) {
+        check(allTold.find(text) != std::string::npos,
+              "no box told \"" + text + "\"; told: " + allTold);
+    }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);
         check(focus == want.availableFocus, "available focus on " + std::to_string(focus) +

@@ -13,18 +13,22 @@
 namespace gh::cases {
 
 // The game folder each case starts from. Available, in list order: Arrow, Badger, Bison, Comet,
-// Élan, Ember; installed: Falcon, Gecko, Hornet, Ibis (no package holds them).
+// Élan, Ember; installed: Falcon, Gecko, Hornet, Ibis (no package holds them). Two kept rosters:
+// Ibis, Arrow, Falcon (the newer) and Gecko. Under "downloads" the files the cases drop: the
+// package of Dart, and broken.c2c, which holds no car.
 void WriteCaseGame(const std::filesystem::path& folder);
 
 enum class Do {
-    Click,        // a row of a list: selects it alone
-    ShiftClick,   // from the last plain or Ctrl click to this row
-    CtrlClick,    // adds or takes away this row
-    DoubleClick,  // a row of a list
-    Press,        // a button, clicked
-    Key,          // a key, with the focus on `control` (the find box keeps its own focus)
-    Type,         // letters typed in list `control`, in quick succession
-    FindText,     // the find box's text, as typed into it
+    Click,          // a row of a list: selects it alone
+    ShiftClick,     // from the last plain or Ctrl click to this row
+    CtrlClick,      // adds or takes away this row
+    DoubleClick,    // a row of a list
+    Press,          // a button, clicked
+    Key,            // a key, with the focus on `control` (the find box keeps its own focus)
+    Type,           // letters typed in list `control`, in quick succession
+    FindText,       // the find box's text, as typed into it
+    Drop,           // the file `text` (relative to the game folder) dropped on list `control`
+    ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
 };
 
 struct Step {
@@ -44,6 +48,8 @@ struct Expect {
     std::vector<std::string> available;
     // The focused row of the available list; -1: not checked.
     int availableFocus = -1;
+    // Texts (UTF-8) the boxes the dialog showed must hold between them; none: no box may show.
+    std::vector<std::string> told;
 };
 
 struct DialogCase {
@@ -65,6 +71,8 @@ class IDialogDriver {
     virtual int FocusedRow(int listId) = 0;
     virtual bool FindBoxOpen() = 0;
     virtual bool DialogOpen() = 0;
+    // The texts (UTF-8) of the boxes the dialog told the user something in, each closed again.
+    virtual std::vector<std::string> Told() = 0;
 };
 
 // Runs `dialogCase` through `driver` on a dialog opened on WriteCaseGame's folder; "" when all

@@ -1,8 +1,10 @@
 // The shared table of dialog cases on the Qt dialog, worked with real mouse and key events.
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include "CInstallerDlg.h"
 #include "DialogCases.h"
 #include "KeyTranslation.h"
+#include "ModalWatcher.h"
 #include "ResourceIds.h"
 #include "TestRegistry.h"
 #include "dialogkit/DialogBuilder.h"
@@ -38,7 +41,7 @@ void TypeInto(QWidget* target, const QString& text) {
 
 class QtDriver : public cases::IDialogDriver {
   public:
-    explicit QtDriver(const std::filesystem::path& folder) : dialog_(folder) {}
+    explicit QtDriver(const std::filesystem::path& folder) : folder_(folder), dialog_(folder) {}
 
     bool Open() {
         dialog_.show();
@@ -97,6 +100,10 @@ class QtDriver : public cases::IDialogDriver {
                 }
                 TypeInto(dialog_.FindBox(), QString::fromUtf8(step.text));
                 return true;
+            case Do::Drop:
+                return DropOn(step.control, folder_ / step.text);
+            case Do::ChooseEarlier:
+                return ChooseEarlier(step.row);
         }
         return false;
     }
@@ -123,6 +130,13 @@ class QtDriver : public cases::IDialogDriver {
         return dialog_.FindBox() != nullptr && dialog_.FindBox()->isVisible();
     }
     bool DialogOpen() override { return dialog_.isVisible(); }
+    std::vector<std::string> Told() override {
+        std::vector<std::string> told;
+        for (const QString& text : watcher_.UnexpectedTexts()) {
+            told.push_back(text.toStdString());
+        }
+        return told;
+    }
 
   private:
     QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog_, id); }
@@ -138,6 +152,42 @@ class QtDriver : public cases::IDialogDriver {
         return true;
     }
 
+    // A drag of the file from elsewhere, entering the list's middle and dropped there.
+    bool DropOn(int listId, const std::filesystem::path& file) {
+        QWidget* target = List(listId).viewport();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdU16String(file.u16string()))});
+        const QPointF at = QRectF(target->rect()).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+    // "Earlier rosters…" from the dialog's menu; in its window a click on the row and on "Put in
+    // place".
+    bool ChooseEarlier(int row) {
+        bool chosen = false;
+        watcher_.Expect([row, &chosen](QWidget& window) {
+            auto* list = dialogkit::Control<QListWidget>(window, res::kEarlierRostersList);
+            auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
+            if (list == nullptr || put == nullptr || row >= list->count()) {
+                window.close();
+                return;
+            }
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(put, Qt::LeftButton);
+            chosen = true;
+        });
+        dialog_.OnSysCommand(res::kEarlierRostersCommand);
+        return chosen && watcher_.Pending() == 0;
+    }
+
     // Gives the control the focus as Tab would (the find box has it already while open).
     QWidget* Focus(int id) {
         if (id == res::kFindBox) {
@@ -150,7 +200,10 @@ class QtDriver : public cases::IDialogDriver {
         return control;
     }
 
+    std::filesystem::path folder_;
     CInstallerDlg dialog_;
+    // Closes the boxes the dialog tells something in, and answers the windows a step expects.
+    ModalWatcher watcher_;
 };
 
 class DialogCasesTest : public QObject {

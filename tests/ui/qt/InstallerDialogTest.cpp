@@ -2,6 +2,7 @@
 #include <cerrno>
 
 #include <QtTest/qtestspontaneevent.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHideEvent>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <fstream>
 
 #include "CAboutDlg.h"
 #include "CCarCan.h"
@@ -413,6 +416,73 @@ class InstallerDialogTest : public QObject {
         Harness last;
         QVERIFY(last.Show());
         QVERIFY(!picturesShown(last));
+    }
+
+    void earlierRostersOpensFromTheContextMenuNamedForScreenReaders() {
+        const QString entry = QString::fromUtf8("&Earlier rosters\xE2\x80\xA6");
+        Harness h;
+        QVERIFY(h.Show());
+        QCOMPARE(ContextMenuItem(h, entry).found, true);
+        QCOMPARE(ContextMenuItem(h, entry).enabled, false);
+
+        std::filesystem::create_directories(h.folder.Path() / "data" / "history");
+        std::ofstream(h.folder.Path() / "data" / "history" / "opponent-20261201-120000.txt",
+                      std::ios::binary)
+            << TestGameFolder::RosterOf({TestGameFolder::Vesper()});
+        ModalWatcher watcher;
+        QStringList menu;
+        watcher.Expect([&menu, &entry](QWidget& window) {
+            auto* popup = qobject_cast<QMenu*>(&window);
+            QAction* chosen = nullptr;
+            for (QAction* action : popup != nullptr ? popup->actions() : QList<QAction*>{}) {
+                menu << action->text();
+                chosen = action->text() == entry ? action : chosen;
+            }
+            window.hide();
+            if (chosen != nullptr && chosen->isEnabled()) {
+                chosen->trigger();
+            }
+        });
+        struct Read {
+            QString title, listName, listDescription, put, cancel;
+            QAccessible::Role listRole = QAccessible::NoRole;
+            int rows = 0;
+        } read;
+        watcher.Expect([&read](QWidget& window) {
+            auto* list = dialogkit::Control<QListWidget>(window, res::kEarlierRostersList);
+            auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
+            auto* cancel = dialogkit::Control<QPushButton>(window, res::kCancelCommand);
+            if (list == nullptr || put == nullptr || cancel == nullptr) {
+                window.close();
+                return;
+            }
+            read.title = window.windowTitle();
+            QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(list);
+            read.listRole = listAccess->role();
+            read.listName = listAccess->text(QAccessible::Name);
+            read.listDescription = listAccess->text(QAccessible::Description);
+            read.rows = listAccess->childCount();
+            read.put = QAccessible::queryAccessibleInterface(put)->text(QAccessible::Name);
+            read.cancel = QAccessible::queryAccessibleInterface(cancel)->text(QAccessible::Name);
+            // The newest row is selected already: Enter puts it in place.
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        const QPoint where(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, h.dialog.mapToGlobal(where));
+        QApplication::sendEvent(&h.dialog, &event);
+
+        // Before About, as in the window menu on Windows.
+        QVERIFY2(menu.indexOf(entry) >= 0 && menu.indexOf(entry) < menu.size() - 2,
+                 qPrintable(menu.join(", ")));
+        QCOMPARE(read.title, QStringLiteral("Earlier rosters"));
+        QCOMPARE(read.listRole, QAccessible::List);
+        QCOMPARE(read.listName, QStringLiteral("Earlier rosters"));
+        QVERIFY(!read.listDescription.isEmpty());
+        QCOMPARE(read.rows, 1);
+        QCOMPARE(read.put, QStringLiteral("Put in place"));
+        QCOMPARE(read.cancel, QStringLiteral("Cancel"));
+        QCOMPARE(h.Rows(res::kInstalledList), QStringList{QStringLiteral("Vesper 900")});
+        QCOMPARE(watcher.Unexpected(), 0);
     }
 
   private:

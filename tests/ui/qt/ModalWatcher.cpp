@@ -48,6 +48,9 @@ void ModalWatcher::Poll() {
     Answer answer;
     if (answers_.empty()) {
         ++unexpected_;
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            unexpectedTexts_.append(box->text() + "\n" + box->informativeText());
+        }
         answer = [](QWidget& w) { w.close(); };
     } else {
         answer = std::move(answers_.front());

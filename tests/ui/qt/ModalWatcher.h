@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,6 +30,8 @@ class ModalWatcher : public QObject {
     int Pending() const { return static_cast<int>(answers_.size()); }
     // Windows that appeared with no answer waiting for them (closed all the same).
     int Unexpected() const { return unexpected_; }
+    // The texts of the message boxes among them: the text, a line break, the informative text.
+    const QStringList& UnexpectedTexts() const { return unexpectedTexts_; }
 
   private:
     void Poll();
@@ -37,6 +40,7 @@ class ModalWatcher : public QObject {
     std::deque<Answer> answers_;
     QPointer<QWidget> last_;
     int unexpected_ = 0;
+    QStringList unexpectedTexts_;
 };
 
 }  // namespace gh::qt::uitest

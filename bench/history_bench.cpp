@@ -1,0 +1,76 @@
+// bench-history --w3 DIR --scratch DIR: a save that keeps the roster it replaces in the history
+// against the same save keeping nothing, on W3's roster, in pairs.
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "fileio/GameFolder.h"
+#include "roster/CRoster.h"
+#include "roster/RosterHistory.h"
+#include "support/BenchRun.h"
+
+namespace fs = std::filesystem;
+using namespace gh;
+using namespace gh::bench;
+
+namespace {
+
+std::vector<Comparison> RegisterKeep(const fs::path& w3, const fs::path& scratch) {
+    const fs::path folderPath = scratch / "history";
+    fs::remove_all(folderPath);
+    fs::create_directories(folderPath / "data");
+    fs::copy_file(w3 / "data" / "opponent.txt", folderPath / "data" / "opponent.txt");
+    // Lives as long as the benchmarks: it is what the saves write out.
+    static const GameFolder folder(folderPath);
+    static CRoster roster(folder);
+    roster.LoadInstalled();
+    if (roster.Installed().size() < 2) {
+        throw std::runtime_error("W3's roster holds fewer than two opponents");
+    }
+    // Each save has a change to keep: the first two opponents swap places every time. A full
+    // history first, so that every measured save also removes the oldest.
+    const auto save = [](CRoster::History history) {
+        roster.MoveDown(0);
+        return SecondsOf([history] { roster.Save(CRoster::WhenChanged::Refuse, history); });
+    };
+    for (std::size_t i = 0; i < kHistoryKept; ++i) {
+        save(CRoster::History::Keep);
+    }
+    if (RosterHistory(folder).List().size() != kHistoryKept) {
+        throw std::runtime_error("the history does not hold what the saves kept");
+    }
+    RegisterPair(
+        "save-keeping-history", [save] { return save(CRoster::History::Keep); },
+        [save] { return save(CRoster::History::Skip); });
+    // The first save after a load cannot know who wrote the roster, nor whether it was synced: it
+    // syncs those bytes once more before they are only the history's.
+    const auto saveAfterLoad = [save](CRoster::History history) {
+        roster.LoadInstalled();
+        return save(history);
+    };
+    RegisterPair(
+        "first-save-keeping-history",
+        [saveAfterLoad] { return saveAfterLoad(CRoster::History::Keep); },
+        [saveAfterLoad] { return saveAfterLoad(CRoster::History::Skip); });
+    const std::string opponents = std::to_string(roster.Installed().size()) + " opponents";
+    return {{"save keeping the replaced roster in the history (a second name of it, the name "
+             "synced; the oldest of 30 removed) vs the same save keeping nothing, " +
+                 opponents,
+             "save-keeping-history", 1.3},
+            {"the same for the first save after a load (the replaced roster's bytes synced too)",
+             "first-save-keeping-history", 0}};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const BenchOptions options = ParseOptions(argc, argv, {"w3", "scratch"});
+    try {
+        const fs::path scratch = options.folders.at("scratch");
+        fs::create_directories(scratch);
+        return RunComparisons(options, RegisterKeep(options.folders.at("w3"), scratch));
+    } catch (const std::exception& error) {
+        std::cerr << "bench-history: " << error.what() << "\n";
+        return 2;
+    }
+}

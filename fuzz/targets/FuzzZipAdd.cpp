@@ -1,0 +1,8 @@
+#include "FuzzTarget.h"
+#include "harness/FuzzChecks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace gh::fuzz;
+    Expect(CheckZipAdd(Bytes(data, size), Scratch()));
+    return 0;
+}

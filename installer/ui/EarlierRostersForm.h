@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DialogControls.h"
+#include "session/RosterEditor.h"
+
+namespace gh {
+
+// A row of the kept rosters' list (UTF-8): when it was replaced, in local time, its opponents and
+// how it differs from the installed list, e.g. "2026-12-01 12:00:05 — 3 opponents — 1 added".
+std::string EarlierRosterRow(const RosterEditor::EarlierRosterSummary& kept);
+// "YYYY-MM-DD HH:MM:SS" in the user's time zone, for nanoseconds since the epoch.
+std::string LocalTimeText(std::int64_t nanoseconds);
+
+// The "Earlier rosters" window (template 103) without its widgets: its rows, newest first, and
+// what its controls do. "Put in place", Enter and a double-click choose the selected row;
+// "Cancel", Escape and the close box leave with none chosen.
+class EarlierRostersForm {
+  public:
+    explicit EarlierRostersForm(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+
+    const std::vector<std::string>& Rows() const { return rows_; }
+    // The row selected when the window opens: the newest.
+    int FirstSelection() const { return rows_.empty() ? -1 : 0; }
+    // Whether "Put in place" can act with row `selectedRow` (-1: none) selected.
+    bool CanChoose(int selectedRow) const;
+    // A control's notification while `selectedRow` is selected; true when the window closes.
+    bool OnCommand(int controlId, Notification notification, int selectedRow);
+    // The row chosen once the window closed; none when it was cancelled.
+    std::optional<std::size_t> Chosen() const { return chosen_; }
+
+  private:
+    std::vector<std::string> rows_;
+    std::optional<std::size_t> chosen_;
+};
+
+}  // namespace gh

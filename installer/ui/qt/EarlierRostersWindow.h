@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+#include "EarlierRostersForm.h"
+
+namespace gh::qt {
+
+// Runs the kept rosters' window (template 103) modally over `form`, a QDialog built from the
+// template whose buttons and list report to the form.
+void RunEarlierRostersWindow(QWidget* parent, EarlierRostersForm& form);
+
+}  // namespace gh::qt
