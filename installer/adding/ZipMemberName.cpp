@@ -7,6 +7,7 @@
 #include "fileio/CodePage.h"
 #include "fileio/DeviceName.h"
 #include "fileio/GameFolder.h"
+#include "fileio/GamePathParts.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
 #include "previews/CarImagePaths.h"
@@ -22,21 +23,6 @@ constexpr std::string_view kTileExtension = ".PIX";
 
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
-}
-
-std::vector<std::string_view> SplitMemberName(std::string_view name) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= name.size(); ++i) {
-        if (i == name.size() || IsSeparator(name[i])) {
-            std::string_view part = name.substr(start, i - start);
-            if (!part.empty() && part != ".") {
-                parts.push_back(part);
-            }
-            start = i + 1;
-        }
-    }
-    return parts;
 }
 
 ZipMemberKind Refuse(std::string reason) {
@@ -98,7 +84,7 @@ bool EqualsTail(std::string_view text, std::string_view tail) {
 }  // namespace
 
 ZipMemberKind ClassifyZipMember(std::string_view name, bool regularFile) {
-    const std::vector<std::string_view> parts = SplitMemberName(name);
+    const std::vector<std::string_view> parts = SplitGamePath(name);
     if (std::optional<std::string> hostile = HostileName(name, parts)) {
         return Refuse(std::move(*hostile));
     }

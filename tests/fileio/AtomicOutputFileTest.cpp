@@ -74,7 +74,12 @@ TEST(AtomicOutputFile, FilesClosedAsWrittenAreSyncedTogetherBeforeAnyTakesItsNam
         std::vector<Op> syncs;  // between the last close and the first rename
         bool committed;
     } cases[] = {
+#ifdef _WIN32
+        // No sync of a whole volume there.
+        {0, {Op::Sync, Op::Sync, Op::Sync}, true},
+#else
         {0, {Op::SyncFileSystem}, true},
+#endif
         {ENOSYS, {Op::Sync, Op::Sync, Op::Sync}, true},
         {EIO, {}, false},
     };
