@@ -1,10 +1,9 @@
 #include "WinePrefix.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "fileio/HostFiles.h"
 
 namespace launcher {
 
@@ -12,11 +11,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Lutris writes a few hundred bytes per game; anything far larger is not one of its files.
+constexpr std::size_t kLutrisFileLimit = 1024 * 1024;
+
 bool IsPrefix(const fs::path& folder) {
-    std::error_code error;
-    return fs::is_directory(folder / "drive_c", error) &&
-           fs::is_regular_file(folder / "system.reg", error) &&
-           fs::is_regular_file(folder / "user.reg", error);
+    return gh::IsHostFolder(folder / "drive_c") && gh::IsHostFile(folder / "system.reg") &&
+           gh::IsHostFile(folder / "user.reg");
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -54,10 +54,13 @@ struct LutrisGame {
 
 LutrisGame ReadLutrisGame(const fs::path& file) {
     LutrisGame game;
-    std::ifstream input(file);
+    const std::string bytes = gh::ReadSmallHostFile(file, kLutrisFileLimit).value_or("");
     std::string section;
-    std::string line;
-    while (std::getline(input, line)) {
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');
+        const std::string_view line = rest.substr(0, newline);
+        rest = newline == std::string_view::npos ? std::string_view() : rest.substr(newline + 1);
         const std::string_view text = Trimmed(line);
         if (text.empty() || text.front() == '#') {
             continue;
@@ -81,27 +84,17 @@ LutrisGame ReadLutrisGame(const fs::path& file) {
     return game;
 }
 
-bool SameFolder(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    return fs::equivalent(a, b, error);
-}
-
 }  // namespace
 
 WineSurroundings WineSurroundings::FromEnvironment() {
     WineSurroundings surroundings;
-    if (const char* home = std::getenv("HOME")) {
-        surroundings.home = home;
-    }
-    if (const char* prefix = std::getenv("WINEPREFIX")) {
-        surroundings.playersPrefix = prefix;
-    }
+    surroundings.home = gh::EnvironmentValue("HOME").value_or("");
+    surroundings.playersPrefix = gh::EnvironmentValue("WINEPREFIX").value_or("");
     return surroundings;
 }
 
 std::optional<fs::path> EnclosingPrefix(const fs::path& folder) {
-    std::error_code error;
-    fs::path at = fs::weakly_canonical(fs::absolute(folder, error), error);
+    fs::path at = gh::HostRealPath(folder);
     while (true) {
         if (IsPrefix(at)) {
             return at;
@@ -115,25 +108,19 @@ std::optional<fs::path> EnclosingPrefix(const fs::path& folder) {
 
 std::optional<fs::path> LutrisWine(const fs::path& home, const fs::path& prefix) {
     for (const char* games : {".config/lutris/games", ".local/share/lutris/games"}) {
-        std::error_code error;
-        for (fs::directory_iterator entry(home / games, error), end; !error && entry != end;
-             entry.increment(error)) {
-            if (entry->path().extension() != ".yml") {
-                continue;
-            }
-            const LutrisGame game = ReadLutrisGame(entry->path());
+        for (const fs::path& file : gh::HostFilesEnding(home / games, ".yml")) {
+            const LutrisGame game = ReadLutrisGame(file);
             // A runner's name, never a path: only Lutris' own runners are started.
             const bool runnerName = !game.wineVersion.empty() && game.wineVersion != "." &&
                                     game.wineVersion != ".." &&
                                     game.wineVersion.find('/') == std::string::npos;
             if (game.prefix.empty() || !runnerName ||
-                !SameFolder(Expanded(game.prefix, home), prefix)) {
+                !gh::SameHostEntry(Expanded(game.prefix, home), prefix)) {
                 continue;
             }
             const fs::path wine =
                 home / ".local/share/lutris/runners/wine" / game.wineVersion / "bin/wine";
-            std::error_code missing;
-            if (fs::is_regular_file(wine, missing)) {
+            if (gh::IsHostFile(wine)) {
                 return wine;
             }
         }
