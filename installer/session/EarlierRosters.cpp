@@ -11,10 +11,14 @@ namespace gh {
 std::vector<RosterEditor::EarlierRosterSummary> RosterEditor::EarlierRosters() const {
     std::vector<EarlierRosterSummary> summaries;
     for (EarlierRoster& roster : RosterHistory(folder_).List()) {
-        const OpponentList entries = ReadRosterFile(folder_, roster.gamePath);
         EarlierRosterSummary summary;
-        summary.opponents = entries.size();
-        summary.difference = CompareRosters(roster_.Installed(), entries);
+        try {
+            const OpponentList entries = ReadRosterFile(folder_, roster.gamePath);
+            summary.opponents = entries.size();
+            summary.difference = CompareRosters(roster_.Installed(), entries);
+        } catch (const FileError& error) {
+            summary.problem = error.Message();
+        }
         summary.roster = std::move(roster);
         summaries.push_back(std::move(summary));
     }

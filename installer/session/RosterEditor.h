@@ -73,8 +73,10 @@ class RosterEditor {
         EarlierRoster roster;
         std::size_t opponents = 0;
         RosterDifference difference;  // from the installed list to it
+        std::string problem;          // why it cannot be read; empty when it can
     };
-    // Newest first. Throws FileError.
+    // Newest first. One kept roster that cannot be read is listed with why, so it does not hide
+    // the others. Throws FileError when the kept rosters cannot be listed.
     std::vector<EarlierRosterSummary> EarlierRosters() const;
     // Puts kept roster `id` in place of the installed list as one step; its rows are to be shown.
     // Throws FileError, changing nothing.

@@ -24,6 +24,9 @@ std::string LocalTimeText(std::int64_t nanoseconds) {
 
 std::string EarlierRosterRow(const RosterEditor::EarlierRosterSummary& kept) {
     constexpr const char* kDash = " \xE2\x80\x94 ";
+    if (!kept.problem.empty()) {
+        return LocalTimeText(kept.roster.replacedAt) + kDash + kept.problem;
+    }
     const std::string opponents =
         std::to_string(kept.opponents) + (kept.opponents == 1 ? " opponent" : " opponents");
     return LocalTimeText(kept.roster.replacedAt) + kDash + opponents + kDash +

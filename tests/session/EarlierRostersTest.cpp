@@ -102,7 +102,14 @@ TEST(EarlierRosters, OneThatCannotBeReadOrIsNotKeptChangesNothing) {
         EXPECT_EQ(game.Installed(), (Strings{"A", "C"}));
         game.ExpectViewsMirrorLists();
     }
-    EXPECT_THROW(game.editor.EarlierRosters(), FileError);
+    // Still listed, with why, beside the one kept whole.
+    const std::vector<RosterEditor::EarlierRosterSummary> left = game.editor.EarlierRosters();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].roster.id, kept[0].roster.id);
+    EXPECT_NE(left[0].problem.find("opponent-" + kept[0].roster.id), std::string::npos)
+        << left[0].problem;
+    EXPECT_TRUE(left[1].problem.empty());
+    EXPECT_EQ(left[1].opponents, 3u);
     EXPECT_FALSE(game.editor.CanRedo());
     game.editor.Undo();
     EXPECT_EQ(game.Installed(), (Strings{"B", "A", "C"}));

@@ -386,6 +386,28 @@ TEST_F(InstallerDialogTest, aKeptRosterIsChosenAsOneEditThatOnlyOkSaves) {
     EXPECT_TRUE(host.reports.empty()) << host.reports[0];
 }
 
+TEST_F(InstallerDialogTest, aKeptRosterThatCannotBeReadIsListedWithWhyAndChangesNothing) {
+    const std::string whole = fixtures::RosterText({Entry("Alpha"), Entry("Bravo")});
+    temp.Write("data/history/opponent-20261201-120000.txt", fixtures::RosterText({Entry("Alpha")}));
+    temp.Write("data/history/opponent-20261202-120000.txt", whole.substr(0, whole.size() / 2 + 40));
+    dialog.OnShowWindow(true);
+
+    host.earlierChoices.push_back(0);
+    dialog.OnSysCommand(res::kEarlierRostersCommand);
+    ASSERT_EQ(host.earlierRows.size(), 1u);
+    ASSERT_EQ(host.earlierRows[0].size(), 2u);
+    EXPECT_NE(
+        host.earlierRows[0][0].find("cannot load data\\history\\opponent-20261202-120000.txt: "),
+        std::string::npos)
+        << host.earlierRows[0][0];
+    EXPECT_NE(host.earlierRows[0][1].find("1 opponent"), std::string::npos);
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The earlier roster could not be put in place.", 0), 0u)
+        << host.reports[0];
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_FALSE(dialog.MenuEntries()[0].enabled);
+}
+
 TEST_F(InstallerDialogTest, aDropThatAddsNothingIsToldAndLeavesTheLists) {
     temp.Write("cars.zip", "PK\x03\x04 not read");
     temp.Write("notes.txt", "a car, surely");
