@@ -113,7 +113,7 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
         session.Editor().PutInstalledList(std::move(entries));
     }
     const std::vector<EarlierRoster> keptBefore = RosterHistory(session.Folder()).List();
-    session.Editor().Save();
+    const std::optional<FileError> afterSaving = session.Editor().Save();
     std::cout << (append ? "appended " : "installed ") << rows.size() << " cars; saved "
               << kRosterPath << " with " << roster.Installed().size() << " opponents";
     const std::vector<EarlierRoster> kept = RosterHistory(session.Folder()).List();
@@ -123,8 +123,14 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
     std::cout << '\n';
     // Saved all the same: a script must still learn that the roster lacks some of its cars.
     if (!missing.empty()) {
+        if (afterSaving) {
+            std::cerr << "gearhoard-cli: " << afterSaving->Message() << '\n';
+        }
         throw CommandError(std::to_string(missing.size()) + " of " + std::to_string(names.size()) +
                            " cars are not available and were left out");
+    }
+    if (afterSaving) {
+        throw *afterSaving;
     }
 }
 

@@ -32,9 +32,12 @@ void CheckInstalledRow(int row, std::size_t count) {
 }
 
 void Save(GameSession& session) {
-    session.Editor().Save();
+    const std::optional<FileError> afterSaving = session.Editor().Save();
     std::cout << "saved " << kRosterPath << " with " << session.Roster().Installed().size()
               << " opponents\n";
+    if (afterSaving) {
+        throw *afterSaving;
+    }
 }
 
 void Install(const CommandContext& context, const std::vector<std::string>& cars) {

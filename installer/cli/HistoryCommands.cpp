@@ -165,6 +165,7 @@ void RestoreEarlierRoster(const CommandContext& context, const std::string& id) 
     }
     std::size_t opponents = 0;
     bool loaded = true;
+    std::optional<FileError> afterSaving;  // the roster is in all the same
     try {
         session.Editor().Load();
     } catch (const FileError& error) {
@@ -181,13 +182,17 @@ void RestoreEarlierRoster(const CommandContext& context, const std::string& id) 
         AtomicOutputFile roster = folder.Replace(kRosterPath);
         roster.Write(bytes);
         roster.Commit();
-        history.Rotate();
+        try {
+            history.Rotate();
+        } catch (const FileError& failure) {
+            afterSaving = failure;
+        }
         opponents = entries.size();
     }
     if (loaded) {
         // Through the session, as the dialog does: the check for another program's change holds.
         session.Editor().PutEarlierRoster(id);
-        session.Editor().Save();
+        afterSaving = session.Editor().Save();
         opponents = session.Roster().Installed().size();
     }
     std::cout << "restored " << kRosterPath << " from " << kept.gamePath << " (" << opponents
@@ -198,6 +203,9 @@ void RestoreEarlierRoster(const CommandContext& context, const std::string& id) 
         std::cout << "; it held the same already";
     }
     std::cout << '\n';
+    if (afterSaving) {
+        throw *afterSaving;
+    }
 }
 
 namespace {

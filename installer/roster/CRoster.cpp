@@ -193,7 +193,7 @@ std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRange(std::size_t 
     return taken;
 }
 
-void CRoster::Save(WhenChanged whenChanged, History history) {
+std::optional<FileError> CRoster::Save(WhenChanged whenChanged, History history) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
@@ -254,8 +254,13 @@ void CRoster::Save(WhenChanged whenChanged, History history) {
     rosterStamp_ = StampWritten(folder_, kRosterPath, written);
     rosterSynced_ = true;
     if (history == History::Keep) {
-        kept.Rotate();
+        try {
+            kept.Rotate();
+        } catch (const FileError& error) {
+            return error;
+        }
     }
+    return std::nullopt;
 }
 
 bool CRoster::ChangedOnDisk() const {

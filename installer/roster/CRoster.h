@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/FileError.h"
 #include "fileio/FileStamp.h"
 #include "fileio/GameFolder.h"
 #include "roster/COpponent.h"
@@ -62,12 +63,13 @@ class CRoster {
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
     // The roster it replaces is kept in the history (RosterHistory) first, unless it holds the
     // very bytes saved; a roster that cannot be kept fails the save. Once the new roster is in,
-    // the oldest kept ones beyond the history's size go: a failure there (FileError) comes after
-    // the save itself succeeded.
+    // the oldest kept ones beyond the history's size go: a failure there is returned, not
+    // thrown, as the roster is saved all the same and must not be told it was not.
     enum class WhenChanged { Refuse, Replace };
     // Skip: only to measure what keeping costs, or to look at the replacement alone.
     enum class History { Keep, Skip };
-    void Save(WhenChanged whenChanged = WhenChanged::Refuse, History history = History::Keep);
+    std::optional<FileError> Save(WhenChanged whenChanged = WhenChanged::Refuse,
+                                  History history = History::Keep);
     // Whether "data\opponent.txt" holds other bytes than were loaded or last saved (or is gone).
     // Throws FileError when it cannot be read.
     bool ChangedOnDisk() const;

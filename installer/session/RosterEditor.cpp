@@ -273,8 +273,8 @@ RowsToShow RosterEditor::InstalledRowsOf(const std::vector<const COpponent*>& en
     return shown;
 }
 
-void RosterEditor::Save(CRoster::WhenChanged whenChanged) {
-    roster_.Save(whenChanged);
+std::optional<FileError> RosterEditor::Save(CRoster::WhenChanged whenChanged) {
+    return roster_.Save(whenChanged);
 }
 
 }  // namespace gh

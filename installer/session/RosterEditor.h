@@ -95,7 +95,8 @@ class RosterEditor {
     // See CRoster.
     bool IsComplete() const { return roster_.IsComplete(); }
     bool ChangedOnDisk() const { return roster_.ChangedOnDisk(); }
-    void Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
+    // Throws FileError when the roster was not saved; what failed once it was comes back.
+    std::optional<FileError> Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
 
   private:
     // Makes `change` again, or takes it back; returns the entry it put in or moved, if any.

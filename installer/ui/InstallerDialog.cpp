@@ -481,9 +481,16 @@ void InstallerDialog::OnOk() {
         }
     }
     // An incomplete load is refused here, with the roster's own reason.
-    if (Run("The roster was not saved.", [this, changed] {
-            m_editor.Save(changed ? CRoster::WhenChanged::Replace : CRoster::WhenChanged::Refuse);
+    std::optional<FileError> afterSaving;
+    if (Run("The roster was not saved.", [this, changed, &afterSaving] {
+            afterSaving = m_editor.Save(changed ? CRoster::WhenChanged::Replace
+                                                : CRoster::WhenChanged::Refuse);
         })) {
+        if (afterSaving) {
+            m_host.ReportFileError(
+                "The roster was saved, but the oldest earlier rosters could not be removed.",
+                *afterSaving);
+        }
         m_host.EndDialog(DialogResult::Cancel);
     }
 }

@@ -88,7 +88,12 @@ TEST(HistoryFaultSweep, ASaveKeepsTheReplacedRosterBeforeItAndLosesNoKeptOne) {
 
             SweepFaults(
                 std::string("save keeping the replaced roster, ") + c.what, error, prepare,
-                [&] { lists->roster.Save(); },
+                [&] {
+                    // What fails once the roster is in comes back, for the front end to tell.
+                    if (const std::optional<FileError> afterSaving = lists->roster.Save()) {
+                        throw *afterSaving;
+                    }
+                },
                 [&](const FileError& failure) {
                     const std::string& name = failure.FileName();
                     EXPECT_TRUE(name == "data\\opponent.txt" || name.rfind("data\\history", 0) == 0)

@@ -96,6 +96,44 @@ TEST_F(InstallerDialogTest, editsThroughTheControlsAndOkSavesThenEnds) {
     EXPECT_TRUE(host.reports.empty());
 }
 
+TEST_F(InstallerDialogTest, aSaveWhoseOldestKeptRosterStaysIsToldAsSavedAndEnds) {
+    for (int i = 0; i < 30; ++i) {
+        temp.Write("data/history/opponent-20200101-0000" + std::string(i < 10 ? "0" : "") +
+                       std::to_string(i) + ".txt",
+                   fixtures::RosterText({Entry("Alpha")}));
+    }
+    // How many file operations a save with a full history takes: its last removes the oldest.
+    const auto saveMovingUp = [this] {
+        dialog.OnShowWindow(true);
+        Select(installed, res::kInstalledList, 1);
+        dialog.OnCommand(res::kUpButton, Notification::Clicked);
+        dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+        dialog.OnShowWindow(false);
+    };
+    // The first showing backs the roster up: not part of a save.
+    dialog.OnShowWindow(true);
+    dialog.OnShowWindow(false);
+    faults::Disarm();
+    saveMovingUp();
+    const long perSave = faults::Count();
+    ASSERT_TRUE(host.reports.empty()) << host.reports[0];
+    EXPECT_FALSE(temp.Exists("data/history/opponent-20200101-000000.txt"));
+
+    faults::Arm(perSave, EACCES);
+    saveMovingUp();
+    faults::Disarm();
+    EXPECT_EQ(temp.Read("data/opponent.txt"),
+              fixtures::RosterText({Entry("Bravo"), Entry("Delta")}));
+    EXPECT_TRUE(temp.Exists("data/history/opponent-20200101-000001.txt"));
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The roster was saved, but the oldest earlier rosters could "
+                                    "not be removed. cannot delete data\\history\\opponent-",
+                                    0),
+              0u)
+        << host.reports[0];
+    EXPECT_EQ(host.endings.size(), 2u);
+}
+
 TEST_F(InstallerDialogTest, unpackingTheGameDataShowsProgressThatClosesBeforeTheListsLoad) {
     dialog.OnShowWindow(true);
     EXPECT_TRUE(host.progress.empty()) << "nothing to unpack, no window";

@@ -48,8 +48,17 @@ std::wstring Variable(const wchar_t* name) {
 }
 
 bool Append(const wchar_t* fileName, const std::string& line) {
-    HANDLE file = CreateFileW(fileName, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Programs started together append to the same file: each waits its turn (up to 10 s) rather
+    // than lose its line, and no two lines mix.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        file = CreateFileW(fileName, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION) {
+            break;
+        }
+        Sleep(20);
+    }
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
