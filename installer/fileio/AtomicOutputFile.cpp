@@ -29,8 +29,9 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
 }
 }  // namespace
 
-AtomicOutputFile::AtomicOutputFile(std::filesystem::path target, std::string name)
-    : target_(std::move(target)), name_(std::move(name)) {
+AtomicOutputFile::AtomicOutputFile(std::filesystem::path target, std::string name,
+                                   Placement placement)
+    : target_(std::move(target)), name_(std::move(name)), placement_(placement) {
     for (int attempt = 0;; ++attempt) {
         temporary_ = TemporaryBeside(target_);
         const int rc = -sys::CreateExclusive(temporary_, handle_);
@@ -149,7 +150,18 @@ void AtomicOutputFile::Sync() {
 }
 
 void AtomicOutputFile::RenameIntoPlace() {
-    if (const int rc = -sys::Rename(temporary_, target_); rc != 0) {
+    if (placement_ == Placement::NewName) {
+        const int rc = -sys::RenameNew(temporary_, target_);
+        if (rc == EEXIST) {
+            Abandon();
+            throw FileError(FileCause::Refused, rc, name_, "create",
+                            "another program made a file of that name meanwhile; it is left as "
+                            "it is");
+        }
+        if (rc != 0) {
+            Fail(rc, "create");
+        }
+    } else if (const int rc = -sys::Rename(temporary_, target_); rc != 0) {
         Fail(rc, "replace");
     }
     finished_ = true;

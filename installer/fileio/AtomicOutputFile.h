@@ -20,8 +20,13 @@ class AtomicOutputFile {
   public:
     enum class Durability { Flushed, Synced };
 
+    // What the target's name may hold when the file takes it: NewName refuses (FileCause::Refused)
+    // anything another program put there since the name was found free, instead of replacing it.
+    enum class Placement { Replace, NewName };
+
     // `name` is how errors name the file (e.g. its game path).
-    AtomicOutputFile(std::filesystem::path target, std::string name);
+    AtomicOutputFile(std::filesystem::path target, std::string name,
+                     Placement placement = Placement::Replace);
     AtomicOutputFile(const AtomicOutputFile&) = delete;
     AtomicOutputFile& operator=(const AtomicOutputFile&) = delete;
     ~AtomicOutputFile();
@@ -60,6 +65,7 @@ class AtomicOutputFile {
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     std::string name_;
+    Placement placement_;
     sys::Handle handle_ = sys::kNoHandle;
     std::string buffer_;
     bool finished_ = false;

@@ -50,7 +50,8 @@ AtomicOutputFile GameFolder::Replace(std::string_view gamePath) const {
 }
 
 AtomicOutputFile GameFolder::ReplaceNew(std::string_view name) const {
-    return AtomicOutputFile(ResolveNew(name), std::string(name));
+    return AtomicOutputFile(ResolveNew(name), std::string(name),
+                            AtomicOutputFile::Placement::NewName);
 }
 
 // Each change of a folder's entries is on the disk before the next step of an operation.

@@ -45,7 +45,8 @@ class GameFolder {
     AtomicOutputFile Replace(std::string_view gamePath) const;
     // The same for a file of the folder itself whose name the caller knows to be free in every
     // letter case, from a listing of its own: named as the game spells it, the folder not read
-    // again. Adding a thousand files would otherwise read it a thousand times.
+    // again. Adding a thousand files would otherwise read it a thousand times. A file another
+    // program puts under the name meanwhile is never replaced: the commit is refused.
     AtomicOutputFile ReplaceNew(std::string_view name) const;
     void Remove(std::string_view gamePath) const;
     void Rename(std::string_view fromGamePath, std::string_view toGamePath) const;

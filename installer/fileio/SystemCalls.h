@@ -39,6 +39,8 @@ struct CallTable {
     int (*syncDirectory)(const std::filesystem::path& directory);
     // Renames over an existing file atomically.
     int (*rename)(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Renames to a name that must be free: -EEXIST, changing nothing, when anything holds it.
+    int (*renameNew)(const std::filesystem::path& from, const std::filesystem::path& to);
     int (*remove)(const std::filesystem::path& path);
     int (*makeDirectory)(const std::filesystem::path& path);
     // Gives an existing file a second name (a hard link); `to` must not exist.
@@ -77,6 +79,9 @@ inline int SyncDirectory(const std::filesystem::path& directory) {
 }
 inline int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return calls.rename(from, to);
+}
+inline int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return calls.renameNew(from, to);
 }
 inline int Remove(const std::filesystem::path& path) {
     return calls.remove(path);

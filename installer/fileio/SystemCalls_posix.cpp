@@ -127,6 +127,28 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -errno;
 }
 
+int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return -errno;
+    }
+    // A file system without it: a second name cannot be given over an existing one either.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        return ::unlink(from.c_str()) == 0 ? 0 : -errno;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EXDEV) {
+        return -errno;
+    }
+    // Nor links (FAT): looked at just before, as closely as such a disk allows.
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0) {
+        return -EEXIST;
+    }
+    return Rename(from, to);
+}
+
 int Remove(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 ? 0 : -errno;
 }
@@ -256,6 +278,7 @@ constinit CallTable calls{
     .close = native::Close,
     .syncDirectory = native::SyncDirectory,
     .rename = native::Rename,
+    .renameNew = native::RenameNew,
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
     .link = native::Link,

@@ -187,6 +187,11 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
                : LastError();
 }
 
+int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    // Without MOVEFILE_REPLACE_EXISTING, a name taken meanwhile fails the move.
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : LastError();
+}
+
 int Remove(const std::filesystem::path& path) {
     return ::DeleteFileW(path.c_str()) ? 0 : LastError();
 }
@@ -235,6 +240,7 @@ constinit CallTable calls{
     .close = native::Close,
     .syncDirectory = native::SyncDirectory,
     .rename = native::Rename,
+    .renameNew = native::RenameNew,
     .remove = native::Remove,
     .makeDirectory = native::MakeDirectory,
     .link = native::Link,

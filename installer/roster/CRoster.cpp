@@ -313,7 +313,7 @@ void CRoster::SwapInstalled(std::size_t upper) {
 
 std::string CRoster::ExportPackage(const COpponent& entry) {
     std::string name = FreePackageFileName(folder_, entry.m_strCar);
-    AtomicOutputFile file = folder_.Replace(name);
+    AtomicOutputFile file = folder_.ReplaceNew(name);
     file.Write(entry.m_strText);
     file.Commit();
     return name;

@@ -28,6 +28,34 @@ TEST(AtomicOutputFile, CommitReplacesTheTargetWhole) {
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"roster.txt"});
 }
 
+// A name found free is taken only while it still is: what another program put there since stays,
+// by itself and among files committed together.
+TEST(AtomicOutputFile, ANewNameTakenMeanwhileIsRefusedAndLeftAsItIs) {
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "committed together" : "committed alone");
+        testing::TempFolder folder;
+        AtomicOutputFile file(folder.Path() / "VIPER.C2C", "VIPER.C2C",
+                              AtomicOutputFile::Placement::NewName);
+        file.Write("ours");
+        folder.Write("VIPER.C2C", "theirs");
+        try {
+            if (together) {
+                file.CloseWritten();
+                AtomicOutputFile::CommitAll({&file});
+            } else {
+                file.Commit();
+            }
+            ADD_FAILURE() << "replaced";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.Cause(), FileCause::Refused);
+            EXPECT_EQ(error.FileName(), "VIPER.C2C");
+            EXPECT_NE(error.Message().find("another program"), std::string::npos);
+        }
+        EXPECT_EQ(folder.Read("VIPER.C2C"), "theirs");
+        EXPECT_EQ(folder.Files(), std::vector<std::string>{"VIPER.C2C"});
+    }
+}
+
 TEST(AtomicOutputFile, ABareRelativeNameIsCommittedInTheCurrentFolder) {
     testing::TempFolder folder;
     const std::filesystem::path before = std::filesystem::current_path();

@@ -140,6 +140,12 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
                   [&](const sys::CallTable& below) { return below.rename(from, to); });
 }
 
+// To the tests, and to the crash model, a rename like any other.
+int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return Passed(Op::Rename, from, to,
+                  [&](const sys::CallTable& below) { return below.renameNew(from, to); });
+}
+
 int Remove(const std::filesystem::path& path) {
     return Passed(Op::Remove, path, {},
                   [&path](const sys::CallTable& below) { return below.remove(path); });
@@ -199,6 +205,7 @@ Seam::Seam() : below(sys::calls) {
         .close = Close,
         .syncDirectory = SyncDirectory,
         .rename = Rename,
+        .renameNew = RenameNew,
         .remove = Remove,
         .makeDirectory = MakeDirectory,
         .link = Link,
