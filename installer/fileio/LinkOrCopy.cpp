@@ -19,25 +19,6 @@ void Copy(const GameFolder& folder, std::string_view fromGamePath, std::string_v
     to.Commit();
 }
 
-// Not every file system links (FAT, some shares), nor across devices, nor where the system
-// forbids linking another's file: a copy keeps the same bytes. A failing or full disk, or a
-// folder we may not write, would fail the copy as well, and is reported as it is.
-bool CannotLinkHere(int error) {
-    switch (error) {
-        case EXDEV:
-        case EPERM:
-        case ENOTSUP:
-#if EOPNOTSUPP != ENOTSUP
-        case EOPNOTSUPP:
-#endif
-        case EMLINK:
-        case ENOSYS:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 void LinkOrCopy(const GameFolder& folder, std::string_view fromGamePath,
@@ -56,7 +37,9 @@ bool LinkOrCopyLater(const GameFolder& folder, std::string_view fromGamePath,
         throw FileError::FromSystem(EEXIST, name, "create");
     }
     const int rc = -sys::Link(from, to);
-    if (CannotLinkHere(rc)) {
+    // A copy keeps the same bytes. A failing or full disk, or a folder we may not write, would
+    // fail the copy as well, and is reported as it is.
+    if (sys::CannotLinkHere(rc)) {
         Copy(folder, fromGamePath, toGamePath);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -60,6 +61,25 @@ struct CallTable {
 
 // Defined in SystemCalls_*.cpp, before any code runs, so no file operation ever finds it empty.
 extern CallTable calls;
+
+// Whether a link failed only because this disk or system gives none here: not every file system
+// links (FAT, some shares), nor across devices, nor where the system forbids linking another's
+// file. `error` is positive, as errno.
+inline bool CannotLinkHere(int error) {
+    switch (error) {
+        case EXDEV:
+        case EPERM:
+        case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+        case EOPNOTSUPP:
+#endif
+        case EMLINK:
+        case ENOSYS:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // The table's calls, as the file layer makes them.
 inline int CreateExclusive(const std::filesystem::path& path, Handle& handle) {

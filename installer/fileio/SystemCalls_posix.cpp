@@ -97,14 +97,19 @@ int Close(Handle handle) {
     return ::close(handle) == 0 ? 0 : -errno;
 }
 
-int SyncDirectory(const std::filesystem::path& directory) {
+// Runs `call` (fsync, syncfs) on the directory, opened only for it.
+int OnDirectory(const std::filesystem::path& directory, int (*call)(int)) {
     const int handle = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0) {
         return -errno;
     }
-    const int rc = ::fsync(handle) == 0 ? 0 : -errno;
+    const int rc = call(handle) == 0 ? 0 : -errno;
     ::close(handle);
     return rc;
+}
+
+int SyncDirectory(const std::filesystem::path& directory) {
+    return OnDirectory(directory, ::fsync);
 }
 
 }  // namespace native
@@ -138,7 +143,7 @@ int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to
     if (::link(from.c_str(), to.c_str()) == 0) {
         return ::unlink(from.c_str()) == 0 ? 0 : -errno;
     }
-    if (errno != EPERM && errno != ENOTSUP && errno != EXDEV) {
+    if (!CannotLinkHere(errno)) {
         return -errno;
     }
     // Nor links (FAT): looked at just before, as closely as such a disk allows.
@@ -163,13 +168,7 @@ int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
 
 int SyncFileSystem(const std::filesystem::path& directory) {
 #ifdef __linux__
-    const int handle = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) {
-        return -errno;
-    }
-    const int rc = ::syncfs(handle) == 0 ? 0 : -errno;
-    ::close(handle);
-    return rc;
+    return OnDirectory(directory, ::syncfs);
 #else
     (void)directory;
     return -ENOSYS;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "LauncherForm.h"
 
@@ -22,9 +23,9 @@ std::string WineMissingMessage(std::string_view program) {
 LauncherHandlers::LauncherHandlers(LauncherFrontEnd& frontEnd, std::filesystem::path gameFolder,
                                    ProgramNaming naming, const WineSurroundings& surroundings)
     : m_frontEnd(frontEnd),
-      m_gameFolder(gameFolder),
+      m_gameFolder(std::move(gameFolder)),
       m_naming(naming),
-      m_wine(ChooseWine(gameFolder, surroundings)) {}
+      m_surroundings(surroundings) {}
 
 void LauncherHandlers::Click(std::size_t label) {
     const LauncherFormDescription& form = LauncherForm();
@@ -38,8 +39,13 @@ void LauncherHandlers::Click(std::size_t label) {
             if (std::optional<ProgramStart> start =
                     FindProgram(m_gameFolder, described.program, described.parameters, m_naming)) {
                 if (start->windowsProgram) {
-                    start->winePrefix = m_wine.prefix;
-                    start->wine = m_wine.wine;
+                    // Looked for at the first start, not while the launcher comes up: it reads
+                    // other programs' files.
+                    if (!m_wine) {
+                        m_wine = ChooseWine(m_gameFolder.Root(), m_surroundings);
+                    }
+                    start->winePrefix = m_wine->prefix;
+                    start->wine = m_wine->wine;
                 }
                 if (m_frontEnd.StartProgram(*start) == StartOutcome::WineMissing &&
                     !m_toldWineMissing) {

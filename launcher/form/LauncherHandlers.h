@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
 #include "LauncherFrontEnd.h"
 #include "ProgramLookup.h"
@@ -30,7 +31,8 @@ class LauncherHandlers {
     LauncherFrontEnd& m_frontEnd;
     gh::GameFolder m_gameFolder;
     ProgramNaming m_naming;
-    WineChoice m_wine;
+    WineSurroundings m_surroundings;
+    std::optional<WineChoice> m_wine;
     bool m_toldWineMissing = false;
 };
 
