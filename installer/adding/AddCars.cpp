@@ -117,10 +117,12 @@ class Adder {
                 placed = i + 1;
             });
         } catch (const FileError&) {
-            // The packages not put in place were not added after all.
-            for (std::size_t i = written_.size(); i-- > placed;) {
-                report_.files.erase(report_.files.begin() +
-                                    static_cast<std::ptrdiff_t>(written_[i].reportRow));
+            // The packages not put in place were not added after all, and are told so.
+            for (std::size_t i = placed; i < written_.size(); ++i) {
+                AddedFile& file = report_.files[written_[i].reportRow];
+                file.outcome = Outcome::NotAdded;
+                file.gamePath.clear();
+                file.reason = "a file error stopped the add before it was in place";
             }
             Forget();
             throw;

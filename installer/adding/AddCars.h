@@ -25,10 +25,11 @@ struct AddOptions {
 // What became of one file given, or of one member of a zip.
 struct AddedFile {
     enum class Outcome {
-        Added,    // written to `gamePath`
-        Skipped,  // `gamePath` holds the same bytes already, or artwork not to be replaced
-        Refused,  // not a car package the installer can read, or a hostile member
-        LeftOut,  // a zip member that is neither a car package nor its artwork
+        Added,     // written to `gamePath`
+        Skipped,   // `gamePath` holds the same bytes already, or artwork not to be replaced
+        Refused,   // not a car package the installer can read, or a hostile member
+        LeftOut,   // a zip member that is neither a car package nor its artwork
+        NotAdded,  // a package that a file error stopped before it was in place
     };
     Outcome outcome = Outcome::Added;
     std::string source;             // UTF-8: the file as given, or "ZIP: MEMBER"

@@ -36,6 +36,8 @@ std::string Line(const AddedFile& file) {
             return "refused: " + file.source + reason;
         case Outcome::LeftOut:
             return "left out: " + file.source + reason;
+        case Outcome::NotAdded:
+            return "not added: " + file.source + reason;
     }
     return {};
 }

@@ -112,13 +112,12 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
         }
         session.Editor().PutInstalledList(std::move(entries));
     }
-    const std::vector<EarlierRoster> keptBefore = RosterHistory(session.Folder()).List();
-    const std::optional<FileError> afterSaving = session.Editor().Save();
+    const SavedRoster saved = session.Editor().Save();
+    const std::optional<FileError>& afterSaving = saved.afterSaving;
     std::cout << (append ? "appended " : "installed ") << rows.size() << " cars; saved "
               << kRosterPath << " with " << roster.Installed().size() << " opponents";
-    const std::vector<EarlierRoster> kept = RosterHistory(session.Folder()).List();
-    if (!kept.empty() && (keptBefore.empty() || kept.front().id != keptBefore.front().id)) {
-        std::cout << "; the roster it replaced is kept as " << kept.front().id;
+    if (saved.kept) {
+        std::cout << "; the roster it replaced is kept as " << saved.kept->id;
     }
     std::cout << '\n';
     // Saved all the same: a script must still learn that the roster lacks some of its cars.

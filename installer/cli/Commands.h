@@ -30,6 +30,6 @@ void RegisterAddCommand(CLI::App& app, CommandContext& context);
 void RegisterHistoryCommands(CLI::App& app, CommandContext& context);
 void RegisterCarListCommands(CLI::App& app, CommandContext& context);
 // "restore --from ID": kept roster ID back as the roster, the one it replaces kept in turn.
-void RestoreEarlierRoster(const CommandContext& context, const std::string& id);
+void RestoreKeptRoster(const CommandContext& context, const std::string& id);
 
 }  // namespace gh::cli

@@ -32,7 +32,7 @@ void CheckInstalledRow(int row, std::size_t count) {
 }
 
 void Save(GameSession& session) {
-    const std::optional<FileError> afterSaving = session.Editor().Save();
+    const std::optional<FileError> afterSaving = session.Editor().Save().afterSaving;
     std::cout << "saved " << kRosterPath << " with " << session.Roster().Installed().size()
               << " opponents\n";
     if (afterSaving) {

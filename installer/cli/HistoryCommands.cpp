@@ -1,11 +1,9 @@
 // The kept rosters on the command line: listing them, putting one back, and comparing rosters.
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,35 +16,15 @@
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
+#include "fileio/WallClock.h"
+#include "roster/KeptRosterSummary.h"
+#include "roster/RestoreRoster.h"
 #include "roster/RosterDifference.h"
 #include "roster/RosterFile.h"
 #include "roster/RosterHistory.h"
-#include "roster/WholeFile.h"
 
 namespace gh::cli {
 namespace {
-
-constexpr std::int64_t kSecond = 1000000000;
-
-std::string FormatTime(std::int64_t nanoseconds, bool local) {
-    const std::time_t seconds = static_cast<std::time_t>(nanoseconds / kSecond);
-    std::tm parts{};
-#ifdef _WIN32
-    local ? localtime_s(&parts, &seconds) : gmtime_s(&parts, &seconds);
-#else
-    local ? localtime_r(&seconds, &parts) : gmtime_r(&seconds, &parts);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, local ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
-
-struct KeptRosterLine {
-    EarlierRoster roster;
-    std::optional<std::size_t> opponents;  // none when it cannot be read
-    std::optional<RosterDifference> difference;
-    std::string error;
-};
 
 void History(const CommandContext& context, bool json) {
     GameSession session(context.folder);
@@ -61,31 +39,18 @@ void History(const CommandContext& context, bool json) {
         std::cerr << "gearhoard-cli: warning: " << error.Message()
                   << "; the kept rosters are not compared with it\n";
     }
-    std::vector<KeptRosterLine> lines;
-    bool unreadable = false;
-    for (EarlierRoster& roster : RosterHistory(folder).List()) {
-        KeptRosterLine line{std::move(roster), {}, {}, {}};
-        try {
-            const OpponentList entries = ReadRosterFile(folder, line.roster.gamePath);
-            line.opponents = entries.size();
-            if (current) {
-                line.difference = CompareRosters(*current, entries);
-            }
-        } catch (const FileError& error) {
-            line.error = error.Message();
-            unreadable = true;
-        }
-        lines.push_back(std::move(line));
-    }
-
+    const std::vector<KeptRosterSummary> lines =
+        SummarizeKeptRosters(folder, current ? &*current : nullptr);
+    const bool unreadable = std::any_of(
+        lines.begin(), lines.end(), [](const auto& line) { return !line.opponents.has_value(); });
     if (json) {
         nlohmann::json out = nlohmann::json::array();
-        for (const KeptRosterLine& line : lines) {
+        for (const KeptRosterSummary& line : lines) {
             nlohmann::json item = {
                 {"id", line.roster.id},
                 {"file", ToUtf8(line.roster.gamePath)},
-                {"replaced", FormatTime(line.roster.replacedAt, false)},
-                {"replacedLocal", FormatTime(line.roster.replacedAt, true)},
+                {"replaced", TimeText(line.roster.replacedAt, TimeZone::Utc)},
+                {"replacedLocal", TimeText(line.roster.replacedAt, TimeZone::Local)},
                 {"opponents", nullptr},
                 {"added", nullptr},
                 {"removed", nullptr},
@@ -94,7 +59,7 @@ void History(const CommandContext& context, bool json) {
             if (line.opponents) {
                 item["opponents"] = *line.opponents;
             } else {
-                item["error"] = line.error;
+                item["error"] = line.problem;
             }
             if (line.difference) {
                 item["added"] = line.difference->added.size();
@@ -113,14 +78,14 @@ void History(const CommandContext& context, bool json) {
                      "in the current roster):\n";
         // The IDs of more saves in one second are longer: padded, the times stand in a column.
         std::size_t width = 0;
-        for (const KeptRosterLine& line : lines) {
+        for (const KeptRosterSummary& line : lines) {
             width = std::max(width, line.roster.id.size());
         }
-        for (const KeptRosterLine& line : lines) {
+        for (const KeptRosterSummary& line : lines) {
             std::cout << "  " << line.roster.id << std::string(width - line.roster.id.size(), ' ')
-                      << "  " << FormatTime(line.roster.replacedAt, true);
+                      << "  " << TimeText(line.roster.replacedAt, TimeZone::Local);
             if (!line.opponents) {
-                std::cout << "  unreadable: " << line.error << '\n';
+                std::cout << "  unreadable: " << line.problem << '\n';
                 continue;
             }
             std::cout << "  " << *line.opponents << " opponents";
@@ -135,76 +100,54 @@ void History(const CommandContext& context, bool json) {
     }
 }
 
-EarlierRoster FindKept(const GameFolder& folder, const std::string& id) {
-    if (std::optional<EarlierRoster> kept = RosterHistory(folder).Find(id)) {
+KeptRoster FindKept(const GameFolder& folder, const std::string& id) {
+    if (std::optional<KeptRoster> kept = RosterHistory(folder).Find(id)) {
         return *kept;
     }
     throw CommandError("no kept roster has the ID " + Quoted(id) +
                        " (\"gearhoard-cli history\" lists them); nothing was changed");
 }
 
-// The newest kept roster that was not kept before, if any: what a save just kept.
-std::optional<std::string> NewlyKept(const GameFolder& folder, const std::set<std::string>& ids) {
-    const std::vector<EarlierRoster> kept = RosterHistory(folder).List();
-    if (!kept.empty() && ids.count(kept.front().id) == 0) {
-        return kept.front().id;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
-void RestoreEarlierRoster(const CommandContext& context, const std::string& id) {
+void RestoreKeptRoster(const CommandContext& context, const std::string& id) {
     GameSession session(context.folder);
     session.RequireGameFolder();
     const GameFolder& folder = session.Folder();
-    const EarlierRoster kept = FindKept(folder, id);
-    std::set<std::string> before;
-    for (const EarlierRoster& roster : RosterHistory(folder).List()) {
-        before.insert(roster.id);
-    }
+    const KeptRoster kept = FindKept(folder, id);
     std::size_t opponents = 0;
+    SavedRoster saved;
     bool loaded = true;
-    std::optional<FileError> afterSaving;  // the roster is in all the same
     try {
         session.Editor().Load();
     } catch (const FileError& error) {
         loaded = false;
-        // What is there cannot be read whole, so it cannot be edited; its bytes are kept as they
-        // are and the kept roster's go in. Read first: the rotation may remove it.
-        const OpponentList entries = ReadRosterFile(folder, kept.gamePath);
-        InputFile file = folder.Open(kept.gamePath);
-        const std::string bytes = ReadWhole(file);
+        // What is there cannot be read whole, so it cannot be edited: it is kept as it is and
+        // the kept roster's bytes go in.
+        const PutWhole put = PutKeptRosterWhole(folder, kept);
         std::cerr << "gearhoard-cli: warning: " << error.Message()
                   << "; the roster is kept as it is and replaced whole\n";
-        RosterHistory history(folder);
-        history.Keep();
-        AtomicOutputFile roster = folder.Replace(kRosterPath);
-        roster.Write(bytes);
-        roster.Commit();
-        try {
-            history.Rotate();
-        } catch (const FileError& failure) {
-            afterSaving = failure;
-        }
-        opponents = entries.size();
+        opponents = put.opponents;
+        saved = put.saved;
     }
     if (loaded) {
         // Through the session, as the dialog does: the check for another program's change holds.
-        session.Editor().PutEarlierRoster(id);
-        afterSaving = session.Editor().Save();
+        session.Editor().PutKeptRoster(id);
+        saved = session.Editor().Save();
         opponents = session.Roster().Installed().size();
     }
     std::cout << "restored " << kRosterPath << " from " << kept.gamePath << " (" << opponents
               << " opponents)";
-    if (const std::optional<std::string> newly = NewlyKept(folder, before)) {
-        std::cout << "; the roster it replaced is kept as " << *newly;
+    if (saved.kept) {
+        std::cout << "; the roster it replaced is kept as " << saved.kept->id;
+    } else if (!loaded) {
+        std::cout << "; there was no roster to keep";
     } else {
         std::cout << "; it held the same already";
     }
     std::cout << '\n';
-    if (afterSaving) {
-        throw *afterSaving;
+    if (saved.afterSaving) {
+        throw *saved.afterSaving;
     }
 }
 
@@ -215,7 +158,7 @@ OpponentList ReadNamedRoster(const GameFolder& folder, const std::string& argume
     if (argument == "current") {
         return ReadRosterFile(folder, kRosterPath);
     }
-    if (std::optional<EarlierRoster> kept = RosterHistory(folder).Find(argument)) {
+    if (std::optional<KeptRoster> kept = RosterHistory(folder).Find(argument)) {
         return ReadRosterFile(folder, kept->gamePath);
     }
     const FileArgument file = ResolveFileArgument(folder, argument);

@@ -15,23 +15,31 @@ namespace {
 void Restore(const CommandContext& context) {
     GameSession session(context.folder);
     // No PrepareGameData first, unlike the edits: it would back up the roster about to go.
-    switch (RestoreRoster(session.Folder())) {
-        case RestoreOutcome::NoBackup:
+    const RestoredRoster restored = RestoreRoster(session.Folder());
+    switch (restored.outcome) {
+        case RestoredRoster::Outcome::NoBackup:
             throw CommandError(std::string("nothing to restore: there is no roster backup ") +
                                kRosterBackupPath +
                                " (the installer makes it the first time it is used); nothing was "
                                "changed");
-        case RestoreOutcome::AlreadyRestored:
+        case RestoredRoster::Outcome::AlreadyRestored:
             std::cout << kRosterPath << " already is the roster backed up as " << kRosterBackupPath
                       << "; nothing was changed\n";
             break;
-        case RestoreOutcome::Restored:
+        case RestoredRoster::Outcome::Restored:
             std::cout << "restored " << kRosterPath << " from " << kRosterBackupPath << '\n';
             break;
-        case RestoreOutcome::RestoredAndKept:
+        case RestoredRoster::Outcome::RestoredAndKept:
             std::cout << "restored " << kRosterPath << " from " << kRosterBackupPath
-                      << "; the roster it replaced is kept as " << kBeforeRestorePath << '\n';
+                      << "; the roster it replaced is kept as " << kBeforeRestorePath;
+            if (restored.saved.kept) {
+                std::cout << " and in " << kHistoryFolder << " as " << restored.saved.kept->id;
+            }
+            std::cout << '\n';
             break;
+    }
+    if (restored.saved.afterSaving) {
+        throw *restored.saved.afterSaving;
     }
 }
 
@@ -40,7 +48,8 @@ void Restore(const CommandContext& context) {
 void RegisterRestoreCommand(CLI::App& app, CommandContext& context) {
     CLI::App* command = app.add_subcommand(
         "restore", std::string("Put back the roster backed up on first use (") + kRosterBackupPath +
-                       "), keeping the roster it replaces as " + kBeforeRestorePath);
+                       "), keeping the roster it replaces as " + kBeforeRestorePath + " and in " +
+                       kHistoryFolder);
     command->footer(
         "Unlike the edits, restore does not prepare the game data first, so it makes no backup "
         "of the roster it replaces.");
@@ -56,7 +65,7 @@ void RegisterRestoreCommand(CLI::App& app, CommandContext& context) {
             if (from->empty()) {
                 Restore(context);
             } else {
-                RestoreEarlierRoster(context, *from);
+                RestoreKeptRoster(context, *from);
             }
         };
     });

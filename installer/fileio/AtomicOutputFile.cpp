@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -212,23 +213,55 @@ void AtomicOutputFile::CommitAll(const std::vector<AtomicOutputFile*>& files,
     for (AtomicOutputFile* file : files) {
         file->Sync();
     }
-    std::set<std::filesystem::path> folders;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        files[i]->RenameIntoPlace();
-        folders.insert(FolderOf(files[i]->target_));
-        if (renamed) {
-            renamed(i);
+    // Each name is heard of only once its folder is synced: a name reported in place must still
+    // be there after a crash, also when a later rename stops the commit part-way.
+    std::size_t renamedCount = 0;
+    const auto syncFolders = [&files, &renamedCount]() -> std::optional<FileError> {
+        std::set<std::filesystem::path> folders;
+        for (std::size_t i = 0; i < renamedCount; ++i) {
+            folders.insert(FolderOf(files[i]->target_));
         }
+        for (const std::filesystem::path& folder : folders) {
+            if (const int rc = -sys::SyncDirectory(folder); rc != 0) {
+                const AtomicOutputFile& first = **std::find_if(
+                    files.begin(), files.end(), [&folder](const AtomicOutputFile* file) {
+                        return FolderOf(file->target_) == folder;
+                    });
+                return FileError::FromSystem(rc, first.name_, "write");
+            }
+        }
+        return std::nullopt;
+    };
+    // Those renamed, once their folders are synced. When that sync fails, a new name is taken back
+    // (nothing was there before it, and it may not outlive a crash); a replaced file stays in
+    // place, as its old bytes are gone, and is heard of all the same.
+    const auto report = [&](bool durable) {
+        for (std::size_t i = 0; i < renamedCount; ++i) {
+            if (!durable && files[i]->placement_ == Placement::NewName) {
+                sys::Remove(files[i]->target_);
+            } else if (renamed) {
+                renamed(i);
+            }
+        }
+    };
+    try {
+        for (; renamedCount < files.size(); ++renamedCount) {
+            files[renamedCount]->RenameIntoPlace();
+        }
+    } catch (const FileError&) {
+        // What was renamed before the failure is made durable and told first; when that sync
+        // fails too, its error is the one that goes on.
+        const std::optional<FileError> syncError = syncFolders();
+        report(!syncError);
+        if (syncError) {
+            throw *syncError;
+        }
+        throw;
     }
-    // Only now are the renames themselves on the disk, and what the caller does next after them.
-    for (const std::filesystem::path& folder : folders) {
-        if (const int rc = -sys::SyncDirectory(folder); rc != 0) {
-            const AtomicOutputFile& first =
-                **std::find_if(files.begin(), files.end(), [&folder](const AtomicOutputFile* file) {
-                    return FolderOf(file->target_) == folder;
-                });
-            throw FileError::FromSystem(rc, first.name_, "write");
-        }
+    const std::optional<FileError> syncError = syncFolders();
+    report(!syncError);
+    if (syncError) {
+        throw *syncError;
     }
 }
 

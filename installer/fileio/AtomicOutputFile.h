@@ -35,9 +35,11 @@ class AtomicOutputFile {
     void Write(std::string_view text) { Write(text.data(), text.size()); }
     // Flushed skips both syncs: for files nothing depends on (demo folders, measurements).
     void Commit(Durability durability = Durability::Synced);
-    // Commits several files durably at once, faster than one by one: all synced, then all renamed
-    // (`renamed` hears of each, by index, once it is in place), then each folder synced once. A
-    // failure leaves the files not yet renamed as they were and throws FileError.
+    // Commits several files durably at once, faster than one by one: all synced, then all renamed,
+    // then each folder synced once; `renamed` then hears of each, by index, in order. A failure
+    // leaves the files not yet renamed as they were and throws FileError; those renamed before it
+    // are made durable and heard of first. When a folder's sync fails, the new names (NewName)
+    // are taken back unheard of, and the files that replaced others stay and are heard of.
     static void CommitAll(const std::vector<AtomicOutputFile*>& files,
                           const std::function<void(std::size_t)>& renamed = {});
     // Writes out what is buffered and lets go of the buffer, for a file kept open until a

@@ -10,6 +10,7 @@
 #include "roster/PackageName.h"
 #include "roster/RosterFormat.h"
 #include "roster/RosterHistory.h"
+#include "roster/RosterReplacement.h"
 
 namespace gh {
 
@@ -45,8 +46,7 @@ void CRoster::LoadInstalled() {
     try {
         // Parsed from the very bytes that are stamped, so a save can tell any later change.
         StampedBytes roster = ReadStamped(folder_, kRosterPath);
-        rosterStamp_ = roster.stamp;
-        rosterSynced_ = false;
+        rosterFile_ = {roster.stamp, false};
         InputFile file = InputFile::FromBytes(std::move(roster.bytes), kRosterPath);
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
@@ -193,78 +193,22 @@ std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRange(std::size_t 
     return taken;
 }
 
-std::optional<FileError> CRoster::Save(WhenChanged whenChanged, History history) {
+SavedRoster CRoster::Save(WhenChanged whenChanged, History history) {
     if (!IsComplete()) {
         throw FileError(FileCause::Refused, 0, kRosterPath, "save",
                         "the roster was not loaded completely; saving would lose opponents");
     }
-    AtomicOutputFile file = folder_.Replace(kRosterPath);
-    ContentHash written;
-    // Straight into the file's buffer: a roster of thousands of entries is not put together first.
-    WriteRoster(installed_, [&file, &written](std::string_view piece) {
-        file.Write(piece);
-        written.Add(piece);
-    });
-    // Kept before the new roster takes its name, so that a crash in between leaves the old one in
-    // one place or the other; named before the new roster is synced, so that the system may write
-    // both out at once. Saving the very bytes loaded keeps nothing: the history would fill with
-    // copies and push out the rosters that differ. (Only the check below makes sure the disk
-    // still holds what was loaded: a save that replaces whatever is there keeps it.)
-    RosterHistory kept(folder_);
-    const bool sameAsLoaded = rosterStamp_.exists && rosterStamp_.size == written.Size() &&
-                              rosterStamp_.hash == written.Value();
-    const bool keep =
-        history == History::Keep && !(whenChanged == WhenChanged::Refuse && sameAsLoaded);
-    try {
-        if (keep) {
-            kept.KeepUnsynced();
-        }
-        file.Sync();
-        // Bytes we synced ourselves, if the disk still holds them (the check below refuses the
-        // save otherwise, and this keep is taken back).
-        kept.FinishKeeping(rosterSynced_ && whenChanged == WhenChanged::Refuse);
-        if (whenChanged == WhenChanged::Refuse && ChangedOnDisk()) {
-            // Looked at once the new roster is on the disk, the slow part of a save, just before
-            // it takes the name: another program's change can slip in only during the rename
-            // itself. A refusal removes the new roster again.
-            throw FileError(FileCause::Refused, 0, kRosterPath, "save",
-                            "another program changed it since it was loaded; saving would lose "
-                            "that change");
-        }
-    } catch (const FileError&) {
-        kept.Forget();
-        throw;
-    }
-    try {
-        file.Commit();
-    } catch (const FileError&) {
-        // A commit can fail after its rename (syncing the folder): the file then holds our bytes,
-        // which must not count as another program's change at the next save.
-        try {
-            const FileStamp ours = StampWritten(folder_, kRosterPath, written);
-            if (!StampFile(folder_, kRosterPath).HoldsOtherBytesThan(ours)) {
-                rosterStamp_ = ours;
-                rosterSynced_ = true;  // synced before the rename
-            }
-        } catch (const FileError&) {
-            // The commit's own error is the one to report.
-        }
-        throw;
-    }
-    rosterStamp_ = StampWritten(folder_, kRosterPath, written);
-    rosterSynced_ = true;
-    if (history == History::Keep) {
-        try {
-            kept.Rotate();
-        } catch (const FileError& error) {
-            return error;
-        }
-    }
-    return std::nullopt;
+    RosterReplacement replacement;
+    replacement.write = [this](const std::function<void(std::string_view)>& sink) {
+        WriteRoster(installed_, sink);
+    };
+    replacement.whenChanged = whenChanged;
+    replacement.history = history;
+    return ReplaceRoster(folder_, replacement, rosterFile_);
 }
 
 bool CRoster::ChangedOnDisk() const {
-    return StampFile(folder_, kRosterPath).HoldsOtherBytesThan(rosterStamp_);
+    return StampFile(folder_, kRosterPath).HoldsOtherBytesThan(rosterFile_.stamp);
 }
 
 void CRoster::Clear() {

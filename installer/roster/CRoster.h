@@ -12,6 +12,7 @@
 #include "roster/ListView.h"
 #include "roster/RosterCut.h"
 #include "roster/RosterEdits.h"
+#include "roster/RosterReplacement.h"
 
 namespace gh {
 
@@ -58,18 +59,14 @@ class CRoster {
     void PutInstalledRange(std::size_t first, std::vector<std::unique_ptr<COpponent>> entries);
     std::vector<std::unique_ptr<COpponent>> TakeInstalledRange(std::size_t first,
                                                                std::size_t count);
-    // Replaces "data\opponent.txt" whole, or leaves it as it was and throws FileError. Refused
+    // Replaces "data\opponent.txt" with the installed list through ReplaceRoster (which keeps
+    // the roster it replaces), or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
     // it, when the file no longer holds what was loaded (someone else changed it meanwhile).
-    // The roster it replaces is kept in the history (RosterHistory) first, unless it holds the
-    // very bytes saved; a roster that cannot be kept fails the save. Once the new roster is in,
-    // the oldest kept ones beyond the history's size go: a failure there is returned, not
-    // thrown, as the roster is saved all the same and must not be told it was not.
-    enum class WhenChanged { Refuse, Replace };
-    // Skip: only to measure what keeping costs, or to look at the replacement alone.
-    enum class History { Keep, Skip };
-    std::optional<FileError> Save(WhenChanged whenChanged = WhenChanged::Refuse,
-                                  History history = History::Keep);
+    using WhenChanged = RosterReplacement::WhenChanged;
+    using History = RosterReplacement::History;
+    SavedRoster Save(WhenChanged whenChanged = WhenChanged::Refuse,
+                     History history = History::Keep);
     // Whether "data\opponent.txt" holds other bytes than were loaded or last saved (or is gone).
     // Throws FileError when it cannot be read.
     bool ChangedOnDisk() const;
@@ -104,10 +101,7 @@ class CRoster {
     bool loadFailed_ = false;
     std::optional<RosterCut> cut_;
     // What the roster file held when it was loaded or last saved.
-    FileStamp rosterStamp_;
-    // Whether that was our own save, synced: then a save need not sync those bytes again to keep
-    // them in the history.
-    bool rosterSynced_ = false;
+    KnownRoster rosterFile_;
 };
 
 }  // namespace gh

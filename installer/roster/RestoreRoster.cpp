@@ -2,44 +2,68 @@
 
 #include <string>
 
-#include "roster/CRoster.h"
-#include "roster/WholeFile.h"
+#include "fileio/AtomicOutputFile.h"
+#include "fileio/FileStamp.h"
+#include "roster/RosterFile.h"
 
 namespace gh {
 namespace {
 
-std::string ReadGameFile(const GameFolder& folder, const char* gamePath) {
-    InputFile file = folder.Open(gamePath);
-    return ReadWhole(file);
-}
-
-void WriteGameFile(const GameFolder& folder, const char* gamePath, const std::string& bytes) {
-    AtomicOutputFile file = folder.Replace(gamePath);
-    file.Write(bytes);
-    file.Commit();
+// Replaces the roster with `bytes`, through the one writer, so that what it held is kept.
+SavedRoster ReplaceWith(const GameFolder& folder, const std::string& bytes, KnownRoster& known,
+                        RosterReplacement::WhenChanged whenChanged) {
+    RosterReplacement replacement;
+    replacement.write = [&bytes](const std::function<void(std::string_view)>& sink) {
+        sink(bytes);
+    };
+    replacement.whenChanged = whenChanged;
+    return ReplaceRoster(folder, replacement, known);
 }
 
 }  // namespace
 
-RestoreOutcome RestoreRoster(const GameFolder& folder) {
+RestoredRoster RestoreRoster(const GameFolder& folder) {
+    using Outcome = RestoredRoster::Outcome;
+    RestoredRoster restored;
     // Present at all, readable or not: a file that cannot be read must fail the restore, not be
     // taken for missing and replaced.
     if (!folder.Exists(kRosterBackupPath)) {
-        return RestoreOutcome::NoBackup;
+        return restored;
     }
-    const std::string backup = ReadGameFile(folder, kRosterBackupPath);
+    const std::string backup = ReadStamped(folder, kRosterBackupPath).bytes;
+    KnownRoster known;
     if (!folder.Exists(kRosterPath)) {
-        WriteGameFile(folder, kRosterPath, backup);
-        return RestoreOutcome::Restored;
+        restored.saved = ReplaceWith(folder, backup, known, RosterReplacement::WhenChanged::Refuse);
+        restored.outcome = Outcome::Restored;
+        return restored;
     }
-    const std::string current = ReadGameFile(folder, kRosterPath);
+    StampedBytes current = ReadStamped(folder, kRosterPath);
     // Restoring twice must not replace the kept roster with the backup's own copy.
-    if (current == backup) {
-        return RestoreOutcome::AlreadyRestored;
+    if (current.bytes == backup) {
+        restored.outcome = Outcome::AlreadyRestored;
+        return restored;
     }
-    WriteGameFile(folder, kBeforeRestorePath, current);
-    WriteGameFile(folder, kRosterPath, backup);
-    return RestoreOutcome::RestoredAndKept;
+    {
+        AtomicOutputFile slot = folder.Replace(kBeforeRestorePath);
+        slot.Write(current.bytes);
+        slot.Commit();
+    }
+    known.stamp = current.stamp;
+    restored.saved = ReplaceWith(folder, backup, known, RosterReplacement::WhenChanged::Refuse);
+    restored.outcome = Outcome::RestoredAndKept;
+    return restored;
+}
+
+PutWhole PutKeptRosterWhole(const GameFolder& folder, const KeptRoster& kept) {
+    // Read whole first: a kept roster that is cut must not replace anything, and the rotation
+    // after the save may remove it.
+    PutWhole put;
+    const std::string bytes = ReadStamped(folder, kept.gamePath).bytes;
+    InputFile entries = InputFile::FromBytes(bytes, kept.gamePath);
+    put.opponents = ReadRosterFile(entries).size();
+    KnownRoster known;
+    put.saved = ReplaceWith(folder, bytes, known, RosterReplacement::WhenChanged::Replace);
+    return put;
 }
 
 std::string IncompleteLoadAdvice(const GameFolder& folder) {

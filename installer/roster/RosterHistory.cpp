@@ -122,18 +122,18 @@ std::string GamePathOf(std::string_view id) {
 
 RosterHistory::RosterHistory(const GameFolder& folder) : folder_(folder) {}
 
-std::vector<EarlierRoster> RosterHistory::List() const {
-    std::vector<EarlierRoster> kept;
+std::vector<KeptRoster> RosterHistory::List() const {
+    std::vector<KeptRoster> kept;
     if (!folder_.IsDirectory(kHistoryFolder)) {
         return kept;
     }
-    std::vector<std::pair<ParsedId, EarlierRoster>> found;
+    std::vector<std::pair<ParsedId, KeptRoster>> found;
     for (std::string& name : folder_.FindFiles(kHistoryFolder, kSuffix)) {
         if (name.size() <= kPrefix.size() + kSuffix.size() ||
             !EqualsIgnoringCase(std::string_view(name).substr(0, kPrefix.size()), kPrefix)) {
             continue;
         }
-        EarlierRoster roster;
+        KeptRoster roster;
         roster.id = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
         roster.gamePath = JoinGamePath(kHistoryFolder, name);
         if (std::optional<ParsedId> parsed = ParseId(roster.id)) {
@@ -155,8 +155,8 @@ std::vector<EarlierRoster> RosterHistory::List() const {
     return kept;
 }
 
-std::optional<EarlierRoster> RosterHistory::Find(std::string_view id) const {
-    for (EarlierRoster& roster : List()) {
+std::optional<KeptRoster> RosterHistory::Find(std::string_view id) const {
+    for (KeptRoster& roster : List()) {
         if (roster.id == id) {
             return std::move(roster);
         }
@@ -164,20 +164,20 @@ std::optional<EarlierRoster> RosterHistory::Find(std::string_view id) const {
     return std::nullopt;
 }
 
-std::optional<EarlierRoster> RosterHistory::Keep() {
-    std::optional<EarlierRoster> kept = KeepUnsynced();
+std::optional<KeptRoster> RosterHistory::Keep() {
+    std::optional<KeptRoster> kept = KeepUnsynced();
     FinishKeeping();
     return kept;
 }
 
-std::optional<EarlierRoster> RosterHistory::KeepUnsynced() {
+std::optional<KeptRoster> RosterHistory::KeepUnsynced() {
     unfinished_.reset();
     needsSync_ = false;
     if (!folder_.Exists(kRosterPath)) {
         return std::nullopt;
     }
     folder_.MakeDirectories(kHistoryFolder);
-    const std::vector<EarlierRoster> kept = List();
+    const std::vector<KeptRoster> kept = List();
     const std::int64_t now = WallClockNow();
     std::string stamp = StampOf(now);
     unsigned count = 1;
@@ -190,7 +190,7 @@ std::optional<EarlierRoster> RosterHistory::KeepUnsynced() {
         }
     }
     for (;; ++count) {
-        EarlierRoster roster{IdOf(stamp, count), "", now};
+        KeptRoster roster{IdOf(stamp, count), "", now};
         roster.gamePath = GamePathOf(roster.id);
         try {
             needsSync_ = LinkOrCopyLater(folder_, kRosterPath, roster.gamePath);
@@ -229,7 +229,7 @@ void RosterHistory::Forget() noexcept {
 }
 
 void RosterHistory::Rotate() {
-    const std::vector<EarlierRoster> kept = List();
+    const std::vector<KeptRoster> kept = List();
     // Oldest first: a failure part way leaves the newest. Not waited for: one that comes back
     // after a crash goes at the next save, and the wait would slow every save.
     for (std::size_t i = kept.size(); i > kHistoryKept; --i) {

@@ -16,7 +16,7 @@ inline constexpr const char* kHistoryFolder = "data\\history";
 inline constexpr std::size_t kHistoryKept = 30;
 
 // A roster a save (or a restore) replaced, kept as "data\history\opponent-ID.txt".
-struct EarlierRoster {
+struct KeptRoster {
     // The time it was replaced, in UTC, as "YYYYMMDD-HHMMSS" (with "-2", "-3", ... for more in
     // the same second): sorts as the times do, and names it on the command line.
     std::string id;
@@ -30,18 +30,18 @@ class RosterHistory {
   public:
     explicit RosterHistory(const GameFolder& folder);
     // Newest first. Throws FileError when the folder cannot be read; none when there is none.
-    std::vector<EarlierRoster> List() const;
-    std::optional<EarlierRoster> Find(std::string_view id) const;
+    std::vector<KeptRoster> List() const;
+    std::optional<KeptRoster> Find(std::string_view id) const;
     // Keeps "data\opponent.txt" as it is on the disk now, durably; none when there is no
     // roster. Throws FileError, leaving the history as it was.
-    std::optional<EarlierRoster> Keep();
+    std::optional<KeptRoster> Keep();
     // Keep() in two steps, for a save that syncs its new roster in between, so that the system
     // may write both out at once: KeepUnsynced() names the roster as kept, FinishKeeping() makes
     // that durable (both throw FileError, leaving the history as it was), and Forget() takes it
     // back when the save goes no further.
     // `bytesOnDisk`: the roster kept is known to be synced (a save of this program wrote it, and
     // the disk still holds those bytes), so only its new name needs to be.
-    std::optional<EarlierRoster> KeepUnsynced();
+    std::optional<KeptRoster> KeepUnsynced();
     void FinishKeeping(bool bytesOnDisk = false);
     void Forget() noexcept;
     // Removes all but the newest kHistoryKept. Throws FileError.
@@ -49,7 +49,7 @@ class RosterHistory {
 
   private:
     const GameFolder& folder_;
-    std::optional<EarlierRoster> unfinished_;  // kept by this save, which may not go on
+    std::optional<KeptRoster> unfinished_;  // kept by this save, which may not go on
     bool needsSync_ = false;
 };
 

@@ -3,6 +3,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "adding/ZipMemberName.h"
+#include "fileio/FileError.h"
+#include "roster/RosterFile.h"
+
 namespace gh {
 namespace {
 
@@ -273,8 +277,73 @@ RowsToShow RosterEditor::InstalledRowsOf(const std::vector<const COpponent*>& en
     return shown;
 }
 
-std::optional<FileError> RosterEditor::Save(CRoster::WhenChanged whenChanged) {
+SavedRoster RosterEditor::Save(CRoster::WhenChanged whenChanged) {
     return roster_.Save(whenChanged);
+}
+
+// Adding cars: the files are written by the add, the available list then learns of the packages
+// written, and the preview table of the artwork.
+AddReport RosterEditor::AddCars(const std::vector<std::filesystem::path>& files,
+                                const AddOptions& options) {
+    AddReport report = gh::AddCars(folder_, files, options, [this](const std::string& baseName) {
+        return previews_.GetPreviewIndex(baseName);
+    });
+    for (const AddedFile& file : report.files) {
+        if (file.outcome != AddedFile::Outcome::Added) {
+            continue;
+        }
+        if (const std::optional<std::string> base = ArtworkBaseNameOf(file.gamePath)) {
+            previews_.ForgetIndex(*base);
+        }
+    }
+    try {
+        for (const std::string& package : report.packages) {
+            roster_.AddAvailable(package);
+        }
+    } catch (const FileError& error) {
+        if (!report.error) {
+            report.error = error;
+        }
+    }
+    return report;
+}
+
+// The kept rosters: compared with the installed list, and put in its place as one step that can
+// be taken back.
+std::vector<KeptRosterSummary> RosterEditor::KeptRosters() const {
+    return SummarizeKeptRosters(folder_, &roster_.Installed());
+}
+
+RowsToShow RosterEditor::PutKeptRoster(std::string_view id) {
+    const std::optional<KeptRoster> roster = RosterHistory(folder_).Find(id);
+    if (!roster) {
+        throw FileError(FileCause::NotFound, 0, JoinGamePath(kHistoryFolder, id), "open",
+                        "no kept roster has that ID");
+    }
+    // Read whole before the list changes, so a roster that cannot be read changes nothing.
+    return PutInstalledList(ReadRosterFile(
+        folder_, roster->gamePath,
+        [this](const std::string& baseName) { return previews_.GetPreviewIndex(baseName); }));
+}
+
+RowsToShow RosterEditor::PutInstalledList(OpponentList entries) {
+    // All out, from the last row, then all in: undone, the puts leave in one go and the takes
+    // come back each at the end of the list; made again, the same the other way.
+    const std::size_t before = roster_.Installed().size();
+    std::vector<std::unique_ptr<COpponent>> taken = roster_.TakeInstalledRange(0, before);
+    EditStep step;
+    step.reserve(before + entries.size());
+    for (std::size_t row = before; row > 0; --row) {
+        step.push_back({InstalledChange::Kind::Taken, row - 1, std::move(taken[row - 1])});
+    }
+    RowsToShow shown;
+    for (std::size_t row = 0; row < entries.size(); ++row) {
+        step.push_back({InstalledChange::Kind::Put, row, nullptr});
+        shown.rows.push_back(row);
+    }
+    roster_.PutInstalledRange(0, std::move(entries));
+    history_.Record(std::move(step));
+    return shown;
 }
 
 }  // namespace gh

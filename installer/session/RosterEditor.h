@@ -10,6 +10,7 @@
 #include "gamedata/PrepareGameData.h"
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
+#include "roster/KeptRosterSummary.h"
 #include "roster/RosterDifference.h"
 #include "roster/RosterHistory.h"
 #include "session/BatchEdit.h"
@@ -68,19 +69,12 @@ class RosterEditor {
     // list at their places, leaving its selection, the installed list and the edits as they are.
     AddReport AddCars(const std::vector<std::filesystem::path>& files, const AddOptions& options);
 
-    // A kept roster, read and compared with the installed list as it stands.
-    struct EarlierRosterSummary {
-        EarlierRoster roster;
-        std::size_t opponents = 0;
-        RosterDifference difference;  // from the installed list to it
-        std::string problem;          // why it cannot be read; empty when it can
-    };
-    // Newest first. One kept roster that cannot be read is listed with why, so it does not hide
-    // the others. Throws FileError when the kept rosters cannot be listed.
-    std::vector<EarlierRosterSummary> EarlierRosters() const;
+    // The kept rosters, newest first, each compared with the installed list as it stands (see
+    // SummarizeKeptRosters). Throws FileError when they cannot be listed.
+    std::vector<KeptRosterSummary> KeptRosters() const;
     // Puts kept roster `id` in place of the installed list as one step; its rows are to be shown.
     // Throws FileError, changing nothing.
-    RowsToShow PutEarlierRoster(std::string_view id);
+    RowsToShow PutKeptRoster(std::string_view id);
     // Puts `entries` in place of the installed list as one step, exporting none of the cars that
     // leave it (a save keeps the roster it replaces); its rows are to be shown.
     RowsToShow PutInstalledList(OpponentList entries);
@@ -95,8 +89,9 @@ class RosterEditor {
     // See CRoster.
     bool IsComplete() const { return roster_.IsComplete(); }
     bool ChangedOnDisk() const { return roster_.ChangedOnDisk(); }
-    // Throws FileError when the roster was not saved; what failed once it was comes back.
-    std::optional<FileError> Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
+    // Throws FileError when the roster was not saved; what it kept and what failed once it was
+    // saved come back.
+    SavedRoster Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
 
   private:
     // Makes `change` again, or takes it back; returns the entry it put in or moved, if any.

@@ -34,6 +34,8 @@ const char* OutcomeName(const AddedFile& file) {
             return "Refused";
         case Outcome::LeftOut:
             return "Left out";
+        case Outcome::NotAdded:
+            return "Not added";
     }
     return "";
 }

@@ -1,36 +1,20 @@
 #include "EarlierRostersForm.h"
 
-#include <ctime>
-
 #include "ResourceIds.h"
+#include "fileio/WallClock.h"
 
 namespace gh {
 
-std::string LocalTimeText(std::int64_t nanoseconds) {
-    constexpr std::int64_t kPerSecond = 1'000'000'000;
-    std::int64_t seconds = nanoseconds / kPerSecond;
-    if (nanoseconds % kPerSecond < 0) {
-        --seconds;
-    }
-    const auto time = static_cast<std::time_t>(seconds);
-    // The dialog's one thread is the only caller, so the shared result of localtime is safe.
-    const std::tm* local = std::localtime(&time);
-    char text[32] = "";
-    if (local == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", local) == 0) {
-        return "?";
-    }
-    return text;
-}
-
-std::string EarlierRosterRow(const RosterEditor::EarlierRosterSummary& kept) {
+std::string EarlierRosterRow(const KeptRosterSummary& kept) {
     constexpr const char* kDash = " \xE2\x80\x94 ";
-    if (!kept.problem.empty()) {
-        return LocalTimeText(kept.roster.replacedAt) + kDash + kept.problem;
+    const std::string when = TimeText(kept.roster.replacedAt, TimeZone::Local);
+    if (!kept.opponents) {
+        return when + kDash + kept.problem;
     }
     const std::string opponents =
-        std::to_string(kept.opponents) + (kept.opponents == 1 ? " opponent" : " opponents");
-    return LocalTimeText(kept.roster.replacedAt) + kDash + opponents + kDash +
-           DescribeDifference(kept.difference);
+        std::to_string(*kept.opponents) + (*kept.opponents == 1 ? " opponent" : " opponents");
+    return when + kDash + opponents + kDash +
+           (kept.difference ? DescribeDifference(*kept.difference) : std::string());
 }
 
 bool EarlierRostersForm::CanChoose(int selectedRow) const {

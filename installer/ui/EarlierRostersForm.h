@@ -13,9 +13,7 @@ namespace gh {
 
 // A row of the kept rosters' list (UTF-8): when it was replaced, in local time, its opponents and
 // how it differs from the installed list, e.g. "2026-12-01 12:00:05 — 3 opponents — 1 added".
-std::string EarlierRosterRow(const RosterEditor::EarlierRosterSummary& kept);
-// "YYYY-MM-DD HH:MM:SS" in the user's time zone, for nanoseconds since the epoch.
-std::string LocalTimeText(std::int64_t nanoseconds);
+std::string EarlierRosterRow(const KeptRosterSummary& kept);
 
 // The "Earlier rosters" window (template 103) without its widgets: its rows, newest first, and
 // what its controls do. "Put in place", Enter and a double-click choose the selected row;

@@ -191,8 +191,8 @@ bool InstallerDialog::AnyEarlierRoster() const {
 }
 
 void InstallerDialog::ChooseEarlierRoster() {
-    std::vector<RosterEditor::EarlierRosterSummary> kept;
-    if (!Run("The earlier rosters could not be read.", [&] { kept = m_editor.EarlierRosters(); })) {
+    std::vector<KeptRosterSummary> kept;
+    if (!Run("The earlier rosters could not be read.", [&] { kept = m_editor.KeptRosters(); })) {
         return;
     }
     if (kept.empty()) {
@@ -202,7 +202,7 @@ void InstallerDialog::ChooseEarlierRoster() {
     }
     std::vector<std::string> rows;
     rows.reserve(kept.size());
-    for (const RosterEditor::EarlierRosterSummary& summary : kept) {
+    for (const KeptRosterSummary& summary : kept) {
         rows.push_back(EarlierRosterRow(summary));
     }
     EarlierRostersForm form(std::move(rows));
@@ -213,7 +213,7 @@ void InstallerDialog::ChooseEarlierRoster() {
     }
     CloseFind();
     Run("The earlier roster could not be put in place.", [&] {
-        const RowsToShow shown = m_editor.PutEarlierRoster(kept[*chosen].roster.id);
+        const RowsToShow shown = m_editor.PutKeptRoster(kept[*chosen].roster.id);
         std::vector<int> selected(shown.rows.begin(), shown.rows.end());
         m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
         m_controls.installedList.ShowSelection();
@@ -483,8 +483,10 @@ void InstallerDialog::OnOk() {
     // An incomplete load is refused here, with the roster's own reason.
     std::optional<FileError> afterSaving;
     if (Run("The roster was not saved.", [this, changed, &afterSaving] {
-            afterSaving = m_editor.Save(changed ? CRoster::WhenChanged::Replace
-                                                : CRoster::WhenChanged::Refuse);
+            afterSaving =
+                m_editor
+                    .Save(changed ? CRoster::WhenChanged::Replace : CRoster::WhenChanged::Refuse)
+                    .afterSaving;
         })) {
         if (afterSaving) {
             m_host.ReportFileError(

@@ -123,11 +123,15 @@ TEST_F(CheckRestore, RestorePutsTheBackupBackWithoutPreparingFirst) {
 
     Outcome restore = Gearhoard({"restore"});
     EXPECT_EQ(restore.exitCode, 0) << restore.err;
-    EXPECT_EQ(restore.out,
-              "restored data\\opponent.txt from data\\OPPONENT.OLD; the roster it replaced is "
-              "kept as data\\opponent.before-restore.txt\n");
+    // Kept in the history as every save keeps the roster it replaces, and in its own slot.
+    const std::string said =
+        "restored data\\opponent.txt from data\\OPPONENT.OLD; the roster it replaced is kept as "
+        "data\\opponent.before-restore.txt and in data\\history as ";
+    ASSERT_EQ(restore.out.rfind(said, 0), 0u) << restore.out;
+    const std::string id = restore.out.substr(said.size(), restore.out.size() - said.size() - 1);
     EXPECT_EQ(Snapshot(), (Files{{"data.twt", ""},
                                  {"data/Opponent.Old", backup},
+                                 {"data/history/opponent-" + id + ".txt", edited},
                                  {"data/intrface/carimage/IMAGECI.TWT", ""},
                                  {"data/opponent.before-restore.txt", edited},
                                  {"data/opponent.txt", backup}}));

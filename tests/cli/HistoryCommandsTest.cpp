@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,37 @@ TEST_F(HistoryCommands, HistoryListsTheKeptRostersAndRestoreFromPutsOneBack) {
         << restored.out;
     EXPECT_EQ(Read("data/history/opponent-" + after[0]["id"].get<std::string>() + ".txt"),
               RosterOf({"Bravo", "Alpha", "Caf\xE9", "Delta"}));
+    EXPECT_EQ(after[0]["added"], 1);
+    EXPECT_EQ(after[0]["removed"], 0);
+    EXPECT_EQ(after[0]["moved"], 1);
 
     // Without --from, the backup as before.
     EXPECT_EQ(Gearhoard({"restore"}).exitCode, 0);
     EXPECT_EQ(Read("data/opponent.txt"), RosterOf({"Alpha"}));
+}
+
+// The times in both zones, and a kept roster that cannot be read: listed with why, the others
+// still compared, and the exit status says so.
+TEST_F(HistoryCommands, HistoryJsonGivesTheTimesAndTheErrorsOfUnreadableKeptRosters) {
+    const std::string whole = RosterOf({"Alpha", "Bravo"});
+    Write("data/history/opponent-20261217-204802.txt", whole);
+    Write("data/history/opponent-20200101-000000.txt", whole.substr(0, whole.rfind("Top speed")));
+    ::setenv("TZ", "XYZ-3", 1);  // three hours east of UTC, in the program run below
+    const Outcome history = Gearhoard({"history", "--json"});
+    ::unsetenv("TZ");
+    EXPECT_EQ(history.exitCode, 1) << history.err;
+    const Json kept = Json::parse(history.out);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]["replaced"], "2026-12-17T20:48:02Z");
+    EXPECT_EQ(kept[0]["replacedLocal"], "2026-12-17 23:48:02");
+    EXPECT_EQ(kept[0]["opponents"], 2);
+    EXPECT_EQ(kept[0]["removed"], 1);
+    EXPECT_FALSE(kept[0].contains("error"));
+    EXPECT_EQ(kept[1]["replaced"], "2020-01-01T00:00:00Z");
+    EXPECT_TRUE(kept[1]["opponents"].is_null());
+    EXPECT_TRUE(kept[1]["added"].is_null());
+    EXPECT_TRUE(Contains(kept[1]["error"].get<std::string>(), "opponent-20200101-000000.txt"))
+        << kept[1];
 }
 
 TEST_F(HistoryCommands, RestoreFromReplacesARosterThatCannotBeReadKeepingIt) {

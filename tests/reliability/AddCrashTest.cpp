@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <iostream>
 #include <set>
 #include <string>
@@ -111,6 +112,72 @@ TEST(CrashStates, AddingLeavesEveryPackageAndArtworkWholeOrAbsent) {
         broken += BrokenStates(path);
     }
     EXPECT_EQ(broken, 0u);
+}
+
+// An add that a failed rename stops part-way: every package it reports added survives a crash
+// right after it returns, and the one that failed, with those after it, is told as not added.
+TEST(CrashStates, AnAddStoppedByTheKthRenameLeavesWhatItReportsAddedDurable) {
+    const std::vector<std::pair<std::string, std::string>> downloads = {
+        {"Kestrel.c2c", testing::CarText("Kestrel")},
+        {"Osprey.c2c", testing::CarText("Osprey")},
+        {"Falcon.c2c", testing::CarText("Falcon")}};
+    const FolderState game = {{{"data/opponent.txt", testing::RosterOf({"Falcon"})}}, {"data"}};
+    const auto add = [&](const fs::path& root) {
+        testing::TempFolder temp;
+        std::vector<fs::path> given;
+        for (const auto& [name, bytes] : downloads) {
+            temp.Write(name, bytes);
+            given.push_back(temp.Path() / name);
+        }
+        faults::StartRecording();
+        AddReport report = AddCars(GameFolder(root), given, AddOptions{});
+        faults::StopRecording();
+        return report;
+    };
+    for (const std::size_t k : {2u, 3u}) {
+        SCOPED_TRACE("rename " + std::to_string(k) + " fails");
+        testing::TempFolder temp;
+        // Where the k-th rename falls among the file operations of an add that goes through.
+        fs::create_directories(temp.Path() / "trial");
+        testing::Materialise(game, temp.Path() / "trial");
+        ASSERT_FALSE(add(temp.Path() / "trial").error);
+        long n = 0;
+        std::size_t renames = 0;
+        for (const faults::Operation& op : faults::Recorded()) {
+            ++n;
+            if (op.op == faults::Op::Rename && ++renames == k) {
+                break;
+            }
+        }
+        ASSERT_EQ(renames, k);
+
+        const fs::path root = temp.Path() / "game";
+        fs::create_directories(root);
+        testing::Materialise(game, root);
+        faults::Arm(n, EIO);
+        const AddReport report = add(root);
+        faults::Disarm();
+        ASSERT_TRUE(report.error);
+        EXPECT_EQ(report.packages.size(), k - 1);
+        ASSERT_EQ(report.files.size(), downloads.size());
+        for (std::size_t i = 0; i < downloads.size(); ++i) {
+            EXPECT_EQ(report.files[i].outcome,
+                      i + 1 < k ? AddedFile::Outcome::Added : AddedFile::Outcome::NotAdded)
+                << report.files[i].source;
+        }
+        std::size_t lost = 0;
+        for (const FolderState& state :
+             testing::CrashStates(game, root, faults::Recorded(), testing::Moments::Last)) {
+            for (const std::string& package : report.packages) {
+                const auto found = state.files.find(package);
+                if (found == state.files.end() && lost++ == 0) {
+                    ADD_FAILURE() << "a crash after the add returned can lose " << package
+                                  << ", reported added";
+                }
+            }
+        }
+        EXPECT_EQ(lost, 0u);
+    }
 }
 
 }  // namespace

@@ -149,6 +149,19 @@ TEST(FaultSweep, AddingLeavesEachFileWholeOrAsItWas) {
                             EXPECT_EQ(game->Exists(file), reported) << file;
                         }
                     }
+                    // And each of them has its name synced before the add returned.
+                    const std::vector<faults::Operation>& done = faults::Recorded();
+                    for (const std::string& package : report.packages) {
+                        const auto renamed =
+                            std::find_if(done.begin(), done.end(), [&](const auto& op) {
+                                return op.op == Op::Rename && op.to.filename() == package;
+                            });
+                        EXPECT_TRUE(
+                            renamed != done.end() &&
+                            std::any_of(renamed, done.end(),
+                                        [](const auto& op) { return op.op == Op::SyncDirectory; }))
+                            << package << " is reported added, but its name was never synced";
+                    }
                     EXPECT_EQ(testing::TemporaryFiles(game->Files()), Strings{});
                     EXPECT_EQ(game->Escaped(), Strings{});
                 },

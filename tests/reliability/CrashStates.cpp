@@ -186,7 +186,7 @@ void Materialise(const FolderState& state, const fs::path& root) {
 }
 
 std::set<FolderState> CrashStates(const FolderState& before, const fs::path& root,
-                                  const std::vector<faults::Operation>& record) {
+                                  const std::vector<faults::Operation>& record, Moments moments) {
     Moment moment;
     Namespace current;  // every change applied: what the program sees
     for (const auto& [path, bytes] : before.files) {
@@ -207,7 +207,9 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
     };
 
     std::set<FolderState> states;
-    AddStatesOf(moment, states);
+    if (moments == Moments::Every) {
+        AddStatesOf(moment, states);
+    }
     for (std::size_t order = 0; order < record.size(); ++order) {
         const faults::Operation& op = record[order];
         if (op.op == Op::Close) {
@@ -275,7 +277,9 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             current.Apply(*change);
             moment.pending[EntryDirectory(*change)].push_back(*change);
         }
-        AddStatesOf(moment, states);
+        if (moments == Moments::Every || order + 1 == record.size()) {
+            AddStatesOf(moment, states);
+        }
     }
     return states;
 }

@@ -303,8 +303,11 @@ TEST(FaultSweep, RestoreLeavesEveryFileWholeOldOrNew) {
                     fresh->Write("data/opponent.before-restore.txt", earlier);
                 }
             };
+            // The slot, then the roster as every save replaces it, keeping what it held.
             std::vector<Op> steps = kReplace;
-            steps.insert(steps.end(), kReplace.begin(), kReplace.end());
+            steps.insert(steps.end(), {Op::Create, Op::MakeDirectory, Op::SyncDirectory, Op::Link,
+                                       Op::Write, Op::Sync, Op::Close, Op::Sync, Op::SyncDirectory,
+                                       Op::Rename, Op::SyncDirectory});
             const testing::SweepResult result = SweepFaults(
                 keptBefore ? "restore again" : "first restore", error, setUp,
                 [&] { RestoreRoster(fresh->Folder()); },
@@ -312,7 +315,14 @@ TEST(FaultSweep, RestoreLeavesEveryFileWholeOldOrNew) {
                     const NestedGame& game = *fresh;
                     const std::string roster = game.Read("data/opponent.txt");
                     EXPECT_TRUE(roster == edited || roster == backup);
-                    Strings now = game.Files();
+                    Strings now;
+                    for (const std::string& file : game.Files()) {
+                        if (file.rfind("data/history/", 0) != 0) {
+                            now.push_back(file);
+                        } else {
+                            EXPECT_EQ(game.Read(file), edited) << file;
+                        }
+                    }
                     if (now.size() > files.size()) {
                         // The replaced roster is kept whole before the roster changes.
                         EXPECT_EQ(game.Read("data/opponent.before-restore.txt"), edited);

@@ -92,7 +92,7 @@ TEST(HistoryCrashStates, NoCrashLosesTheRosterOrAKeptOne) {
          [](const GameFolder& folder) {
              RosterEditor editor(folder.Root());
              editor.Load();
-             editor.PutEarlierRoster("20200101-000001");
+             editor.PutKeptRoster("20200101-000001");
              editor.Save();
          }},
     };

@@ -90,7 +90,8 @@ TEST(HistoryFaultSweep, ASaveKeepsTheReplacedRosterBeforeItAndLosesNoKeptOne) {
                 std::string("save keeping the replaced roster, ") + c.what, error, prepare,
                 [&] {
                     // What fails once the roster is in comes back, for the front end to tell.
-                    if (const std::optional<FileError> afterSaving = lists->roster.Save()) {
+                    if (const std::optional<FileError> afterSaving =
+                            lists->roster.Save().afterSaving) {
                         throw *afterSaving;
                     }
                 },

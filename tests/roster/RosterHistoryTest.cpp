@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -31,9 +32,9 @@ struct ClockAt {
 
 constexpr std::int64_t kSecond = 1000000000;
 
-Strings Ids(const std::vector<EarlierRoster>& kept) {
+Strings Ids(const std::vector<KeptRoster>& kept) {
     Strings ids;
-    for (const EarlierRoster& roster : kept) {
+    for (const KeptRoster& roster : kept) {
         ids.push_back(roster.id);
     }
     return ids;
@@ -57,10 +58,10 @@ TEST(RosterHistory, AKeptRosterIsNamedByTheUtcSecondItWasReplacedIn) {
         Game game;
         game.WriteRoster({"Falcon"});
         const ClockAt clock(c.secondsSinceEpoch * kSecond + kSecond / 4);
-        const std::optional<EarlierRoster> kept = RosterHistory(game.folder).Keep();
+        const std::optional<KeptRoster> kept = RosterHistory(game.folder).Keep();
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->id, c.id);
-        const std::vector<EarlierRoster> listed = RosterHistory(game.folder).List();
+        const std::vector<KeptRoster> listed = RosterHistory(game.folder).List();
         ASSERT_EQ(listed.size(), 1u);
         EXPECT_EQ(listed[0].id, c.id);
         EXPECT_EQ(listed[0].gamePath, std::string("data\\history\\opponent-") + c.id + ".txt");
@@ -118,7 +119,8 @@ TEST(RosterHistory, RotationKeepsTheNewestAndLeavesOtherFilesAlone) {
     EXPECT_EQ(Ids(history.List()), all);
 
     history.Rotate();
-    const Strings newest(all.begin(), all.begin() + kHistoryKept);
+    // Thirty, as the README promises: the constant itself could change unseen.
+    const Strings newest(all.begin(), all.begin() + 30);
     EXPECT_EQ(Ids(history.List()), newest);
     EXPECT_FALSE(game.temp.Exists(HistoryFile("20200101-000000")));
     EXPECT_FALSE(game.temp.Exists(HistoryFile("20200101-000001")));
@@ -136,7 +138,7 @@ TEST(RosterHistory, ASaveKeepsExactlyTheRosterItReplacesAndNoCopiesOfTheSame) {
 
     game.roster.Install(0);
     game.roster.Save();
-    std::vector<EarlierRoster> kept = RosterHistory(game.folder).List();
+    std::vector<KeptRoster> kept = RosterHistory(game.folder).List();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(game.temp.Read(HistoryFile(kept[0].id)), original);
     const std::string saved = game.temp.Read("data/opponent.txt");
@@ -193,10 +195,69 @@ TEST(RosterHistory, SavesKeepTheNewestThirtyRosters) {
         game.roster.Install(0);
         game.roster.Save();
     }
-    const std::vector<EarlierRoster> kept = RosterHistory(game.folder).List();
-    ASSERT_EQ(kept.size(), kHistoryKept);
+    const std::vector<KeptRoster> kept = RosterHistory(game.folder).List();
+    ASSERT_EQ(kept.size(), 30u);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         EXPECT_EQ(game.temp.Read(HistoryFile(kept[i].id)), rosters[rosters.size() - 1 - i]);
+    }
+}
+
+// A save told to replace whatever the file holds keeps what another program wrote there, also
+// when the lists are as loaded, and syncs those bytes: only our own are known to be on the disk.
+TEST(RosterHistory, AReplaceSaveKeepsAndSyncsAnotherProgramsRoster) {
+    for (const bool savedBefore : {false, true}) {
+        for (const bool edited : {false, true}) {
+            SCOPED_TRACE(std::string(savedBefore ? "after a save" : "first save") +
+                         (edited ? ", edited" : ", as loaded"));
+            Game game;
+            game.WriteRoster({"Falcon", "Viper"});
+            game.Load();
+            if (savedBefore) {
+                game.roster.MoveUp(1);
+                game.roster.Save();
+            }
+            game.WriteRoster({"Mamba"});  // another program's change
+            const std::string theirs = game.temp.Read("data/opponent.txt");
+            if (edited) {
+                game.roster.MoveUp(1);
+            }
+            faults::StartRecording();
+            const SavedRoster saved = game.roster.Save(CRoster::WhenChanged::Replace);
+            faults::StopRecording();
+            ASSERT_TRUE(saved.kept);
+            EXPECT_EQ(game.temp.Read(HistoryFile(saved.kept->id)), theirs);
+            const std::string keptName = "opponent-" + saved.kept->id + ".txt";
+            bool synced = false;
+            for (const faults::Operation& op : faults::Recorded()) {
+                synced = synced || (op.op == faults::Op::Sync && op.path.filename() == keptName);
+            }
+            EXPECT_TRUE(synced) << "the other program's bytes were never synced";
+        }
+    }
+}
+
+// Keeping needs no second name from the file system: one that cannot link gets a copy, and a
+// name taken already (in another letter case, or by a folder) is passed over.
+TEST(RosterHistory, KeepingCopiesWhereLinksFailAndPassesOverTakenNames) {
+    for (const int linkError : {0, ENOSYS, EPERM}) {
+        SCOPED_TRACE(linkError);
+        Game game;
+        game.WriteRoster({"Falcon"});
+        const ClockAt clock(946684800 * kSecond);
+        game.temp.Write("data/history/OPPONENT-20000101-000000.TXT", "not ours");
+        std::filesystem::create_directories(game.temp.Path() /
+                                            "data/history/opponent-20000101-000000-2.txt");
+        RosterHistory history(game.folder);
+        if (linkError != 0) {
+            // The first link of the keep.
+            faults::Arm(1, linkError);
+        }
+        const std::optional<KeptRoster> kept = history.Keep();
+        faults::Disarm();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->id, "20000101-000000-3");
+        EXPECT_EQ(game.temp.Read(HistoryFile(kept->id)), RosterOf({"Falcon"}));
+        EXPECT_EQ(game.temp.Read("data/history/OPPONENT-20000101-000000.TXT"), "not ours");
     }
 }
 

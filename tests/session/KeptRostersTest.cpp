@@ -28,30 +28,30 @@ struct GameWithHistory : SessionGame {
     }
 };
 
-TEST(EarlierRosters, ListsEachKeptRosterNewestFirstComparedWithTheInstalledList) {
+TEST(KeptRosters, ListsEachKeptRosterNewestFirstComparedWithTheInstalledList) {
     GameWithHistory game;
     ASSERT_EQ(game.Installed(), (Strings{"A", "C"}));
-    const std::vector<RosterEditor::EarlierRosterSummary> kept = game.editor.EarlierRosters();
+    const std::vector<KeptRosterSummary> kept = game.editor.KeptRosters();
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].opponents, 4u);
-    EXPECT_EQ(kept[0].difference.added, (Strings{"B", "Viper"}));
-    EXPECT_TRUE(kept[0].difference.removed.empty());
-    EXPECT_TRUE(kept[0].difference.moved.empty());
+    EXPECT_EQ(kept[0].difference->added, (Strings{"B", "Viper"}));
+    EXPECT_TRUE(kept[0].difference->removed.empty());
+    EXPECT_TRUE(kept[0].difference->moved.empty());
     EXPECT_EQ(kept[1].opponents, 4u);
-    EXPECT_EQ(DescribeDifference(kept[1].difference), "2 added");
+    EXPECT_EQ(DescribeDifference(*kept[1].difference), "2 added");
     EXPECT_EQ(kept[2].opponents, 3u);
-    EXPECT_EQ(DescribeDifference(kept[2].difference), "1 added");
+    EXPECT_EQ(DescribeDifference(*kept[2].difference), "1 added");
     EXPECT_GT(kept[0].roster.id, kept[2].roster.id);
 }
 
-TEST(EarlierRosters, PuttingOneBackIsOneStepThatUndoAndRedoTakeWhole) {
+TEST(KeptRosters, PuttingOneBackIsOneStepThatUndoAndRedoTakeWhole) {
     GameWithHistory game;
-    const std::string oldest = game.editor.EarlierRosters().back().roster.id;
+    const std::string oldest = game.editor.KeptRosters().back().roster.id;
     game.editor.MoveDown(0);
     const Strings before = game.Installed();
     ASSERT_EQ(before, (Strings{"C", "A"}));
 
-    const RowsToShow shown = game.editor.PutEarlierRoster(oldest);
+    const RowsToShow shown = game.editor.PutKeptRoster(oldest);
     EXPECT_EQ(game.Installed(), (Strings{"A", "B", "C"}));
     EXPECT_EQ(shown, (RowsToShow{Side::Installed, {0, 1, 2}}));
     game.ExpectViewsMirrorLists();
@@ -72,12 +72,12 @@ TEST(EarlierRosters, PuttingOneBackIsOneStepThatUndoAndRedoTakeWhole) {
     // Saved, it is the installed roster again, and the one it replaced is kept in turn.
     game.editor.Save();
     EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"A", "B", "C"}));
-    EXPECT_EQ(game.editor.EarlierRosters().front().opponents, 2u);
+    EXPECT_EQ(game.editor.KeptRosters().front().opponents, 2u);
 }
 
-TEST(EarlierRosters, OneThatCannotBeReadOrIsNotKeptChangesNothing) {
+TEST(KeptRosters, OneThatCannotBeReadOrIsNotKeptChangesNothing) {
     GameWithHistory game;
-    const std::vector<RosterEditor::EarlierRosterSummary> kept = game.editor.EarlierRosters();
+    const std::vector<KeptRosterSummary> kept = game.editor.KeptRosters();
     const std::string cut = RosterOf({"A", "B"}).substr(0, RosterOf({"A", "B"}).size() / 2 + 40);
     game.temp.Write("data/history/opponent-" + kept[0].roster.id + ".txt", cut);
     std::filesystem::remove(game.temp.Path() / "data/history" /
@@ -94,7 +94,7 @@ TEST(EarlierRosters, OneThatCannotBeReadOrIsNotKeptChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         try {
-            game.editor.PutEarlierRoster(c.id);
+            game.editor.PutKeptRoster(c.id);
             ADD_FAILURE() << "put back";
         } catch (const FileError& error) {
             EXPECT_EQ(error.FileName(), c.named);
@@ -103,7 +103,7 @@ TEST(EarlierRosters, OneThatCannotBeReadOrIsNotKeptChangesNothing) {
         game.ExpectViewsMirrorLists();
     }
     // Still listed, with why, beside the one kept whole.
-    const std::vector<RosterEditor::EarlierRosterSummary> left = game.editor.EarlierRosters();
+    const std::vector<KeptRosterSummary> left = game.editor.KeptRosters();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].roster.id, kept[0].roster.id);
     EXPECT_NE(left[0].problem.find("opponent-" + kept[0].roster.id), std::string::npos)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fileio/GameFolder.h"
+#include "roster/COpponent.h"
+#include "roster/RosterDifference.h"
+#include "roster/RosterHistory.h"
+
+namespace gh {
+
+// A kept roster, read and compared with the current roster.
+struct KeptRosterSummary {
+    KeptRoster roster;
+    std::optional<std::size_t> opponents;        // none when it cannot be read
+    std::optional<RosterDifference> difference;  // from the current roster to it, when compared
+    std::string problem;                         // why it cannot be read (UTF-8); else empty
+};
+
+// The kept rosters of `folder`, newest first, each compared with `current` (none: not compared,
+// as when the current roster cannot be read). One that cannot be read is listed with why, so it
+// does not hide the others. Throws FileError when the kept rosters cannot be listed.
+std::vector<KeptRosterSummary> SummarizeKeptRosters(const GameFolder& folder,
+                                                    const OpponentList* current);
+
+}  // namespace gh
