@@ -182,10 +182,10 @@ inline char* PutSummary(const EntryValues& values, int from, int to, const char*
         if (!InSummary<k>(from, to)) {
             return at;
         }
-        constexpr std::string_view label = kValueLabels[k].summaryLabel;
-        static_assert(label.size() <= kSummaryStep);
+        constexpr std::string_view kLabel = kValueLabels[k].summaryLabel;
+        static_assert(kLabel.size() <= kSummaryStep);
         std::memcpy(at, kPaddedLabels.labels[k], kSummaryStep);
-        at += label.size();
+        at += kLabel.size();
         const std::string_view value = values[k];
         if (readable != nullptr && value.size() <= kSummaryStep &&
             value.data() + kSummaryStep <= readable) {
