@@ -172,12 +172,14 @@ void InstallerDialog::OnShowWindow(bool show) {
 }
 
 std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
+    // About stays last, after a separator, where the system's dialogs have it.
     return {
-        {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false},
-        {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false},
-        {res::kShowPicturesCommand, "Show &pictures", "", true, m_picturesShown},
-        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(),
+        {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false, false},
+        {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false, false},
+        {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
+        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
          false},
+        {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
     };
 }
 
@@ -300,6 +302,8 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
             return OnSysCommand(res::kUndoCommand);
         case KeyCommand::Redo:
             return OnSysCommand(res::kRedoCommand);
+        case KeyCommand::About:
+            return OnSysCommand(res::kAboutCommand);
     }
     return false;
 }
@@ -312,9 +316,10 @@ bool InstallerDialog::OnCharacter(int listId, char gameChar, std::uint64_t milli
     return true;
 }
 
-void InstallerDialog::OnFindText(std::string_view gameText) {
+void InstallerDialog::OnFindText(std::string_view utf8) {
     if (m_finder.IsOpen()) {
-        m_finder.SetText(gameText);
+        // Text holding a character no car's name can hold matches nothing, as no text does.
+        m_finder.SetText(Utf8ToWindows1252(utf8).value_or(std::string()));
     }
 }
 
