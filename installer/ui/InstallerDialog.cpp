@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AddReportText.h"
+#include "AppInfo.h"
 #include "EarlierRostersForm.h"
 #include "ResourceIds.h"
 #include "fileio/CodePage.h"
@@ -55,7 +56,7 @@ Question ChangedRosterQuestion() {
 enum SecondDialogAnswer : std::size_t { kOpenAnyway, kClose };
 
 Question SecondDialogQuestion() {
-    return {"Gearhoard is already open on this game folder in another window.",
+    return {std::string(appinfo::kName) + " is already open on this game folder in another window.",
             "Each window would save over the other's edits of the roster.",
             {"Open it anyway", "Close"},
             kClose,
@@ -381,7 +382,7 @@ void InstallerDialog::RunBatch(BatchKind kind) {
             if (m_clock() - start < kProgressDelay) {
                 return;
             }
-            progress = m_host.ShowProgress("Gearhoard");
+            progress = m_host.ShowProgress(appinfo::kName);
         }
         if (progress) {
             progress->Step(done, total,
@@ -431,9 +432,10 @@ void InstallerDialog::OnShown() {
 void InstallerDialog::Load() {
     m_loadError.reset();
     try {
-        m_editor.RequireGameData("start Gearhoard from the game's folder");
+        m_editor.RequireGameData("start " + std::string(appinfo::kName) +
+                                 " from the game's folder");
     } catch (const FileError& error) {
-        m_loadError = LoadError{"Gearhoard found no game here.", error};
+        m_loadError = LoadError{std::string(appinfo::kName) + " found no game here.", error};
         return;
     }
     try {
@@ -443,7 +445,7 @@ void InstallerDialog::Load() {
             std::unique_ptr<IProgress> progress;
             m_editor.Prepare([&](const UnpackProgress& done) {
                 if (!progress) {
-                    progress = m_host.ShowProgress("Gearhoard");
+                    progress = m_host.ShowProgress(appinfo::kName);
                 }
                 if (progress) {
                     progress->Step(done.members, done.memberCount, UnpackingText(done));
