@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BM2launcher.h"
+#include "form/AppInfo.h"
 #include "form/GameSearch.h"
 #include "form/LauncherForm.h"
 #include "formkit/TApplication.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     formkit::TApplication application(argc, argv);
     const std::string_view title = launcher::LauncherForm().caption;
     application.SetTitle(QString::fromLatin1(title.data(), qsizetype(title.size())));
-    application.setDesktopFileName(QStringLiteral("brakmoor2"));
+    application.setDesktopFileName(QString::fromUtf8(launcher::appinfo::kDesktopFile));
     application.CreateForm(Launcher);
     return application.Run();
 }
