@@ -172,5 +172,23 @@ TEST(DialogCases, PassOnTheStandInControls) {
     }
 }
 
+// Under Wine 8 a character outside the code page typed into the find box never showed there, so
+// this case stays off the table every front end runs.
+TEST(DialogCases, FindTextHoldingACharacterNoCarsNameCanHoldSelectsNothing) {
+    cases::Expect expect;
+    expect.installed = {"Falcon", "Gecko", "Hornet", "Ibis"};
+    expect.findOpen = true;
+    const cases::DialogCase dialogCase{
+        "find text holding a character no car's name can hold selects nothing",
+        {{cases::Do::Click, res::kAvailableList, 0},
+         {cases::Do::Key, res::kAvailableList, -1, KeyPress{Key::F, false, true, false}},
+         {cases::Do::FindText, res::kFindBox, -1, {}, "b\xCE\xA9"}},
+        expect};
+    testing::TempFolder temp;
+    cases::WriteCaseGame(temp.Path());
+    StandInDriver driver(temp.Path());
+    EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
+}
+
 }  // namespace
 }  // namespace gh
