@@ -47,6 +47,26 @@ std::vector<fs::path> HostFilesEnding(const fs::path& folder, std::string_view e
     return files;
 }
 
+std::vector<HostEntry> HostFolderEntries(const fs::path& folder) {
+    std::vector<HostEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code statusError;
+        const fs::file_type type = entry->symlink_status(statusError).type();
+        HostEntryKind kind = HostEntryKind::Other;
+        if (type == fs::file_type::regular) {
+            kind = HostEntryKind::File;
+        } else if (type == fs::file_type::directory) {
+            kind = HostEntryKind::Folder;
+        } else if (type == fs::file_type::symlink) {
+            kind = HostEntryKind::Link;
+        }
+        entries.push_back({entry->path(), kind});
+    }
+    return entries;
+}
+
 std::optional<std::string> ReadSmallHostFile(const fs::path& path, std::size_t limit) {
     std::optional<InputFile> file = InputFile::OpenIfPossible(path, path.string());
     if (!file) {

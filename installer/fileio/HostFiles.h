@@ -21,6 +21,15 @@ std::filesystem::path HostRealPath(const std::filesystem::path& path);
 // The files directly in `folder` whose names end in `extension` (".yml"), in no set order.
 std::vector<std::filesystem::path> HostFilesEnding(const std::filesystem::path& folder,
                                                    std::string_view extension);
+// What an entry of a folder is, a link taken as itself and not as what it points to.
+enum class HostEntryKind { File, Folder, Link, Other };
+struct HostEntry {
+    std::filesystem::path path;
+    HostEntryKind kind;
+};
+// The entries directly in `folder` (a link to a folder is listed through), in no set order; none
+// when it cannot be read.
+std::vector<HostEntry> HostFolderEntries(const std::filesystem::path& folder);
 // A small text file's bytes; none when it cannot be read or holds over `limit` bytes.
 std::optional<std::string> ReadSmallHostFile(const std::filesystem::path& path, std::size_t limit);
 // A variable of this program's environment; none when it is not set.

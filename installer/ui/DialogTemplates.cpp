@@ -1,7 +1,9 @@
 #include "DialogTemplates.h"
 
 #include <algorithm>
+#include <string>
 
+#include "AppInfo.h"
 #include "ProjectVersion.h"
 #include "ResourceIds.h"
 
@@ -20,7 +22,7 @@ constexpr unsigned kDescriptionStyle = kMultiLine | kReadOnly | kAutoHScroll | k
 const DialogTemplate& InstallerDialogTemplate() {
     static const DialogTemplate dialog{
         res::kInstallerDialog,
-        "Gearhoard",
+        appinfo::kName,
         377,
         294,
         "Tahoma",
@@ -64,9 +66,13 @@ const DialogTemplate& InstallerDialogTemplate() {
 }
 
 const DialogTemplate& AboutBoxTemplate() {
+    static const std::string caption = std::string("About ") + appinfo::kName;
+    static const std::string version =
+        std::string(appinfo::kName) + " Version " GH_VERSION_MAJOR_MINOR;
+    static const std::string copyright = std::string("Copyright \u00a9 ") + appinfo::kOrganization;
     static const DialogTemplate dialog{
         res::kAboutBox,
-        "About Gearhoard",
+        caption.c_str(),
         217,
         55,
         "MS Sans Serif",
@@ -74,10 +80,8 @@ const DialogTemplate& AboutBoxTemplate() {
         kCaption | kSysMenu | kModalFrame,
         {
             {kNoId, ControlKind::Icon, "", 11, 17, 20, 20, 0},
-            {kNoId, ControlKind::StaticText, "Gearhoard Version " GH_VERSION_MAJOR_MINOR, 40, 10,
-             119, 8, kNoPrefix},
-            {kNoId, ControlKind::StaticText, "Copyright \u00a9 Brakmoor 2 project", 40, 25, 119, 8,
-             0},
+            {kNoId, ControlKind::StaticText, version.c_str(), 40, 10, 119, 8, kNoPrefix},
+            {kNoId, ControlKind::StaticText, copyright.c_str(), 40, 25, 119, 8, 0},
             {res::kOkCommand, ControlKind::PushButton, "OK", 178, 7, 32, 14,
              kDefault | kTabStop | kGroup},
         },
@@ -112,7 +116,8 @@ const DialogTemplate& EarlierRostersTemplate() {
 }
 
 const char* AboutMenuText() {
-    return "&About Gearhoard...";
+    static const std::string text = std::string("&About ") + appinfo::kName + "...";
+    return text.c_str();
 }
 
 const std::vector<int>& InstallerTabOrder() {

@@ -24,13 +24,15 @@ int PicturesDialogHeight();
 // Where the find box of list `listId` stands: on the line between the list and its description.
 dialogkit::ControlTemplate FindBoxPlace(int listId);
 
-// One item of the dialog's own menu (the window menu, or the context menu).
+// One item of the dialog's own menu, in the order shown (the window menu, or the context menu).
 struct MenuEntry {
     int command;
     const char* text;      // with its "&" mnemonic
     const char* shortcut;  // "" for none
     bool enabled;
+    bool checkable;
     bool checked;
+    bool separatorBefore = false;
 };
 
 }  // namespace gh

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AddReportText.h"
+#include "AppInfo.h"
 #include "EarlierRostersForm.h"
 #include "ResourceIds.h"
 #include "fileio/CodePage.h"
@@ -55,7 +56,7 @@ Question ChangedRosterQuestion() {
 enum SecondDialogAnswer : std::size_t { kOpenAnyway, kClose };
 
 Question SecondDialogQuestion() {
-    return {"Gearhoard is already open on this game folder in another window.",
+    return {std::string(appinfo::kName) + " is already open on this game folder in another window.",
             "Each window would save over the other's edits of the roster.",
             {"Open it anyway", "Close"},
             kClose,
@@ -172,12 +173,14 @@ void InstallerDialog::OnShowWindow(bool show) {
 }
 
 std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
+    // About stays last, after a separator, where the system's dialogs have it.
     return {
-        {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false},
-        {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false},
-        {res::kShowPicturesCommand, "Show &pictures", "", true, m_picturesShown},
-        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(),
+        {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false, false},
+        {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false, false},
+        {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
+        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
          false},
+        {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
     };
 }
 
@@ -300,6 +303,8 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
             return OnSysCommand(res::kUndoCommand);
         case KeyCommand::Redo:
             return OnSysCommand(res::kRedoCommand);
+        case KeyCommand::About:
+            return OnSysCommand(res::kAboutCommand);
     }
     return false;
 }
@@ -312,9 +317,10 @@ bool InstallerDialog::OnCharacter(int listId, char gameChar, std::uint64_t milli
     return true;
 }
 
-void InstallerDialog::OnFindText(std::string_view gameText) {
+void InstallerDialog::OnFindText(std::string_view utf8) {
     if (m_finder.IsOpen()) {
-        m_finder.SetText(gameText);
+        // Text holding a character no car's name can hold matches nothing, as no text does.
+        m_finder.SetText(Utf8ToWindows1252(utf8).value_or(std::string()));
     }
 }
 
@@ -376,7 +382,7 @@ void InstallerDialog::RunBatch(BatchKind kind) {
             if (m_clock() - start < kProgressDelay) {
                 return;
             }
-            progress = m_host.ShowProgress("Gearhoard");
+            progress = m_host.ShowProgress(appinfo::kName);
         }
         if (progress) {
             progress->Step(done, total,
@@ -426,9 +432,10 @@ void InstallerDialog::OnShown() {
 void InstallerDialog::Load() {
     m_loadError.reset();
     try {
-        m_editor.RequireGameData("start Gearhoard from the game's folder");
+        m_editor.RequireGameData("start " + std::string(appinfo::kName) +
+                                 " from the game's folder");
     } catch (const FileError& error) {
-        m_loadError = LoadError{"Gearhoard found no game here.", error};
+        m_loadError = LoadError{std::string(appinfo::kName) + " found no game here.", error};
         return;
     }
     try {
@@ -438,7 +445,7 @@ void InstallerDialog::Load() {
             std::unique_ptr<IProgress> progress;
             m_editor.Prepare([&](const UnpackProgress& done) {
                 if (!progress) {
-                    progress = m_host.ShowProgress("Gearhoard");
+                    progress = m_host.ShowProgress(appinfo::kName);
                 }
                 if (progress) {
                     progress->Step(done.members, done.memberCount, UnpackingText(done));

@@ -57,9 +57,9 @@ class InstallerDialog {
     void OnDropFiles(const std::vector<std::filesystem::path>& files);
     // How dropped zips are read; none (the default): they are refused, saying so.
     void OpenZipsWith(ArchiveOpener opener) { m_openZip = std::move(opener); }
-    // The find box's text (windows-1252) changed.
-    void OnFindText(std::string_view gameText);
-    // The dialog's own items of the window menu or the context menu, put before the About item.
+    // The find box's text (UTF-8, as the box holds it) changed.
+    void OnFindText(std::string_view utf8);
+    // The dialog's own items of the window menu or the context menu, About last.
     std::vector<MenuEntry> MenuEntries() const;
     bool PicturesShown() const { return m_picturesShown; }
 

@@ -1,13 +1,11 @@
 #include "FormScaling.h"
 
+#include "ui/dialogkit/Scaling.h"
+
 namespace launcher {
 
 int ScaledToDpi(int pixels, int dpi) {
-    // Halves round away from zero, as the system's own scaling (MulDiv) does.
-    const long long scaled = static_cast<long long>(pixels) * dpi;
-    const long long half = kDesignDpi / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / kDesignDpi
-                                        : -((-scaled + half) / kDesignDpi));
+    return gh::dialogkit::ScaledLength(pixels, dpi, kDesignDpi);
 }
 
 Bounds ScaledToDpi(const Bounds& bounds, int dpi) {

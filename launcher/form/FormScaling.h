@@ -1,13 +1,14 @@
 #pragma once
 
 #include "FormDescription.h"
+#include "ui/dialogkit/Scaling.h"
 
 // The form is designed in the pixels of a screen of 96 dots per inch. On a denser screen every
 // length grows in proportion, so the form looks as large as designed and its artwork, its labels
 // and the places that answer the pointer stay together.
 namespace launcher {
 
-inline constexpr int kDesignDpi = 96;
+inline constexpr int kDesignDpi = gh::dialogkit::kDesignDpi;
 
 // A length or a position of the design on a screen of `dpi`, to the nearest pixel.
 int ScaledToDpi(int pixels, int dpi);

@@ -1,5 +1,7 @@
 #include "LauncherForm.h"
 
+#include "AppInfo.h"
+
 namespace launcher {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr LauncherFormDescription kLauncher{
     .transparentColor = kBlack,
     .centredOnDesktop = true,
     .font = {"Tahoma", 11, false},
-    .icon = "brakmoor2",
+    .icon = appinfo::kDesktopFile,
     .picture = {"launcher.png", {5, 5, 360, 440}},
     .labels = {{
         {"Label1",

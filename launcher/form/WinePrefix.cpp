@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 // Lutris writes a few hundred bytes per game; anything far larger is not one of its files.
 constexpr std::size_t kLutrisFileLimit = 1024 * 1024;
 
-bool IsPrefix(const fs::path& folder) {
-    return gh::IsHostFolder(folder / "drive_c") && gh::IsHostFile(folder / "system.reg") &&
-           gh::IsHostFile(folder / "user.reg");
-}
-
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) {
@@ -86,6 +81,22 @@ LutrisGame ReadLutrisGame(const fs::path& file) {
 
 }  // namespace
 
+bool IsWinePrefix(const fs::path& folder) {
+    return gh::IsHostFolder(folder / "drive_c") && gh::IsHostFile(folder / "system.reg") &&
+           gh::IsHostFile(folder / "user.reg");
+}
+
+std::vector<fs::path> LutrisPrefixes(const fs::path& home, const fs::path& gamesFolder) {
+    std::vector<fs::path> prefixes;
+    for (const fs::path& file : gh::HostFilesEnding(gamesFolder, ".yml")) {
+        const LutrisGame game = ReadLutrisGame(file);
+        if (!game.prefix.empty()) {
+            prefixes.push_back(Expanded(game.prefix, home));
+        }
+    }
+    return prefixes;
+}
+
 WineSurroundings WineSurroundings::FromEnvironment() {
     WineSurroundings surroundings;
     surroundings.home = gh::EnvironmentValue("HOME").value_or("");
@@ -96,7 +107,7 @@ WineSurroundings WineSurroundings::FromEnvironment() {
 std::optional<fs::path> EnclosingPrefix(const fs::path& folder) {
     fs::path at = gh::HostRealPath(folder);
     while (true) {
-        if (IsPrefix(at)) {
+        if (IsWinePrefix(at)) {
             return at;
         }
         if (at == at.parent_path()) {

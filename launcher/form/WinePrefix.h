@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace launcher {
 
@@ -15,9 +16,16 @@ struct WineSurroundings {
     static WineSurroundings FromEnvironment();
 };
 
+// Whether `folder` is a Wine prefix: one holding drive_c, system.reg and user.reg.
+bool IsWinePrefix(const std::filesystem::path& folder);
+
 // The nearest folder at or above `folder` that is a Wine prefix: one holding drive_c,
 // system.reg and user.reg.
 std::optional<std::filesystem::path> EnclosingPrefix(const std::filesystem::path& folder);
+
+// The prefixes the Lutris game files in `gamesFolder` name ("~" is `home`), in no set order.
+std::vector<std::filesystem::path> LutrisPrefixes(const std::filesystem::path& home,
+                                                  const std::filesystem::path& gamesFolder);
 
 // The Wine of the runner a Lutris game made in this prefix names, when that runner is installed
 // (~/.local/share/lutris/runners/wine/VERSION/bin/wine).

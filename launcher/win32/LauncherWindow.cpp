@@ -7,6 +7,7 @@
 #include "fileio/CodePage.h"
 #include "form/FormScaling.h"
 #include "form/LabelSizing.h"
+#include "ui/win32/dialogkit/ScreenDpi.h"
 
 namespace {
 
@@ -23,30 +24,6 @@ COLORREF ToColorRef(launcher::Rgb rgb) {
 POINT PointOf(LPARAM lParam) {
     // Coordinates are signed: a captured pointer left or above the window is negative.
     return POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
-// The dots per inch of the screen the window is on (of the main screen while there is no window).
-// Asked of the system where it knows a screen's own; older systems have one for every screen.
-int ScreenDpi(HWND window) {
-    HMODULE user = GetModuleHandleW(L"user32.dll");
-    using ForWindow = UINT(WINAPI*)(HWND);
-    using ForSystem = UINT(WINAPI*)();
-    const auto forWindow = reinterpret_cast<ForWindow>(
-        reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForWindow")));
-    const auto forSystem = reinterpret_cast<ForSystem>(
-        reinterpret_cast<void*>(GetProcAddress(user, "GetDpiForSystem")));
-    UINT dpi = 0;
-    if (window != nullptr && forWindow != nullptr) {
-        dpi = forWindow(window);
-    } else if (forSystem != nullptr) {
-        dpi = forSystem();
-    }
-    if (dpi == 0) {
-        HDC screen = GetDC(nullptr);
-        dpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
-        ReleaseDC(nullptr, screen);
-    }
-    return dpi != 0 ? static_cast<int>(dpi) : launcher::kDesignDpi;
 }
 
 HFONT CreateLabelFont(const launcher::FontDescription& described) {
@@ -85,7 +62,7 @@ bool LauncherWindow::Show(int showCommand) {
                                                 IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 
     // The popup has no frame, so its window size is its client size.
-    m_dpi = ScreenDpi(nullptr);
+    m_dpi = gh::win32::ScreenDpi(nullptr);
     const int width = launcher::ScaledToDpi(form.clientWidth, m_dpi);
     const int height = launcher::ScaledToDpi(form.clientHeight, m_dpi);
     int left = CW_USEDEFAULT;
@@ -101,7 +78,7 @@ bool LauncherWindow::Show(int showCommand) {
         return false;
     }
     SetLayeredWindowAttributes(m_window, ToColorRef(form.transparentColor), 0, LWA_COLORKEY);
-    const int dpi = ScreenDpi(m_window);
+    const int dpi = gh::win32::ScreenDpi(m_window);
     if (dpi != m_dpi) {
         // Placed on a screen of its own density: it keeps its middle where it was put.
         m_dpi = dpi;

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "DialogCases.h"
+#include "DialogTemplates.h"
 #include "ResourceIds.h"
 #include "StandInControls.h"
 #include "fileio/CodePage.h"
@@ -65,16 +69,18 @@ class StandInDriver : public cases::IDialogDriver {
                 return Key(step);
             case Do::Type:
                 focus_ = step.control;
-                for (const char c : GameText(step.text)) {
+                for (const char32_t typed : CodePoints(step.text)) {
                     clock_ += 100;
-                    dialog_.OnCharacter(step.control, c, clock_);
+                    if (const std::optional<char> c = TypeAheadChar(typed)) {
+                        dialog_.OnCharacter(step.control, *c, clock_);
+                    }
                 }
                 return true;
             case Do::FindText:
                 if (host_.findBoxOn == 0) {
                     return false;
                 }
-                dialog_.OnFindText(GameText(step.text));
+                dialog_.OnFindText(step.text);
                 return true;
             case Do::Drop:
                 dialog_.OnDropFiles({folder_ / step.text});
@@ -100,6 +106,9 @@ class StandInDriver : public cases::IDialogDriver {
     std::vector<std::string> Told() override {
         std::vector<std::string> told = host_.told;
         told.insert(told.end(), host_.reports.begin(), host_.reports.end());
+        if (host_.aboutBoxes > 0) {
+            told.emplace_back(AboutBoxTemplate().caption);
+        }
         return told;
     }
 
@@ -125,7 +134,21 @@ class StandInDriver : public cases::IDialogDriver {
         }
         return true;
     }
-    static std::string GameText(const char* utf8) { return *Utf8ToWindows1252(utf8); }
+    // The characters a keyboard would type for `utf8`, one by one.
+    static std::vector<char32_t> CodePoints(std::string_view utf8) {
+        std::vector<char32_t> points;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+                point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            }
+            points.push_back(point);
+            i += length;
+        }
+        return points;
+    }
 
     std::filesystem::path folder_;
     testing::Host host_;
@@ -147,6 +170,24 @@ TEST(DialogCases, PassOnTheStandInControls) {
         StandInDriver driver(temp.Path());
         EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
     }
+}
+
+// Under Wine 8 a character outside the code page typed into the find box never showed there, so
+// this case stays off the table every front end runs.
+TEST(DialogCases, FindTextHoldingACharacterNoCarsNameCanHoldSelectsNothing) {
+    cases::Expect expect;
+    expect.installed = {"Falcon", "Gecko", "Hornet", "Ibis"};
+    expect.findOpen = true;
+    const cases::DialogCase dialogCase{
+        "find text holding a character no car's name can hold selects nothing",
+        {{cases::Do::Click, res::kAvailableList, 0},
+         {cases::Do::Key, res::kAvailableList, -1, KeyPress{Key::F, false, true, false}},
+         {cases::Do::FindText, res::kFindBox, -1, {}, "b\xCE\xA9"}},
+        expect};
+    testing::TempFolder temp;
+    cases::WriteCaseGame(temp.Path());
+    StandInDriver driver(temp.Path());
+    EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
 }
 
 }  // namespace

@@ -250,6 +250,8 @@ WORD VirtualKeyOf(gh::Key key) {
             return 'Z';
         case gh::Key::Y:
             return 'Y';
+        case gh::Key::F1:
+            return VK_F1;
         case gh::Key::F3:
             return VK_F3;
         case gh::Key::Escape:
@@ -477,7 +479,8 @@ class WineDriver : public gh::cases::IDialogDriver {
         for (;;) {
             std::vector<HWND> boxes;
             for (HWND window : WindowsOf(processId_, L"#32770", dialog_)) {
-                if (WindowText(window) == L"Gearhoard") {
+                if (WindowText(window) == L"Gearhoard" ||
+                    WindowText(window) == L"About Gearhoard") {
                     boxes.push_back(window);
                 }
             }
@@ -489,7 +492,7 @@ class WineDriver : public gh::cases::IDialogDriver {
                 continue;
             }
             for (HWND box : boxes) {
-                std::wstring text;
+                std::wstring text = WindowText(box) + L"\n";
                 for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
                      child = GetWindow(child, GW_HWNDNEXT)) {
                     wchar_t name[32] = L"";

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
@@ -27,7 +26,6 @@
 #include "DialogTemplates.h"
 #include "EarlierRostersWindow.h"
 #include "FileErrorReport.h"
-#include "GameText.h"
 #include "KeyTranslation.h"
 #include "ProgressWindow.h"
 #include "QuestionBox.h"
@@ -156,9 +154,9 @@ void CInstallerDlg::ConnectControls() {
     // Every button and notifying list box reports to the dialog's behaviour, which decides.
     for (const dialogkit::ControlTemplate& control : InstallerDialogTemplate().controls) {
         const int id = control.id;
-        if (control.kind == dialogkit::ControlKind::PushButton ||
-            control.kind == dialogkit::ControlKind::ListBox) {
-            WatchKeys(*dialogkit::FindControl(*this, id));
+        // Keys reach the dialog's behaviour from every control, as on Windows.
+        if (QWidget* widget = dialogkit::FindControl(*this, id)) {
+            WatchKeys(*widget);
         }
         if (control.kind == dialogkit::ControlKind::PushButton) {
             connect(&Require<QPushButton>(*this, id), &QPushButton::clicked, this,
@@ -172,10 +170,6 @@ void CInstallerDlg::ConnectControls() {
                     [this, id] { m_dialog->OnCommand(id, Notification::DoubleClicked); });
         }
     }
-
-    // Where the window menu's About item would be: the dialog's context menu and F1.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { OnSysCommand(res::kAboutCommand); });
 }
 
 void CInstallerDlg::WatchKeys(QWidget& control) {
@@ -237,16 +231,16 @@ void CInstallerDlg::contextMenuEvent(QContextMenuEvent* event) {
         const int command = entry.command;
         QAction* action = menu.addAction(QString::fromUtf8(entry.text), this,
                                          [this, command] { OnSysCommand(command); });
+        if (entry.separatorBefore) {
+            menu.insertSeparator(action);
+        }
         action->setEnabled(entry.enabled);
-        action->setCheckable(command == res::kShowPicturesCommand);
+        action->setCheckable(entry.checkable);
         action->setChecked(entry.checked);
         if (*entry.shortcut != '\0') {
             action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
         }
     }
-    menu.addSeparator();
-    menu.addAction(QString::fromUtf8(AboutMenuText()), this,
-                   [this] { OnSysCommand(res::kAboutCommand); });
     menu.exec(event->globalPos());
 }
 
@@ -290,8 +284,8 @@ void CInstallerDlg::OpenFindBox(int listId) {
         m_pFindBox->setObjectName(QString::number(res::kFindBox));
         WatchKeys(*m_pFindBox);
         connect(m_pFindBox, &QLineEdit::textEdited, this, [this](const QString& text) {
-            // A character the game's names cannot hold matches no car.
-            m_dialog->OnFindText(ToGameText(text).value_or(std::string(1, '\0')));
+            const QByteArray utf8 = text.toUtf8();
+            m_dialog->OnFindText(std::string_view(utf8.constData(), std::size_t(utf8.size())));
         });
     }
     const dialogkit::ControlTemplate place = FindBoxPlace(listId);

@@ -1,14 +1,12 @@
 #include "KeyTranslation.h"
 
-#include "GameText.h"
-
 namespace gh::qt {
 
-const QtKeyName kQtKeys[11] = {
-    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Up, Key::Up},       {Qt::Key_Down, Key::Down},
-    {Qt::Key_A, Key::A},           {Qt::Key_F, Key::F},         {Qt::Key_Z, Key::Z},
-    {Qt::Key_Y, Key::Y},           {Qt::Key_F3, Key::F3},       {Qt::Key_Escape, Key::Escape},
-    {Qt::Key_Return, Key::Enter},  {Qt::Key_Enter, Key::Enter},
+const QtKeyName kQtKeys[12] = {
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Up, Key::Up},        {Qt::Key_Down, Key::Down},
+    {Qt::Key_A, Key::A},           {Qt::Key_F, Key::F},          {Qt::Key_Z, Key::Z},
+    {Qt::Key_Y, Key::Y},           {Qt::Key_F1, Key::F1},        {Qt::Key_F3, Key::F3},
+    {Qt::Key_Escape, Key::Escape}, {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter},
 };
 
 KeyPress ToKeyPress(const QKeyEvent& event) {
@@ -27,16 +25,12 @@ KeyPress ToKeyPress(const QKeyEvent& event) {
 
 std::optional<char> TypedGameChar(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    const QString text = event.text();
+    const QList<uint> typed = event.text().toUcs4();
     if (modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier) ||
-        text.size() != 1 || !text.front().isPrint()) {
+        typed.size() != 1) {
         return std::nullopt;
     }
-    const std::optional<std::string> game = ToGameText(text);
-    if (!game || game->size() != 1) {
-        return std::nullopt;
-    }
-    return game->front();
+    return TypeAheadChar(static_cast<char32_t>(typed.front()));
 }
 
 }  // namespace gh::qt

@@ -13,12 +13,11 @@ struct QtKeyName {
     Qt::Key qt;
     Key key;
 };
-extern const QtKeyName kQtKeys[11];
+extern const QtKeyName kQtKeys[12];
 
 // The key of `event` as the dialog's behaviour names it (Key::Other for the rest).
 KeyPress ToKeyPress(const QKeyEvent& event);
-// The letter `event` types, when it types one (no Ctrl or Alt held) that the game's code page
-// holds.
+// The character `event` types in a list, by the dialog's rule of type-ahead (TypeAheadChar).
 std::optional<char> TypedGameChar(const QKeyEvent& event);
 
 }  // namespace gh::qt

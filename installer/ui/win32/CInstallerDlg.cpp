@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AccessibleNames.h"
+#include "AppInfo.h"
 #include "CAboutDlg.h"
 #include "DialogTemplates.h"
 #include "DroppedFiles.h"
@@ -231,7 +232,7 @@ bool CInstallerDlg::OnCommand(int id, int code) {
     if (id == res::kFindBox) {
         if (code == EN_CHANGE && !m_pFindBox->Filling()) {
             const RedrawPause pause = PauseListDrawing();
-            m_dialog->OnFindText(m_pFindBox->GameText());
+            m_dialog->OnFindText(m_pFindBox->Text());
         }
         return true;
     }
@@ -277,7 +278,7 @@ bool CInstallerDlg::OnPaint() {
 void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& error) {
     const std::string sentence = FileErrorSentence(error);
     const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + sentence);
-    MessageBoxW(m_hWnd, text.c_str(), L"Gearhoard", MB_OK | MB_ICONWARNING);
+    MessageBoxW(m_hWnd, text.c_str(), Utf8ToWide(appinfo::kName).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 std::size_t CInstallerDlg::Ask(const Question& question) {
@@ -289,7 +290,8 @@ void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
     if (!detail.empty()) {
         text += "\n\n" + std::string(detail);
     }
-    MessageBoxW(m_hWnd, Utf8ToWide(text).c_str(), L"Gearhoard", MB_OK | MB_ICONINFORMATION);
+    MessageBoxW(m_hWnd, Utf8ToWide(text).c_str(), Utf8ToWide(appinfo::kName).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include "dialogkit/ScreenDpi.h"
+#include "ui/dialogkit/Scaling.h"
+
 namespace gh::win32 {
 
 namespace {
@@ -20,19 +23,6 @@ template <typename Function>
 Function User32(const char* name) {
     return reinterpret_cast<Function>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
-}
-
-int DpiOf(HWND window) {
-    using ForWindow = UINT(WINAPI*)(HWND);
-    if (const auto forWindow = User32<ForWindow>("GetDpiForWindow")) {
-        if (const UINT dpi = forWindow(window); dpi != 0) {
-            return static_cast<int>(dpi);
-        }
-    }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
 }
 
 // The dialog manager lays per-monitor v2 dialogs out again itself since Windows 10 1703, the
@@ -58,10 +48,10 @@ HFONT FontAt(HWND dialog, const DialogScale& scale, int dpi) {
     if (font.lfHeight < 0) {
         // A character height made from a point size, as the dialog manager made it: back to the
         // whole points first, so the font is the one a dialog made at `dpi` would have.
-        const int points = MulDiv(-font.lfHeight, 72, scale.createdDpi);
-        font.lfHeight = -MulDiv(points, dpi, 72);
+        const int points = gh::dialogkit::ScaledLength(-font.lfHeight, 72, scale.createdDpi);
+        font.lfHeight = -gh::dialogkit::ScaledLength(points, dpi, 72);
     } else {
-        font.lfHeight = MulDiv(font.lfHeight, dpi, scale.createdDpi);
+        font.lfHeight = gh::dialogkit::ScaledLength(font.lfHeight, dpi, scale.createdDpi);
     }
     return CreateFontIndirectW(&font);
 }
@@ -77,10 +67,11 @@ void Rescale(HWND dialog, DialogScale& scale, int dpi, const RECT& suggested) {
         RECT r;
         GetWindowRect(child, &r);
         MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
-        const int left = MulDiv(r.left, dpi, from);
-        const int top = MulDiv(r.top, dpi, from);
-        SetWindowPos(child, nullptr, left, top, MulDiv(r.right, dpi, from) - left,
-                     MulDiv(r.bottom, dpi, from) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int left = gh::dialogkit::ScaledLength(r.left, dpi, from);
+        const int top = gh::dialogkit::ScaledLength(r.top, dpi, from);
+        SetWindowPos(
+            child, nullptr, left, top, gh::dialogkit::ScaledLength(r.right, dpi, from) - left,
+            gh::dialogkit::ScaledLength(r.bottom, dpi, from) - top, SWP_NOZORDER | SWP_NOACTIVATE);
         if (font != nullptr) {
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
@@ -116,7 +107,7 @@ LRESULT CALLBACK OnWindowMade(int code, WPARAM wParam, LPARAM lParam) {
         const auto window = reinterpret_cast<HWND>(wParam);
         wchar_t kind[16];
         if (GetClassNameW(window, kind, 16) > 0 && lstrcmpW(kind, L"#32770") == 0) {
-            const int dpi = DpiOf(window);
+            const int dpi = ScreenDpi(window);
             auto* scale = new DialogScale{dpi, dpi, nullptr};
             if (!SetWindowSubclass(window, FollowDpi, kSubclassId,
                                    reinterpret_cast<DWORD_PTR>(scale))) {

@@ -2,7 +2,7 @@
 
 #include "DialogTemplates.h"
 #include "ResourceIds.h"
-#include "fileio/CodePage.h"
+#include "WideText.h"
 
 namespace gh::win32 {
 
@@ -37,14 +37,14 @@ void FindBox::Close(int listId) {
     }
 }
 
-std::string FindBox::GameText() const {
+std::string FindBox::Text() const {
     if (edit_ == nullptr) {
         return {};
     }
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(edit_, text.data(), static_cast<int>(text.size()))));
-    return WideToWindows1252(text).value_or(std::string(1, '\0'));
+    return WideToUtf8(text);
 }
 
 void FindBox::Clear() {

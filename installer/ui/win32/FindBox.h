@@ -16,9 +16,8 @@ class FindBox {
     void Open(int listId);
     // Hides it; the focus goes to list `listId`.
     void Close(int listId);
-    // The text as the game's windows-1252 bytes; a character the code page lacks becomes a NUL,
-    // which no car's name holds.
-    std::string GameText() const;
+    // The text, UTF-8.
+    std::string Text() const;
     // Whether its text is being changed by the program, not typed: such changes find nothing.
     bool Filling() const { return filling_; }
 

@@ -1,9 +1,5 @@
 #include "KeyTranslation.h"
 
-#include <string>
-
-#include "fileio/CodePage.h"
-
 namespace gh::win32 {
 
 namespace {
@@ -24,6 +20,8 @@ Key KeyOf(WPARAM virtualKey) {
             return Key::Z;
         case 'Y':
             return Key::Y;
+        case VK_F1:
+            return Key::F1;
         case VK_F3:
             return Key::F3;
         case VK_ESCAPE:
@@ -46,15 +44,8 @@ KeyPress ToKeyPress(WPARAM virtualKey) {
 }
 
 std::optional<char> TypedGameChar(WPARAM character) {
-    const auto unit = static_cast<wchar_t>(character);
-    if (character > 0xFFFF || unit < L' ' || unit == 0x7F) {
-        return std::nullopt;
-    }
-    const std::optional<std::string> game = WideToWindows1252(std::wstring_view(&unit, 1));
-    if (!game || game->size() != 1 || static_cast<unsigned char>(game->front()) < 0x20) {
-        return std::nullopt;
-    }
-    return game->front();
+    // A WM_CHAR carries one UTF-16 unit; half of a surrogate pair is no character of the game.
+    return character > 0xFFFF ? std::nullopt : TypeAheadChar(static_cast<char32_t>(character));
 }
 
 }  // namespace gh::win32

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AppInfo.h"
 #include "dialogkit/TemplateBytes.h"
 
 namespace gh::win32 {
@@ -90,7 +91,7 @@ std::size_t AskQuestion(HWND owner, const Question& question) {
     }
     const int rows = inRow ? 1 : count;
     DialogTemplate box{0,
-                       "Gearhoard",
+                       appinfo::kName,
                        kWidth,
                        buttonsTop + rows * (kButtonHeight + kButtonGap) - kButtonGap + kMargin,
                        "Tahoma",

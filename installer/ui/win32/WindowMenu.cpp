@@ -19,7 +19,7 @@ std::wstring ItemText(const MenuEntry& entry) {
 
 UINT ItemFlags(const MenuEntry& entry) {
     return MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED) |
-           (entry.checked ? MF_CHECKED : MF_UNCHECKED);
+           (entry.checkable && entry.checked ? MF_CHECKED : MF_UNCHECKED);
 }
 
 }  // namespace
@@ -28,13 +28,15 @@ void AddWindowMenuItems(HMENU menu, const std::vector<MenuEntry>& entries) {
     if (menu == nullptr) {
         return;
     }
+    // Set apart from the system's own items.
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     for (const MenuEntry& entry : entries) {
+        if (entry.separatorBefore) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
         AppendMenuW(menu, ItemFlags(entry), static_cast<UINT_PTR>(entry.command),
                     ItemText(entry).c_str());
     }
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, res::kAboutCommand, Utf8ToWide(AboutMenuText()).c_str());
 }
 
 void UpdateWindowMenuItems(HMENU menu, const std::vector<MenuEntry>& entries) {

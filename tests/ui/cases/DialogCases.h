@@ -71,7 +71,8 @@ class IDialogDriver {
     virtual int FocusedRow(int listId) = 0;
     virtual bool FindBoxOpen() = 0;
     virtual bool DialogOpen() = 0;
-    // The texts (UTF-8) of the boxes the dialog told the user something in, each closed again.
+    // The texts (UTF-8) of the boxes the dialog told the user something in (the About box by its
+    // caption), each closed again.
     virtual std::vector<std::string> Told() = 0;
 };
 

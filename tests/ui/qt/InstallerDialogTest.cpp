@@ -358,7 +358,9 @@ class InstallerDialogTest : public QObject {
         };
 
         watcher.Expect(answerAbout);
-        QTest::keyClick(&h.dialog, Qt::Key_F1);
+        // Where a keyboard sends it: to the control with the focus ("Ok" as the dialog opens).
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QCOMPARE(aboutBoxes, 1);
 
         QString item;

@@ -50,6 +50,8 @@ void ModalWatcher::Poll() {
         ++unexpected_;
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
             unexpectedTexts_.append(box->text() + "\n" + box->informativeText());
+        } else if (!window->windowTitle().isEmpty()) {
+            unexpectedTexts_.append(window->windowTitle());
         }
         answer = [](QWidget& w) { w.close(); };
     } else {

@@ -30,7 +30,8 @@ class ModalWatcher : public QObject {
     int Pending() const { return static_cast<int>(answers_.size()); }
     // Windows that appeared with no answer waiting for them (closed all the same).
     int Unexpected() const { return unexpected_; }
-    // The texts of the message boxes among them: the text, a line break, the informative text.
+    // The texts of the message boxes among them (the text, a line break, the informative text),
+    // and the captions of the other windows.
     const QStringList& UnexpectedTexts() const { return unexpectedTexts_; }
 
   private:

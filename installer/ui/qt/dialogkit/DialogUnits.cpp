@@ -2,18 +2,9 @@
 
 #include <QFontMetrics>
 
+#include "ui/dialogkit/Scaling.h"
+
 namespace gh::dialogkit {
-namespace {
-
-// MulDiv: the product before the division, rounded half away from zero.
-int MulDiv(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : -((-product + half) / denominator));
-}
-
-}  // namespace
 
 BaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
@@ -24,11 +15,11 @@ BaseUnits BaseUnitsOf(const QFont& font) {
 }
 
 int ToPixelsX(int units, BaseUnits base) {
-    return MulDiv(units, base.x, 4);
+    return ScaledLength(units, base.x, 4);
 }
 
 int ToPixelsY(int units, BaseUnits base) {
-    return MulDiv(units, base.y, 8);
+    return ScaledLength(units, base.y, 8);
 }
 
 QRect ToPixels(const QRect& units, BaseUnits base) {
