@@ -1,6 +1,6 @@
 // The session's part in adding cars: the files are written by the add, the available list then
 // learns of the packages written, and the preview table of the artwork.
-#include "adding/ZipMemberName.h"
+#include "previews/CarImagePaths.h"
 #include "session/RosterEditor.h"
 
 namespace gh {
