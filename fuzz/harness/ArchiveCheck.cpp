@@ -8,6 +8,7 @@
 #include "FuzzChecks.h"
 #include "ScratchGame.h"
 #include "fileio/FileError.h"
+#include "fileio/GameFileName.h"
 #include "fileio/GameFolder.h"
 #include "gamedata/TwtArchive.h"
 
@@ -90,7 +91,7 @@ std::string CheckUnpack(std::string_view bytes, const ScratchGame& game, TwtArch
         }
     }
     for (const auto& [path, member] : last) {
-        if (!IsSafeMemberName(member.name)) {
+        if (!IsGameFileName(member.name)) {
             return "unpacked the unsafe name " + Printable(member.name);
         }
         if (path.parent_path() != game.Root() / "data") {

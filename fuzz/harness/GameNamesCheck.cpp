@@ -5,8 +5,8 @@
 #include "ScratchGame.h"
 #include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
+#include "fileio/GameFileName.h"
 #include "fileio/GameFolder.h"
-#include "gamedata/TwtArchive.h"
 #include "previews/CarImagePaths.h"
 #include "roster/PackageName.h"
 
@@ -51,7 +51,7 @@ std::string CheckPackageName(std::string_view car, const GameFolder& folder) {
 }
 
 std::string CheckMemberName(std::string_view name, const GameFolder& folder) {
-    if (!IsSafeMemberName(name)) {
+    if (!IsGameFileName(name)) {
         return {};
     }
     const std::filesystem::path path = folder.Resolve(JoinGamePath("data", name));

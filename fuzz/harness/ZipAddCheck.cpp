@@ -6,9 +6,9 @@
 #include "FuzzChecks.h"
 #include "ScratchGame.h"
 #include "adding/AddCars.h"
-#include "adding/ZipMemberName.h"
 #include "fileio/CaseFold.h"
 #include "fileio/GamePaths.h"
+#include "previews/CarImagePaths.h"
 #include "zip/LibarchiveZip.h"
 
 namespace gh::fuzz {

@@ -1,6 +1,7 @@
 #include "adding/AddCars.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -192,40 +193,43 @@ class Adder {
             report_.files.push_back(std::move(added));
             return;
         }
-        std::string stem =
-            fileName.substr(0, fileName.size() - std::min<std::size_t>(fileName.size(), 4));
-        const bool fits = !stem.empty() && PackageFileName(stem) == stem + ".C2C";
+        std::string stem = fileName.substr(
+            0, fileName.size() - std::min(fileName.size(), std::strlen(kPackageExtension)));
+        const bool fits = !stem.empty() && !PackageNameNeedsMending(stem);
         if (stem.empty()) {
             InputFile input = InputFile::FromBytes(bytes, checkedName);
             const std::unique_ptr<COpponent> entry = ParseOpponent(input, {});
             stem = entry ? entry->m_strCar : std::string();
         }
-        for (long n = 1;; ++n) {
-            const std::string name = n == 1 && fits ? fileName : PackageFileName(stem, n);
-            const Written* waiting = Waiting(name);
-            if (!waiting && !Taken().count(AsciiLower(name))) {
-                added.gamePath = name;
-                if (!fits) {
-                    added.reason = "its name cannot be a file name of the game on every system";
-                } else if (n > 1) {
-                    added.reason = "another package has its name";
-                }
-                WriteBeside(name, bytes);
-                report_.files.push_back(std::move(added));
-                if (written_.size() >= kBatchFiles || writtenBytes_ >= kBatchBytes) {
-                    CommitWritten();
-                }
-                return;
-            }
-            if (waiting ? waiting->bytes == bytes : HoldsBytes(folder_, name, bytes)) {
-                added.outcome = Outcome::Skipped;
-                added.findings.clear();
-                added.gamePath = name;
-                added.reason = "the game folder holds this package already";
-                break;
-            }
+        bool free = false;
+        const std::string name = FirstPackageFileName(
+            stem,
+            [&](const std::string& tried) {
+                const Written* waiting = Waiting(tried);
+                free = !waiting && !Taken().count(AsciiLower(tried));
+                // A name holding these very bytes ends the search too: the package is there.
+                return free ||
+                       (waiting ? waiting->bytes == bytes : HoldsBytes(folder_, tried, bytes));
+            },
+            fits ? fileName : std::string());
+        added.gamePath = name;
+        if (!free) {
+            added.outcome = Outcome::Skipped;
+            added.findings.clear();
+            added.reason = "the game folder holds this package already";
+            report_.files.push_back(std::move(added));
+            return;
         }
+        if (!fits) {
+            added.reason = "its name cannot be a file name of the game on every system";
+        } else if (name != fileName) {
+            added.reason = "another package has its name";
+        }
+        WriteBeside(name, bytes);
         report_.files.push_back(std::move(added));
+        if (written_.size() >= kBatchFiles || writtenBytes_ >= kBatchBytes) {
+            CommitWritten();
+        }
     }
 
     void AddArtwork(std::string source, const ZipMemberKind& member, const std::string& bytes) {

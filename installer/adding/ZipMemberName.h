@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +30,5 @@ std::string ZipMemberKey(std::string_view name);
 
 // The game path the artwork of `baseName` is written to, for a member of that kind.
 std::string ArtworkGamePath(const ZipMemberKind& member);
-// The image base name a game path of car artwork belongs to; none for any other path.
-std::optional<std::string> ArtworkBaseNameOf(std::string_view gamePath);
 
 }  // namespace gh

@@ -183,7 +183,7 @@ class RosterCheck::Report {
             CheckArtwork(*image, entry);
         }
         const SeenLine* car = attempt.Value(kCarValue);
-        if (car && PackageFileName(entry.m_strCar) != entry.m_strCar + ".C2C") {
+        if (car && PackageNameNeedsMending(entry.m_strCar)) {
             Add(*car, Severity::Warning, "unusable-car-name",
                 "car name " + Quoted(entry.m_strCar) +
                     " cannot be a file name: exporting this car writes the package " +

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "Utf8Arguments.h"
 #include "fileio/Directories.h"
 #include "fileio/FileError.h"
+#include "fileio/QuotedText.h"
 #include "gamedata/TwtArchive.h"
 
 namespace gh::cli {
@@ -20,17 +20,7 @@ namespace {
 // A member name on one line of text: UTF-8, with control bytes and the backslash escaped, so a
 // name can neither break the line nor pass for another.
 std::string LineText(const std::string& gameText) {
-    std::string text;
-    for (char c : ToUtf8(gameText)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F' || c == '\\') {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
-            text += escape;
-        } else {
-            text += c;
-        }
-    }
-    return text;
+    return EscapedText(ToUtf8(gameText), "\\");
 }
 
 // Paths on the command line are native, relative to the game folder like everything else.

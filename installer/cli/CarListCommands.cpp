@@ -78,13 +78,9 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
     std::vector<std::string> missing;
     for (const std::string& name : names) {
         const std::optional<std::string> car = ToGameText(name);
-        const OpponentList& available = roster.Available();
-        std::size_t row = 0;
-        while (car && row < available.size() && available[row]->m_strCar != *car) {
-            ++row;
-        }
-        if (car && row < available.size()) {
-            rows.push_back(row);
+        if (const std::optional<std::size_t> row =
+                car ? roster.AvailableRowOf(*car) : std::nullopt) {
+            rows.push_back(*row);
         } else {
             missing.push_back(name);
         }

@@ -14,12 +14,9 @@ namespace gh::cli {
 namespace {
 
 int AvailableRowOf(const CRoster& roster, const std::string& car) {
-    std::optional<std::string> name = ToGameText(car);
-    const OpponentList& available = roster.Available();
-    for (std::size_t i = 0; name && i < available.size(); ++i) {
-        if (available[i]->m_strCar == *name) {
-            return static_cast<int>(i);
-        }
+    const std::optional<std::string> name = ToGameText(car);
+    if (const std::optional<std::size_t> row = name ? roster.AvailableRowOf(*name) : std::nullopt) {
+        return static_cast<int>(*row);
     }
     throw CommandError("no available car is named \"" + car + "\"");
 }

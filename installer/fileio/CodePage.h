@@ -18,4 +18,11 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 std::wstring Windows1252ToWide(std::string_view bytes);
 std::optional<std::string> WideToWindows1252(std::wstring_view wide);
 
+// Whether a byte of text is a control character (below 0x20, or DEL): one that garbles a terminal
+// and that no name of ours may hold.
+constexpr bool IsControlByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 }  // namespace gh

@@ -3,25 +3,32 @@
 #include <string>
 #include <string_view>
 
+#include "fileio/CodePage.h"
+
 namespace gh {
 
-// Text in double quotes, for a one-line message. Control bytes are shown as escapes ("\x1B"), so
+// `text` with each control byte, and each byte of `alsoEscaped`, written as an escape ("\x1B"), so
 // that a name taken from a file cannot garble or rewrite the terminal line it is printed on. Other
 // bytes pass unchanged, so the text stays in whichever code page it came in.
-inline std::string Quoted(std::string_view text) {
+inline std::string EscapedText(std::string_view text, std::string_view alsoEscaped = {}) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string quoted = "\"";
+    std::string escaped;
     for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\x";
-            quoted += kHex[byte >> 4];
-            quoted += kHex[byte & 0x0F];
+        if (IsControlByte(c) || alsoEscaped.find(c) != std::string_view::npos) {
+            const auto byte = static_cast<unsigned char>(c);
+            escaped += "\\x";
+            escaped += kHex[byte >> 4];
+            escaped += kHex[byte & 0x0F];
         } else {
-            quoted += c;
+            escaped += c;
         }
     }
-    return quoted + "\"";
+    return escaped;
+}
+
+// Text in double quotes, for a one-line message, escaped as above.
+inline std::string Quoted(std::string_view text) {
+    return "\"" + EscapedText(text) + "\"";
 }
 
 }  // namespace gh

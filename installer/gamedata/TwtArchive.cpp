@@ -5,7 +5,7 @@
 #include "CopyBytes.h"
 #include "fileio/CaseFold.h"
 #include "fileio/CodePage.h"
-#include "fileio/DeviceName.h"
+#include "fileio/GameFileName.h"
 #include "fileio/QuotedText.h"
 
 namespace gh {
@@ -25,15 +25,6 @@ std::string MemberLabel(std::size_t index) {
 }
 
 }  // namespace
-
-bool IsSafeMemberName(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || IsDeviceName(name)) {
-        return false;
-    }
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-    });
-}
 
 void TwtArchive::Open(const GameFolder& folder, std::string_view gamePath) {
     Close();
@@ -132,7 +123,7 @@ std::unique_ptr<AtomicOutputFile> TwtArchive::WriteMember(const GameFolder& fold
                                                           std::string_view gameDirectory,
                                                           const Member& member, std::size_t index,
                                                           PlacedFiles& placed) {
-    if (!IsSafeMemberName(member.name)) {
+    if (!IsGameFileName(member.name)) {
         throw Damaged("unpack", MemberLabel(index) + " has an unsafe name " +
                                     Quoted(Windows1252ToUtf8(member.name)));
     }

@@ -22,7 +22,8 @@ namespace gh {
 //
 // The bytes are never trusted: a directory that ends early, claims a size of 2 GiB or more or
 // holds a name longer than kMaxNameLength ends the walk there, and unpacking refuses member names
-// that would leave the target directory or that Windows takes for a device.
+// that are not file names of the game (IsGameFileName): leaving the target directory, naming a
+// device, or naming a file some system cannot hold.
 class TwtArchive {
   public:
     // A name may run on past its 52-byte field; one this long cannot be a file name anywhere, and
@@ -93,8 +94,5 @@ class TwtArchive {
     std::string name_;
     std::string viewed_;  // what View() shows when the file's buffer cannot hold it
 };
-
-// Whether a member name can be written as one file inside the target directory, on any system.
-bool IsSafeMemberName(std::string_view name);
 
 }  // namespace gh

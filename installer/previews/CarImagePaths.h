@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fileio/GamePaths.h"
 
@@ -14,11 +17,26 @@ inline constexpr std::string_view kPixiesMemberName = "PIXIES.P16";
 // Bytes of a loose tile file before its pixels.
 inline constexpr std::size_t kLooseTileHeadSize = 38;
 
-// Whether a base name (taken from a car's entry, so untrusted) can only name files inside the
-// car-image folder: no path separators, drive colons, ".." or control bytes.
+// Whether a base name (taken from a car's entry, so untrusted) names only files of the game
+// (IsGameFileName) inside the car-image folder: no path separators, drive colons, devices,
+// characters some system cannot hold, or "..".
 bool IsSafeImageBaseName(std::string_view baseName);
 
 std::string CarImageArchivePath(std::string_view baseName);
 std::string LooseTilePath(std::string_view baseName, char letter);
+
+// Car artwork as the last components of a path name it (a game path, or a zip member's at any
+// depth), in any letter case: a picture archive or a loose tile.
+struct ArtworkFile {
+    enum class Kind { Archive, LooseTile };
+    Kind kind = Kind::Archive;
+    std::string_view baseName;  // as the path spells it
+    char tileLetter = 0;        // upper case, for a loose tile
+    std::size_t parts = 0;      // how many of the last components name it
+};
+std::optional<ArtworkFile> ArtworkFileOf(const std::vector<std::string_view>& parts);
+
+// The image base name a game path of car artwork belongs to; none for any other path.
+std::optional<std::string> ArtworkBaseNameOf(std::string_view gamePath);
 
 }  // namespace gh

@@ -80,11 +80,7 @@ Removal CRoster::Uninstall(std::size_t row) {
         return removal;
     }
     const COpponent& entry = *installed_[row];
-    // Byte for byte, letter case included: "Viper" does not stand for "VIPER".
-    const bool available = std::any_of(available_.begin(), available_.end(), [&](const auto& a) {
-        return a->m_strCar == entry.m_strCar;
-    });
-    if (!available) {
+    if (!AvailableRowOf(entry.m_strCar)) {
         // The package must be complete on disk before the opponent leaves the roster's lists.
         removal.package = ExportPackage(entry);
         Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
@@ -261,6 +257,15 @@ std::string CRoster::ExportPackage(const COpponent& entry) {
     file.Write(entry.m_strText);
     file.Commit();
     return name;
+}
+
+std::optional<std::size_t> CRoster::AvailableRowOf(std::string_view car) const {
+    for (std::size_t row = 0; row < available_.size(); ++row) {
+        if (available_[row]->m_strCar == car) {
+            return row;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace gh

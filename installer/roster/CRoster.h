@@ -75,6 +75,9 @@ class CRoster {
     const List& Available() const { return available_; }
     const List& Installed() const { return installed_; }
     const List& Of(Side side) const { return side == Side::Installed ? installed_ : available_; }
+    // The first available car named `car` (game text), byte for byte, letter case included:
+    // "Viper" does not stand for "VIPER".
+    std::optional<std::size_t> AvailableRowOf(std::string_view car) const;
     // True once the installed list has been loaded and no load has failed since the lists were
     // last cleared: only then do the lists hold the whole roster, so only then may it be saved.
     bool IsComplete() const { return installedLoaded_ && !loadFailed_; }

@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "adding/ZipMemberName.h"
+#include "previews/CarImagePaths.h"
 #include "fileio/FileError.h"
 #include "roster/RosterFile.h"
 

@@ -203,12 +203,15 @@ TEST_F(PreviewTableTest, refusesImageNamesThatCouldReachOutsideTheCarImageFolder
         {"c:x", carImages / "c:xCI.TWT"},
         {std::string("x\x01", 2), carImages / "x\x01CI.TWT"},
         {"\tx", carImages / "\txCI.TWT"},
+        // Names that lead nowhere else, but that Windows takes for a device or cannot hold.
+        {"CON.", carImages / "CON.CI.TWT"},
+        {"x?y", carImages / "x?yCI.TWT"},
     };
     for (const auto& [name, trap] : cases) {
         SCOPED_TRACE(name);
 #ifdef _WIN32
         // Windows allows no file of such a name to lay as a trap; the name is refused all the same.
-        if (name.find_first_of(std::string(":\x01\t", 3)) == std::string::npos)
+        if (name.find_first_of(std::string(":\x01\t?", 4)) == std::string::npos && name != "CON.")
 #endif
         {
             folder_.Write(trap, archive);

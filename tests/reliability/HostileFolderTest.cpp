@@ -22,6 +22,7 @@
 #include "NestedGame.h"
 #include "RosterGame.h"
 #include "fileio/CodePage.h"
+#include "fileio/GameFileName.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
@@ -132,7 +133,7 @@ TEST(HostileFolder, MemberNamesStayInsideTheDataFolder) {
     std::vector<Case> cases;
     for (const std::string& name : HostileNames(token)) {
         if (name.size() < fixtures::kTwtNameFieldSize) {
-            const bool safe = IsSafeMemberName(name);
+            const bool safe = IsGameFileName(name);
             cases.push_back({name, TwtEntry{name, "hostile", std::nullopt, std::nullopt}, safe});
         }
     }

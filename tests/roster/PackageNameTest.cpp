@@ -9,33 +9,30 @@
 namespace gh {
 namespace {
 
-TEST(PackageName, MakesTheCarNameASafeFileName) {
+// How a car name is made a file name is the file layer's (GameFileNameTest); here what a package
+// adds to it.
+TEST(PackageName, IsTheMendedCarNameNumberedFromTwo) {
     struct Case {
         std::string car;
+        long number;
         std::string file;
+        bool mended;
     };
     for (const Case& c : std::vector<Case>{
-             {"Falcon GT", "Falcon GT.C2C"},
-             {"a<b>c:d\"e/f\\g|h?i*j", "a_b_c_d_e_f_g_h_i_j.C2C"},
-             {std::string("tab\there\x01\x1F\0", 11), "tab_here___.C2C"},
-             {"..\\..\\etc\\passwd", ".._.._etc_passwd.C2C"},
-             {"Dot ends. . ", "Dot ends.C2C"},
-             {"..", "_.C2C"},
-             {" ", "_.C2C"},
-             {"", "_.C2C"},
-             {"CON", "_CON.C2C"},
-             {"nul", "_nul.C2C"},
-             {"Aux.car", "_Aux.car.C2C"},
-             {"com1", "_com1.C2C"},
-             {"LPT9", "_LPT9.C2C"},
-             {"COM\xB9", "_COM\xB9.C2C"},  // superscript one
-             {"LPT0", "LPT0.C2C"},
-             {"COM10", "COM10.C2C"},
-             {"CONSOLE", "CONSOLE.C2C"},
-             {"Prn Special", "Prn Special.C2C"},
-             {"Caf\xE9 R\xF6mer", "Caf\xE9 R\xF6mer.C2C"},  // code page bytes stay as they are
+             {"Falcon GT", 1, "Falcon GT.C2C", false},
+             {"Falcon GT", 2, "Falcon GT (2).C2C", false},
+             {"Falcon GT", 12, "Falcon GT (12).C2C", false},
+             {"a?b", 1, "a_b.C2C", true},
+             {"Dot ends. ", 3, "Dot ends (3).C2C", true},
+             {"CON", 2, "_CON (2).C2C", true},
+             {"", 1, "_.C2C", true},
+             {"Caf\xE9 R\xF6mer", 1, "Caf\xE9 R\xF6mer.C2C", false},
          }) {
-        EXPECT_EQ(PackageFileName(c.car), c.file) << '"' << c.car << '"';
+        EXPECT_EQ(PackageFileName(c.car, c.number), c.file) << '"' << c.car << '"';
+        if (c.number == 1) {
+            EXPECT_EQ(PackageFileName(c.car), c.file);
+        }
+        EXPECT_EQ(PackageNameNeedsMending(c.car), c.mended);
     }
 }
 
@@ -51,6 +48,20 @@ TEST(PackageName, SkipsNamesTakenInAnyLetterCase) {
     std::filesystem::create_directory(temp.Path() / "Viper (3).c2c");  // not a file, still taken
     EXPECT_EQ(FreePackageFileName(folder, "Viper"), "Viper (4).C2C");
     EXPECT_EQ(FreePackageFileName(folder, "Viper/"), "Viper_.C2C");
+}
+
+TEST(PackageName, AGivenNameIsTriedFirstAsItIsSpelled) {
+    std::vector<std::string> tried;
+    const auto acceptsThird = [&tried](const std::string& name) {
+        tried.push_back(name);
+        return tried.size() == 3;
+    };
+    EXPECT_EQ(FirstPackageFileName("Kestrel", acceptsThird, "kestrel.c2c"), "Kestrel (3).C2C");
+    EXPECT_EQ(tried,
+              (std::vector<std::string>{"kestrel.c2c", "Kestrel (2).C2C", "Kestrel (3).C2C"}));
+    tried.clear();
+    EXPECT_EQ(FirstPackageFileName("Kes?trel", acceptsThird), "Kes_trel (3).C2C");
+    EXPECT_EQ(tried.front(), "Kes_trel.C2C");
 }
 
 }  // namespace

@@ -44,6 +44,20 @@ TEST(RosterEdit, InstallAppendsACopyOfTheCarAndShowsIt) {
     EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"Falcon", "Viper", "Viper"}));
 }
 
+TEST(RosterEdit, AnAvailableCarIsFoundByItsExactName) {
+    Game game;
+    game.WriteRoster({});
+    game.WritePackage("a.c2c", "Viper");
+    game.WritePackage("b.c2c", "VIPER");
+    game.WritePackage("c.c2c", "Viper");
+    game.Load();
+
+    EXPECT_EQ(game.roster.AvailableRowOf("Viper"), 0u);  // the first of two
+    EXPECT_EQ(game.roster.AvailableRowOf("VIPER"), 1u);
+    EXPECT_EQ(game.roster.AvailableRowOf("viper"), std::nullopt);
+    EXPECT_EQ(game.roster.AvailableRowOf("Vipe"), std::nullopt);
+}
+
 TEST(RosterEdit, UninstallOfACarStillAvailableOnlyRemovesIt) {
     Game game;
     game.WriteRoster({"Falcon", "Viper"});

@@ -54,6 +54,7 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
         {"a device", {{"NUL.c2c", evil}}, "device name"},
         {"a device folder", {{"com1/Evil.c2c", evil}}, "device name"},
         {"a control character", {{"Ev\til.c2c", evil}}, "control character"},
+        {"artwork some system cannot hold", {{"art/Ev?lCI.TWT", "archive"}}, "on every system"},
         {"a link", {ZipMember::Link("Evil.c2c", "../outside/keep.c2c")}, "not a plain file"},
         {"a twin in letter case",
          {{"Twin.c2c", evil}, {"TWIN.C2C", CarText("Other")}},
