@@ -1,8 +1,10 @@
 // Edits of several selected rows: each is one step, acts in row order, and leaves the rows it made
-// or moved selected; a removal that cannot write its package stops the edit there.
+// or moved selected with the focus on the last of them; a removal that cannot write its package
+// stops the edit there.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,12 @@ using testing::SessionGame;
 const Strings kRoster{"A", "B", "C", "D"};
 const Strings kPackages{"Mamba", "Viper"};
 
+// A view's focused row; -1 for none.
+struct Focus {
+    int available;
+    int installed;
+};
+
 struct Case {
     const char* name;
     Rows availableBefore;
@@ -29,7 +37,15 @@ struct Case {
     Strings available;
     Rows availableAfter;
     Rows installedAfter;
+    Focus focusAfter;
 };
+
+void ExpectSelectionAfter(const SessionGame& game, const Case& c) {
+    EXPECT_EQ(game.availableView.SelectedRows(), c.availableAfter);
+    EXPECT_EQ(game.installedView.SelectedRows(), c.installedAfter);
+    EXPECT_EQ(game.availableView.FocusedRow(), c.focusAfter.available);
+    EXPECT_EQ(game.installedView.FocusedRow(), c.focusAfter.installed);
+}
 
 TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
     const auto install = [](SelectionEdits& e) { return e.Install(); };
@@ -44,7 +60,8 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
               {"A", "B", "C", "D", "Mamba", "Viper"},
               kPackages,
               {0, 1},
-              {4, 5}},
+              {4, 5},
+              {1, 5}},
              {"remove two, exporting both",
               {},
               {0, 2},
@@ -52,11 +69,36 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
               {"B", "D"},
               {"Mamba", "Viper", "A", "C"},
               {2, 3},
-              {}},
-             {"up together", {}, {1, 2}, up, {"B", "C", "A", "D"}, kPackages, {}, {0, 1}},
-             {"up with the first at the top", {}, {0, 2}, up, kRoster, kPackages, {}, {0, 2}},
-             {"down together", {}, {1, 2}, down, {"A", "D", "B", "C"}, kPackages, {}, {2, 3}},
-             {"down with the last at the end", {}, {1, 3}, down, kRoster, kPackages, {}, {1, 3}},
+              {},
+              {3, -1}},
+             {"up together", {}, {1, 2}, up, {"B", "C", "A", "D"}, kPackages, {}, {0, 1}, {-1, 1}},
+             {"up with the first at the top",
+              {},
+              {0, 2},
+              up,
+              kRoster,
+              kPackages,
+              {},
+              {0, 2},
+              {-1, 2}},
+             {"down together",
+              {},
+              {1, 2},
+              down,
+              {"A", "D", "B", "C"},
+              kPackages,
+              {},
+              {2, 3},
+              {-1, 3}},
+             {"down with the last at the end",
+              {},
+              {1, 3},
+              down,
+              kRoster,
+              kPackages,
+              {},
+              {1, 3},
+              {-1, 3}},
              {"rows apart move apart",
               {},
               {0, 2},
@@ -64,7 +106,8 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
               {"B", "A", "D", "C"},
               kPackages,
               {},
-              {1, 3}},
+              {1, 3},
+              {-1, 3}},
          }) {
         SCOPED_TRACE(c.name);
         SessionGame game(kRoster, kPackages);
@@ -78,16 +121,17 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
         EXPECT_EQ(game.Installed(), c.installed);
         EXPECT_EQ(game.Available(), c.available);
         game.ExpectViewsMirrorLists();
-        EXPECT_EQ(game.availableView.SelectedRows(), c.availableAfter);
-        EXPECT_EQ(game.installedView.SelectedRows(), c.installedAfter);
+        ExpectSelectionAfter(game, c);
 
-        // One step, whatever the number of rows.
+        // One step, whatever the number of rows; made again, it selects what it did the first
+        // time.
         game.edits.Undo();
         EXPECT_EQ(game.Installed(), kRoster);
         EXPECT_FALSE(game.editor.CanUndo());
         game.edits.Redo();
         EXPECT_EQ(game.Installed(), c.installed);
         game.ExpectViewsMirrorLists();
+        ExpectSelectionAfter(game, c);
     }
 }
 
