@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,60 @@ TEST(BatchEdits, UndoSelectsTheRowsItPutBack) {
     EXPECT_EQ(game.Installed(), (Strings{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(game.installedView.SelectedRows(), (Rows{1, 3, 4}));
     EXPECT_EQ(game.installedView.ShownRow(), 4);
+}
+
+// A row a list does not hold (its size, or any past it) is left out of the edit, never acted on;
+// an edit left with no rows makes no step.
+TEST(BatchEdits, RowsAtOrPastTheEndOfAListAreLeftOut) {
+    using Indices = std::vector<std::size_t>;
+    constexpr std::size_t kFar = SIZE_MAX;
+    const auto install = [](RosterEditor& e, const Indices& rows) { return e.Install(rows); };
+    const auto uninstall = [](RosterEditor& e, const Indices& rows) { return e.Uninstall(rows); };
+    const auto up = [](RosterEditor& e, const Indices& rows) { return e.MoveUp(rows); };
+    const auto down = [](RosterEditor& e, const Indices& rows) { return e.MoveDown(rows); };
+    struct PastEnd {
+        const char* name;
+        std::function<BatchEdit(RosterEditor&, const Indices&)> edit;
+        Indices rows;
+        std::size_t done;
+        Strings installed;
+    };
+    // Four installed rows and two available ones.
+    for (const PastEnd& c : std::vector<PastEnd>{
+             {"install", install, {1, 2, 9, kFar}, 1, {"A", "B", "C", "D", "Viper"}},
+             {"install, none held", install, {2, kFar}, 0, kRoster},
+             {"remove", uninstall, {3, 4, kFar}, 1, {"A", "B", "C"}},
+             {"remove, none held", uninstall, {4}, 0, kRoster},
+             {"up", up, {3, 4, kFar}, 1, {"A", "B", "D", "C"}},
+             {"up, none held", up, {4}, 0, kRoster},
+             {"down", down, {2, 4, 5}, 1, {"A", "B", "D", "C"}},
+             {"down, the last row and one past it", down, {3, 4}, 0, kRoster},
+             {"down, none held", down, {4, kFar}, 0, kRoster},
+         }) {
+        SCOPED_TRACE(c.name);
+        SessionGame game(kRoster, kPackages);
+        const BatchEdit batch = c.edit(game.editor, c.rows);
+        EXPECT_FALSE(batch.error.has_value());
+        ASSERT_EQ(batch.done, c.done);
+        EXPECT_LE(batch.total, 1u);
+        ASSERT_EQ(game.Installed(), c.installed);
+        game.ExpectViewsMirrorLists();
+        // The step holds only rows that were there: taking it back gives the list as it was.
+        ASSERT_EQ(game.editor.CanUndo(), c.done > 0);
+        game.edits.Undo();
+        EXPECT_EQ(game.Installed(), kRoster);
+        game.ExpectViewsMirrorLists();
+    }
+
+    // One row is an edit of several that holds one.
+    SessionGame game(kRoster, kPackages);
+    EXPECT_EQ(game.editor.Install(2), std::nullopt);
+    EXPECT_EQ(game.editor.Uninstall(4).removed, nullptr);
+    EXPECT_EQ(game.editor.MoveUp(4), std::nullopt);
+    EXPECT_EQ(game.editor.MoveDown(4), std::nullopt);
+    EXPECT_EQ(game.Installed(), kRoster);
+    EXPECT_EQ(game.Available(), kPackages);
+    EXPECT_FALSE(game.editor.CanUndo());
 }
 
 TEST(BatchEdits, ARemovalThatCannotWriteItsPackageStopsTheEditThere) {
