@@ -135,7 +135,7 @@ TEST(HistoryFaultSweep, ASaveKeepsTheReplacedRosterBeforeItAndLosesNoKeptOne) {
 }
 
 TEST(HistoryFaultSweep, WhereTheFileSystemCannotLinkTheReplacedRosterIsCopied) {
-    for (int error : {EXDEV, EPERM, ENOTSUP, EMLINK}) {
+    for (int error : {EXDEV, EPERM, ENOTSUP, EMLINK, ENOSYS}) {
         NestedGame game;
         const std::string old = testing::RosterOf({"Falcon"});
         game.Write("data/opponent.txt", old);
