@@ -1,11 +1,18 @@
 // bench-history --w3 DIR --scratch DIR: a save that keeps the roster it replaces in the history
-// against the same save keeping nothing, on W3's roster, in pairs.
+// against the same save keeping nothing, and comparing a kept roster with the installed list
+// against counting the names of both, on W3's roster, in pairs.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "fileio/GameFolder.h"
 #include "roster/CRoster.h"
+#include "roster/RosterDifference.h"
 #include "roster/RosterHistory.h"
 #include "support/BenchRun.h"
 
@@ -61,6 +68,51 @@ std::vector<Comparison> RegisterKeep(const fs::path& w3, const fs::path& scratch
              "first-save-keeping-history", 0}};
 }
 
+// Every kept roster is compared with the installed list whenever the history is shown. W3's
+// roster against itself reversed with one car more: every car but one of each name moves, the
+// most work the longest rise can have. The least any comparison by name does is look each name
+// of both lists up once, which is the baseline: work growing faster than the lists shows as a
+// ratio that grows with them.
+std::vector<Comparison> RegisterCompare(const OpponentList& installed) {
+    static OpponentList from;
+    static OpponentList to;
+    for (const auto& entry : installed) {
+        from.push_back(std::make_unique<COpponent>(entry->Copy()));
+    }
+    for (auto entry = installed.rbegin(); entry != installed.rend(); ++entry) {
+        to.push_back(std::make_unique<COpponent>((*entry)->Copy()));
+    }
+    to.push_back(std::make_unique<COpponent>(COpponent{-1, "A car no roster holds", {}, {}, {}}));
+    const RosterDifference expected = CompareRosters(from, to);
+    Check(expected.added.size() == 1 && expected.removed.empty() && !expected.moved.empty(),
+          "the reversed roster differs by its order and one car");
+    RegisterPair(
+        "compare-rosters",
+        [expected] {
+            RosterDifference difference;
+            const double seconds = SecondsOf([&] { difference = CompareRosters(from, to); });
+            Check(difference.moved == expected.moved, "the comparison repeats itself");
+            return seconds;
+        },
+        [] {
+            return SecondsOf([] {
+                std::unordered_map<std::string_view, std::size_t> names;
+                names.reserve(from.size() + to.size());
+                for (const OpponentList* list : {&from, &to}) {
+                    for (const auto& entry : *list) {
+                        ++names[entry->m_strCar];
+                    }
+                }
+                Check(names.size() > 1, "the names counted");
+            });
+        });
+    return {{"comparing a kept roster with the installed list (`CompareRosters`, W3's " +
+                 std::to_string(from.size()) +
+                 " opponents against them reversed and one more) vs looking each name of both "
+                 "up once in a hash table",
+             "compare-rosters", 5}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +120,14 @@ int main(int argc, char** argv) {
     try {
         const fs::path scratch = options.folders.at("scratch");
         fs::create_directories(scratch);
-        return RunComparisons(options, RegisterKeep(options.folders.at("w3"), scratch));
+        std::vector<Comparison> comparisons = RegisterKeep(options.folders.at("w3"), scratch);
+        const GameFolder w3(options.folders.at("w3"));
+        CRoster roster(w3);
+        roster.LoadInstalled();
+        for (Comparison& comparison : RegisterCompare(roster.Installed())) {
+            comparisons.push_back(std::move(comparison));
+        }
+        return RunComparisons(options, comparisons);
     } catch (const std::exception& error) {
         std::cerr << "bench-history: " << error.what() << "\n";
         return 2;

@@ -69,11 +69,12 @@ TEST(RosterDifference, AddedRemovedAndMovedByName) {
     }
 }
 
-TEST(RosterDifference, BigRostersAreComparedQuickly) {
-    // Quadratic work would take minutes here; the n log n comparison takes milliseconds.
+// How the work grows at collection scale is measured by bench-history (compare-rosters), not
+// here: a test cannot tell n log n from quadratic without timing it.
+TEST(RosterDifference, TheKthOfANameInOneRosterIsTheKthInTheOther) {
     Strings from;
-    for (int i = 0; i < 200000; ++i) {
-        from.push_back("Car " + std::to_string(i % 50000));
+    for (int i = 0; i < 2000; ++i) {
+        from.push_back("Car " + std::to_string(i % 500));
     }
     Strings to(from.rbegin(), from.rend());
     to.push_back("New");
