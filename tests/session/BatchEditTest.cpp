@@ -163,6 +163,22 @@ TEST(BatchEdits, RowsAtOrPastTheEndOfAListAreLeftOut) {
         std::size_t done;
         Strings installed;
     };
+    // A case on its own: one that throws, or stops before its undo, leaves the others to run.
+    const auto check = [](const PastEnd& c) {
+        SessionGame game(kRoster, kPackages);
+        BatchEdit batch;
+        ASSERT_NO_THROW(batch = c.edit(game.editor, c.rows));
+        EXPECT_FALSE(batch.error.has_value());
+        ASSERT_EQ(batch.done, c.done);
+        EXPECT_LE(batch.total, 1u);
+        ASSERT_EQ(game.Installed(), c.installed);
+        game.ExpectViewsMirrorLists();
+        // The step holds only rows that were there: taking it back gives the list as it was.
+        ASSERT_EQ(game.editor.CanUndo(), c.done > 0);
+        game.edits.Undo();
+        EXPECT_EQ(game.Installed(), kRoster);
+        game.ExpectViewsMirrorLists();
+    };
     // Four installed rows and two available ones.
     for (const PastEnd& c : std::vector<PastEnd>{
              {"install", install, {1, 2, 9, kFar}, 1, {"A", "B", "C", "D", "Viper"}},
@@ -176,18 +192,7 @@ TEST(BatchEdits, RowsAtOrPastTheEndOfAListAreLeftOut) {
              {"down, none held", down, {4, kFar}, 0, kRoster},
          }) {
         SCOPED_TRACE(c.name);
-        SessionGame game(kRoster, kPackages);
-        const BatchEdit batch = c.edit(game.editor, c.rows);
-        EXPECT_FALSE(batch.error.has_value());
-        ASSERT_EQ(batch.done, c.done);
-        EXPECT_LE(batch.total, 1u);
-        ASSERT_EQ(game.Installed(), c.installed);
-        game.ExpectViewsMirrorLists();
-        // The step holds only rows that were there: taking it back gives the list as it was.
-        ASSERT_EQ(game.editor.CanUndo(), c.done > 0);
-        game.edits.Undo();
-        EXPECT_EQ(game.Installed(), kRoster);
-        game.ExpectViewsMirrorLists();
+        check(c);
     }
 
     // One row is an edit of several that holds one.
