@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <map>
 
+#include "support/MemoryArchive.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +16,32 @@ namespace {
 using testing::CarText;
 using testing::TempFolder;
 using Outcome = AddedFile::Outcome;
+
+// How many bytes this process read from files while `work` ran; none where the system does not
+// count them.
+std::optional<std::uint64_t> BytesReadBy(const std::function<void()>& work) {
+#ifdef __linux__
+    const auto readSoFar = [] {
+        std::ifstream io("/proc/self/io");
+        for (std::string line; std::getline(io, line);) {
+            if (line.starts_with("rchar:")) {
+                return std::optional<std::uint64_t>(std::stoull(line.substr(6)));
+            }
+        }
+        return std::optional<std::uint64_t>();
+    };
+    const std::optional<std::uint64_t> before = readSoFar();
+    work();
+    const std::optional<std::uint64_t> after = readSoFar();
+    if (before && after) {
+        return *after - *before;
+    }
+    return std::nullopt;
+#else
+    work();
+    return std::nullopt;
+#endif
+}
 
 // A game folder and, beside it, the downloads added from.
 struct AddGame {
@@ -143,6 +172,60 @@ TEST(AddCarsTest, TheSamePackageTwiceInOneAddIsWrittenOnce) {
     EXPECT_EQ(report.files[0].outcome, Outcome::Added);
     EXPECT_EQ(report.files[1].outcome, Outcome::Skipped);
     EXPECT_EQ(report.packages, std::vector<std::string>{"Kestrel.c2c"});
+}
+
+TEST(AddCarsTest, TwoDifferentPackagesOfOneNameInOneAddBothGoIn) {
+    struct Case {
+        const char* what;
+        bool inOneZip;
+    };
+    for (const Case c : {Case{"from two folders", false}, Case{"in one zip", true}}) {
+        SCOPED_TRACE(c.what);
+        AddGame game;
+        const std::string first = CarText("Kestrel");
+        const std::string second = CarText("Kestrel") + "// tuned\r\n";
+        std::vector<std::filesystem::path> files;
+        AddOptions options;
+        if (c.inOneZip) {
+            files = {game.Download("cars.zip", "PK")};
+            options.openArchive = testing::MemoryArchiveOpener(
+                {{"one/Kestrel.c2c", first}, {"two/KESTREL.C2C", second}});
+        } else {
+            files = {game.Download("one/Kestrel.c2c", first),
+                     game.Download("two/KESTREL.C2C", second)};
+        }
+
+        const AddReport report = AddCars(game.folder, files, options);
+
+        ASSERT_FALSE(report.error) << report.error->Message();
+        ASSERT_EQ(report.files.size(), 2u);
+        EXPECT_EQ(report.files[0].outcome, Outcome::Added) << report.files[0].reason;
+        EXPECT_EQ(report.files[0].gamePath, "Kestrel.c2c");
+        EXPECT_EQ(report.files[1].outcome, Outcome::Added) << report.files[1].reason;
+        EXPECT_EQ(report.files[1].gamePath, "KESTREL (2).C2C");
+        EXPECT_EQ(report.packages, (std::vector<std::string>{"Kestrel.c2c", "KESTREL (2).C2C"}));
+        EXPECT_EQ(game.Game("Kestrel.c2c"), first);
+        EXPECT_EQ(game.Game("KESTREL (2).C2C"), second);
+    }
+}
+
+TEST(AddCarsTest, APackageOverTheSizeLimitIsRefusedWithoutBeingReadWhole) {
+    AddGame game;
+    // Sparse: far past the limit, yet it costs the disk nothing.
+    const std::filesystem::path huge = game.Download("Huge.c2c", CarText("Huge"));
+    std::filesystem::resize_file(huge, 200u << 20);
+    AddReport report;
+    const std::optional<std::uint64_t> read =
+        BytesReadBy([&] { report = AddCars(game.folder, {huge}, {}); });
+
+    ASSERT_FALSE(report.error) << report.error->Message();
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0].outcome, Outcome::Refused);
+    EXPECT_NE(report.files[0].reason.find("64 MiB"), std::string::npos) << report.files[0].reason;
+    EXPECT_TRUE(report.packages.empty());
+    if (read) {
+        EXPECT_LE(*read, 64u << 20);
+    }
 }
 
 TEST(AddCarsTest, AFileErrorEndsTheAddAndKeepsWhatWasAdded) {
