@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
+#include "support/FaultInjection.h"
 #include "support/MemoryArchive.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
@@ -213,7 +215,7 @@ TEST(AddCarsTest, APackageOverTheSizeLimitIsRefusedWithoutBeingReadWhole) {
     AddGame game;
     // Sparse: far past the limit, yet it costs the disk nothing.
     const std::filesystem::path huge = game.Download("Huge.c2c", CarText("Huge"));
-    std::filesystem::resize_file(huge, 200u << 20);
+    std::filesystem::resize_file(huge, 65u << 20);
     AddReport report;
     const std::optional<std::uint64_t> read =
         BytesReadBy([&] { report = AddCars(game.folder, {huge}, {}); });
@@ -225,6 +227,83 @@ TEST(AddCarsTest, APackageOverTheSizeLimitIsRefusedWithoutBeingReadWhole) {
     EXPECT_TRUE(report.packages.empty());
     if (read) {
         EXPECT_LE(*read, 64u << 20);
+    }
+}
+
+// The packages put in place together, in order: each a run of renames between writes.
+struct Batch {
+    std::size_t files = 0;
+    std::uint64_t bytes = 0;
+};
+
+std::vector<Batch> BatchesOf(const std::vector<faults::Operation>& record) {
+    std::map<std::filesystem::path, std::uint64_t> written;
+    std::vector<Batch> batches;
+    bool renaming = false;
+    for (const faults::Operation& op : record) {
+        if (op.op == faults::Op::Write) {
+            written[op.path] += op.bytes.size();
+            renaming = false;
+        } else if (op.op == faults::Op::Rename) {
+            if (!renaming) {
+                batches.emplace_back();
+            }
+            renaming = true;
+            ++batches.back().files;
+            batches.back().bytes += written[op.path];
+        }
+    }
+    return batches;
+}
+
+TEST(AddCarsTest, ManyPackagesArePutInPlaceInBatchesOfBoundedSize) {
+    // An add holds the bytes of the packages it has not put in place yet: at most 32 MiB or 4096
+    // packages of them before it puts them in place, whatever the number or size of the packages.
+    constexpr std::uint64_t kHeldBytes = 32u << 20;
+    constexpr std::size_t kHeldFiles = 4096;
+    struct Case {
+        const char* what;
+        std::size_t count;
+        std::size_t padding;  // bytes after each package's entry
+    };
+    const std::vector<Case> cases = {
+        {"large packages", 3, 17u << 20},
+        {"many small packages", kHeldFiles + 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddGame game;
+        testing::MemoryArchive::Members members;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            const std::string car = "Car" + std::to_string(1000000 + i);
+            std::string bytes = CarText(car);
+            if (c.padding > 0 && i + 1 < c.count) {
+                bytes += "//" + std::string(c.padding, ' ') + "\r\n";
+            }
+            members.emplace_back(car + ".c2c", std::move(bytes));
+        }
+        AddOptions options;
+        options.openArchive = testing::MemoryArchiveOpener(std::move(members));
+        // Large enough (and sparse) for its members not to be taken for a zip bomb.
+        const std::filesystem::path zip = game.Download("cars.zip", "PK");
+        std::filesystem::resize_file(zip, 2u << 20);
+
+        faults::StartRecording();
+        const AddReport report = AddCars(game.folder, {zip}, options);
+        faults::StopRecording();
+
+        ASSERT_FALSE(report.error) << report.error->Message();
+        EXPECT_EQ(report.packages.size(), c.count);
+        const std::vector<Batch> batches = BatchesOf(faults::Recorded());
+        EXPECT_GT(batches.size(), 1u);
+        std::size_t renamed = 0;
+        for (const Batch& batch : batches) {
+            renamed += batch.files;
+            EXPECT_LE(batch.files, kHeldFiles);
+            // The package that reached the bound is the last one held.
+            EXPECT_LT(batch.bytes, kHeldBytes + c.padding + 1024);
+        }
+        EXPECT_EQ(renamed, c.count);
     }
 }
 
