@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
 #include "fixtures/ZipBuilder.h"
 #include "session/RosterEditor.h"
@@ -35,6 +36,23 @@ ZipMember Zeros(const std::string& name, std::size_t size, std::uint32_t declare
     return {name, zeros, testing::Deflate(zeros), declared, 0100644};
 }
 
+// A member that says it unpacks to 100 bytes and unpacks to 65 MiB of zeros: only the bytes read
+// can hold it to a limit. It is never read to its end, so its checksum is never looked at.
+ZipMember Liar(const std::string& name) {
+    static const std::string deflated = testing::DeflateZeros(65u << 20);
+    return {name, "", deflated, 100, 0100644};
+}
+
+// Bytes that do not compress, so that a zip holding them is as large as they are.
+std::string Noise(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
+}
+
 struct HostileCase {
     const char* what;
     std::vector<ZipMember> members;  // after a good package; the last one is the hostile one
@@ -65,6 +83,15 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
          {Zeros("Bomb1.c2c", 6u << 20, 6u << 20), Zeros("Bomb2.c2c", 6u << 20, 6u << 20),
           Zeros("Bomb3.c2c", 6u << 20, 6u << 20)},
          "times its own size"},
+        // Larger than 1.28 MiB, so 200 times its size is past 256 MiB: the total alone holds it.
+        {"a large zip past the total",
+         {{"noise.bin", Noise(1400u << 10)},
+          Liar("Liar1.c2c"),
+          Liar("Liar2.c2c"),
+          Liar("Liar3.c2c"),
+          Liar("Liar4.c2c"),
+          Liar("Late.c2c")},
+         "256 MiB in all"},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -177,20 +204,36 @@ TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
 }
 
 TEST(LibarchiveZipTest, ReadStopsAtTheLimitWhateverTheHeaderSays) {
+    // Many read blocks long, so that the limit holds across blocks and not only within one.
     TempFolder temp;
-    const std::string bytes(1000, 'x');
+    const std::string bytes(1u << 20, 'x');
     temp.Write("liar.zip", BuildZip({{"a.c2c", bytes, testing::Deflate(bytes), 5}}));
-    auto zip = OpenZipWithLibarchive()(temp.Path() / "liar.zip");
-    IArchiveMembers::Member member;
-    ASSERT_TRUE(zip->Next(member));
-    EXPECT_EQ(member.name, "a.c2c");
-    std::size_t handed = 0;
-    try {
-        zip->Read([&handed](const void*, std::size_t size) { handed += size; }, 100);
-        ADD_FAILURE() << "read past the limit";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Cause(), FileCause::Refused);
-        EXPECT_LE(handed, 100u);
+    struct Case {
+        std::uint64_t limit;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{(200u << 10) + 1, true}, Case{bytes.size() - 1, true}, Case{bytes.size(), false}}) {
+        SCOPED_TRACE(c.limit);
+        auto zip = OpenZipWithLibarchive()(temp.Path() / "liar.zip");
+        IArchiveMembers::Member member;
+        ASSERT_TRUE(zip->Next(member));
+        EXPECT_EQ(member.name, "a.c2c");
+        std::string handed;
+        try {
+            zip->Read(
+                [&handed](const void* data, std::size_t size) {
+                    handed.append(static_cast<const char*>(data), size);
+                },
+                c.limit);
+            EXPECT_FALSE(c.refused) << "read past the limit";
+            EXPECT_EQ(handed, bytes);
+        } catch (const FileError& error) {
+            EXPECT_TRUE(c.refused) << error.Message();
+            EXPECT_EQ(error.Cause(), FileCause::Refused);
+            EXPECT_LE(handed.size(), c.limit);
+            EXPECT_EQ(handed, bytes.substr(0, handed.size()));
+        }
     }
 }
 
