@@ -4,7 +4,9 @@
 #include <map>
 #include <random>
 
+#include "fixtures/CarArtwork.h"
 #include "fixtures/ZipBuilder.h"
+#include "previews/PreviewTestSupport.h"
 #include "session/RosterEditor.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
@@ -201,6 +203,66 @@ TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
     // A car added from now on gets a picture built from the new artwork.
     EXPECT_NE(editor.Previews().GetPreviewIndex("IMGKes"), oldPicture);
     EXPECT_EQ(editor.Roster().Available().size(), 2u);
+}
+
+TEST(ZipAddTest, ACarAddedAfterAZipReplacedItsArtworkShowsTheNewPicture) {
+    const fixtures::Picture oldArtwork = testing::ArtworkPicture(1);
+    const fixtures::Picture newArtwork = testing::ArtworkPicture(2);
+    struct Case {
+        const char* what;
+        bool archive;
+    };
+    for (const Case c : {Case{"a picture archive", true}, Case{"loose tiles", false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        temp.Write("game/data/opponent.txt", testing::RosterOf({"Osprey"}));  // artwork "IMGOsp"
+        // The zip spells the artwork in another letter case than the game folder and the cars.
+        std::vector<ZipMember> members;
+        if (c.archive) {
+            temp.Write(std::filesystem::path("game") / fixtures::CarImageArchivePath("IMGOsp"),
+                       fixtures::BuildCarImageArchive("IMGOsp", oldArtwork));
+            members.push_back(
+                {"imgospci.twt", fixtures::BuildCarImageArchive("imgosp", newArtwork)});
+        } else {
+            const auto oldTiles = fixtures::SplitIntoTiles(oldArtwork);
+            const auto newTiles = fixtures::SplitIntoTiles(newArtwork);
+            for (std::size_t i = 0; i < kTileLetters.size(); ++i) {
+                const char letter = kTileLetters[i];
+                temp.Write(
+                    std::filesystem::path("game") / fixtures::LooseTilePath("IMGOsp", letter),
+                    fixtures::BuildLoosePix(oldTiles[i]));
+                members.push_back({std::string("imgospci/pix16/imgosp") + letter + ".pix",
+                                   fixtures::BuildLoosePix(newTiles[i])});
+            }
+        }
+        members.push_back({"Ospreyling.c2c", CarText("Ospreyling")});  // artwork "IMGOsp" too
+        temp.Write("downloads/cars.zip", BuildZip(members));
+        RosterEditor editor(temp.Path() / "game");
+        editor.Load();
+        ASSERT_EQ(editor.Roster().Installed().size(), 1u);
+        const std::int32_t oldIndex = editor.Roster().Installed()[0]->m_nImage;
+        ASSERT_GE(oldIndex, 0);
+        ASSERT_TRUE(testing::SamePixels(editor.Previews().Images().At(oldIndex),
+                                        testing::ExpectedPicture(oldArtwork)));
+
+        const AddReport report =
+            editor.AddCars({temp.Path() / "downloads/cars.zip"},
+                           {OpenZipWithLibarchive(), [](std::string_view) { return true; }});
+
+        ASSERT_FALSE(report.error) << report.error->Message();
+        for (const AddedFile& file : report.files) {
+            EXPECT_EQ(file.outcome, Outcome::Added) << file.source << ": " << file.reason;
+        }
+        const auto& available = editor.Roster().Available();
+        const auto added = std::find_if(available.begin(), available.end(), [](const auto& car) {
+            return car->m_strCar == "Ospreyling";
+        });
+        ASSERT_NE(added, available.end());
+        ASSERT_GE((*added)->m_nImage, 0);
+        EXPECT_NE((*added)->m_nImage, oldIndex);
+        EXPECT_TRUE(testing::SamePixels(editor.Previews().Images().At((*added)->m_nImage),
+                                        testing::ExpectedPicture(newArtwork)));
+    }
 }
 
 TEST(LibarchiveZipTest, ReadStopsAtTheLimitWhateverTheHeaderSays) {
