@@ -140,6 +140,24 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
     }
 }
 
+TEST(ZipAddTest, ASmallZipMayUnpackToManyTimesItsSizeUpTo16MiB) {
+    // A package padded with spaces: a thousand times smaller zipped, and no bomb.
+    const std::string padded = CarText("Kestrel") + "//" + std::string(8u << 20, ' ') + "\r\n";
+    TempFolder temp;
+    temp.Write("game/data/opponent.txt", testing::RosterOf({}));
+    temp.Write("downloads/cars.zip", BuildZip({{"Kestrel.c2c", padded, testing::Deflate(padded)}}));
+    ASSERT_LT(std::filesystem::file_size(temp.Path() / "downloads/cars.zip") * 200, padded.size());
+
+    const AddReport report =
+        AddCars(GameFolder(temp.Path() / "game"), {temp.Path() / "downloads/cars.zip"},
+                {OpenZipWithLibarchive(), {}});
+
+    ASSERT_FALSE(report.error) << report.error->Message();
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0].outcome, Outcome::Added) << report.files[0].reason;
+    EXPECT_EQ(temp.Read("game/Kestrel.c2c"), padded);
+}
+
 TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
     TempFolder temp;
     temp.Write("game/data/opponent.txt", testing::RosterOf({}));
