@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
+#include <optional>
 
 #include "support/FaultInjection.h"
 #include "support/MemoryArchive.h"
@@ -213,7 +213,7 @@ TEST(AddCarsTest, TwoDifferentPackagesOfOneNameInOneAddBothGoIn) {
 
 TEST(AddCarsTest, APackageOverTheSizeLimitIsRefusedWithoutBeingReadWhole) {
     AddGame game;
-    // Sparse: far past the limit, yet it costs the disk nothing.
+    // Sparse: past the limit, yet it costs the disk nothing.
     const std::filesystem::path huge = game.Download("Huge.c2c", CarText("Huge"));
     std::filesystem::resize_file(huge, 65u << 20);
     AddReport report;
