@@ -268,7 +268,9 @@ TEST(AddCarsTest, ManyPackagesArePutInPlaceInBatchesOfBoundedSize) {
     };
     const std::vector<Case> cases = {
         {"large packages", 3, 17u << 20},
+#ifndef _WIN32  // thousands of files cost seconds under Wine, and the batching is the same code
         {"many small packages", kHeldFiles + 2, 0},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
