@@ -6,22 +6,59 @@
 #include "FuzzChecks.h"
 #include "ScratchGame.h"
 #include "adding/AddCars.h"
-#include "fileio/CaseFold.h"
-#include "fileio/GamePaths.h"
-#include "previews/CarImagePaths.h"
 #include "zip/LibarchiveZip.h"
 
 namespace gh::fuzz {
 namespace {
 
-// Whether a file the add may have written: a package in the game folder itself, or artwork.
-bool MayBeWritten(const std::string& file) {
-    if (file.find('/') == std::string::npos) {
-        return EndsWithIgnoringCase(file, kPackageExtension);
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
     }
-    std::string gamePath = file;
-    std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
-    return ArtworkBaseNameOf(gamePath).has_value();
+    return lower;
+}
+
+std::vector<std::string> PartsOf(const std::string& file) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t slash; (slash = file.find('/', from)) != std::string::npos; from = slash + 1) {
+        parts.push_back(file.substr(from, slash - from));
+    }
+    parts.push_back(file.substr(from));
+    return parts;
+}
+
+bool EndsWith(const std::string& text, std::string_view tail) {
+    return text.size() > tail.size() && text.ends_with(tail);
+}
+
+// Whether a file the add may have written, judged by the few shapes the game reads, spelled out
+// here rather than asked of the code under test (any letter case, <b> a car's image base name):
+//   <name>.c2c                                  a package, in the game folder itself
+//   data/intrface/carimage/<b>ci.twt            a picture archive
+//   data/intrface/carimage/<b>ci/pix16/<b><A-F>.pix   a loose tile
+bool MayBeWritten(const std::string& file) {
+    const std::vector<std::string> parts = PartsOf(Lower(file));
+    if (parts.size() == 1) {
+        return EndsWith(parts[0], ".c2c");
+    }
+    if (parts.size() < 4 || parts[0] != "data" || parts[1] != "intrface" ||
+        parts[2] != "carimage") {
+        return false;
+    }
+    if (parts.size() == 4) {
+        return EndsWith(parts[3], "ci.twt");
+    }
+    if (parts.size() != 6 || !EndsWith(parts[3], "ci") || parts[4] != "pix16") {
+        return false;
+    }
+    const std::string base = parts[3].substr(0, parts[3].size() - 2);
+    const std::string& tile = parts[5];
+    return tile.size() == base.size() + 5 && tile.starts_with(base) && tile.ends_with(".pix") &&
+           tile[base.size()] >= 'a' && tile[base.size()] <= 'f';
 }
 
 }  // namespace

@@ -183,6 +183,16 @@ void ZipAdd(Corpus& corpus) {
                          {"NUL.c2c", car},
                          {"ctl\x01.c2c", car},
                          ZipMember::Link("link.c2c", "../../outside")}));
+    // Artwork in every shape the game reads, and members one step away from each.
+    corpus.Add("zip_add", "artwork-shapes",
+               BuildZip({{"cars/WASPCI.TWT", "archive"},
+                         {"WASPCI/PIX16/waspf.pix", "tile"},
+                         {"WASPCI/PIX16/WASPG.PIX", "no such tile"},
+                         {"WASPCI/PIX16/HORNETA.PIX", "another car's tile"},
+                         {"WASPCI/PIX32/WASPA.PIX", "another folder"},
+                         {"WASPCI/WASPA.PIX", "no tile folder"},
+                         {"CI.TWT", "no base name"},
+                         {"WASP.TWT", "no CI"}}));
     corpus.Add("zip_add", "twins", BuildZip({{"Twin.c2c", car}, {"TWIN.C2C", car + "x"}}));
     corpus.Add("zip_add", "lying-size",
                BuildZip({{"Liar.c2c", std::string(100, 'x'), std::nullopt, 1}}));

@@ -178,6 +178,51 @@ TEST_F(PreviewTableTest, looksForTheFilesAgainWhileACarHasNone) {
     EXPECT_TRUE(testing::SamePixels(PictureOf(0), testing::ExpectedPicture(artwork_, 0b000001)));
 }
 
+TEST_F(PreviewTableTest, aForgottenNameInAnyLetterCaseGetsANewIndexDrawnFromItsNewFiles) {
+    const fixtures::Picture replacement = testing::ArtworkPicture(9);
+    struct Case {
+        const char* what;
+        std::string base;
+        std::string lower;
+        std::string upper;
+        bool archive;
+    };
+    for (const Case& c : {Case{"an archive", "Arch", "arch", "ARCH", true},
+                          Case{"loose tiles", "Tile", "tile", "TILE", false}}) {
+        SCOPED_TRACE(c.what);
+        const auto write = [&](const fixtures::Picture& artwork) {
+            if (c.archive) {
+                WriteArchive(c.base, fixtures::BuildCarImageArchive(c.base, artwork));
+            } else {
+                WriteLooseTiles(c.base, artwork);
+            }
+        };
+        write(artwork_);
+        const std::string& lower = c.lower;
+        const std::int32_t before = table_.GetPreviewIndex(c.base);
+        const std::int32_t beforeLower = table_.GetPreviewIndex(lower);
+        ASSERT_GE(before, 0);
+        ASSERT_GE(beforeLower, 0);
+        EXPECT_TRUE(testing::SamePixels(PictureOf(before), testing::ExpectedPicture(artwork_)));
+        EXPECT_TRUE(testing::SamePixels(PictureOf(beforeLower), PictureOf(before)));
+
+        write(replacement);
+        table_.ForgetIndex(c.upper);
+
+        for (const std::string& name : {c.base, lower}) {
+            const std::int32_t after = table_.GetPreviewIndex(name);
+            EXPECT_NE(after, before) << name;
+            EXPECT_NE(after, beforeLower) << name;
+            ASSERT_GE(after, 0) << name;
+            EXPECT_TRUE(
+                testing::SamePixels(PictureOf(after), testing::ExpectedPicture(replacement)))
+                << name;
+        }
+        // A picture already given is kept as it was drawn.
+        EXPECT_TRUE(testing::SamePixels(PictureOf(before), testing::ExpectedPicture(artwork_)));
+    }
+}
+
 TEST_F(PreviewTableTest, givesNamesThatDifferOnlyInCaseAnEntryEach) {
     WriteArchive("Car", fixtures::BuildCarImageArchive("CAR", artwork_));
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 
+#include "fixtures/CarArtwork.h"
 #include "fixtures/ZipBuilder.h"
+#include "previews/PreviewTestSupport.h"
 #include "session/RosterEditor.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
@@ -33,6 +36,23 @@ std::map<std::string, std::string> Snapshot(const TempFolder& temp, const std::s
 ZipMember Zeros(const std::string& name, std::size_t size, std::uint32_t declared) {
     const std::string zeros(size, '\0');
     return {name, zeros, testing::Deflate(zeros), declared, 0100644};
+}
+
+// A member that says it unpacks to 100 bytes and unpacks to 65 MiB of zeros: only the bytes read
+// can hold it to a limit. It is never read to its end, so its checksum is never looked at.
+ZipMember Liar(const std::string& name) {
+    static const std::string deflated = testing::DeflateZeros(65u << 20);
+    return {name, "", deflated, 100, 0100644};
+}
+
+// Bytes that do not compress, so that a zip holding them is as large as they are.
+std::string Noise(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random());
+    }
+    return bytes;
 }
 
 struct HostileCase {
@@ -65,6 +85,15 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
          {Zeros("Bomb1.c2c", 6u << 20, 6u << 20), Zeros("Bomb2.c2c", 6u << 20, 6u << 20),
           Zeros("Bomb3.c2c", 6u << 20, 6u << 20)},
          "times its own size"},
+        // Larger than 1.28 MiB, so 200 times its size is past 256 MiB: the total alone holds it.
+        {"a large zip past the total",
+         {{"noise.bin", Noise(1400u << 10)},
+          Liar("Liar1.c2c"),
+          Liar("Liar2.c2c"),
+          Liar("Liar3.c2c"),
+          Liar("Liar4.c2c"),
+          Liar("Late.c2c")},
+         "256 MiB in all"},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,6 +138,24 @@ TEST(ZipAddTest, HostileMembersAreRefusedOneByOneAndNothingIsWrittenOutsideTheGa
         }
         EXPECT_EQ(written, inGame);
     }
+}
+
+TEST(ZipAddTest, ASmallZipMayUnpackToManyTimesItsSizeUpTo16MiB) {
+    // A package padded with spaces: a thousand times smaller zipped, and no bomb.
+    const std::string padded = CarText("Kestrel") + "//" + std::string(8u << 20, ' ') + "\r\n";
+    TempFolder temp;
+    temp.Write("game/data/opponent.txt", testing::RosterOf({}));
+    temp.Write("downloads/cars.zip", BuildZip({{"Kestrel.c2c", padded, testing::Deflate(padded)}}));
+    ASSERT_LT(std::filesystem::file_size(temp.Path() / "downloads/cars.zip") * 200, padded.size());
+
+    const AddReport report =
+        AddCars(GameFolder(temp.Path() / "game"), {temp.Path() / "downloads/cars.zip"},
+                {OpenZipWithLibarchive(), {}});
+
+    ASSERT_FALSE(report.error) << report.error->Message();
+    ASSERT_EQ(report.files.size(), 1u);
+    EXPECT_EQ(report.files[0].outcome, Outcome::Added) << report.files[0].reason;
+    EXPECT_EQ(temp.Read("game/Kestrel.c2c"), padded);
 }
 
 TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
@@ -176,21 +223,97 @@ TEST(ZipAddTest, ArtworkGoesWherePreviewsLookAndReplacesOnlyWhenAllowed) {
     EXPECT_EQ(editor.Roster().Available().size(), 2u);
 }
 
+TEST(ZipAddTest, ACarAddedAfterAZipReplacedItsArtworkShowsTheNewPicture) {
+    const fixtures::Picture oldArtwork = testing::ArtworkPicture(1);
+    const fixtures::Picture newArtwork = testing::ArtworkPicture(2);
+    struct Case {
+        const char* what;
+        bool archive;
+    };
+    for (const Case c : {Case{"a picture archive", true}, Case{"loose tiles", false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder temp;
+        temp.Write("game/data/opponent.txt", testing::RosterOf({"Osprey"}));  // artwork "IMGOsp"
+        // The zip spells the artwork in another letter case than the game folder and the cars.
+        std::vector<ZipMember> members;
+        if (c.archive) {
+            temp.Write(std::filesystem::path("game") / fixtures::CarImageArchivePath("IMGOsp"),
+                       fixtures::BuildCarImageArchive("IMGOsp", oldArtwork));
+            members.push_back(
+                {"imgospci.twt", fixtures::BuildCarImageArchive("imgosp", newArtwork)});
+        } else {
+            const auto oldTiles = fixtures::SplitIntoTiles(oldArtwork);
+            const auto newTiles = fixtures::SplitIntoTiles(newArtwork);
+            for (std::size_t i = 0; i < kTileLetters.size(); ++i) {
+                const char letter = kTileLetters[i];
+                temp.Write(
+                    std::filesystem::path("game") / fixtures::LooseTilePath("IMGOsp", letter),
+                    fixtures::BuildLoosePix(oldTiles[i]));
+                members.push_back({std::string("imgospci/pix16/imgosp") + letter + ".pix",
+                                   fixtures::BuildLoosePix(newTiles[i])});
+            }
+        }
+        members.push_back({"Ospreyling.c2c", CarText("Ospreyling")});  // artwork "IMGOsp" too
+        temp.Write("downloads/cars.zip", BuildZip(members));
+        RosterEditor editor(temp.Path() / "game");
+        editor.Load();
+        ASSERT_EQ(editor.Roster().Installed().size(), 1u);
+        const std::int32_t oldIndex = editor.Roster().Installed()[0]->m_nImage;
+        ASSERT_GE(oldIndex, 0);
+        ASSERT_TRUE(testing::SamePixels(editor.Previews().Images().At(oldIndex),
+                                        testing::ExpectedPicture(oldArtwork)));
+
+        const AddReport report =
+            editor.AddCars({temp.Path() / "downloads/cars.zip"},
+                           {OpenZipWithLibarchive(), [](std::string_view) { return true; }});
+
+        ASSERT_FALSE(report.error) << report.error->Message();
+        for (const AddedFile& file : report.files) {
+            EXPECT_EQ(file.outcome, Outcome::Added) << file.source << ": " << file.reason;
+        }
+        const auto& available = editor.Roster().Available();
+        const auto added = std::find_if(available.begin(), available.end(), [](const auto& car) {
+            return car->m_strCar == "Ospreyling";
+        });
+        ASSERT_NE(added, available.end());
+        ASSERT_GE((*added)->m_nImage, 0);
+        EXPECT_NE((*added)->m_nImage, oldIndex);
+        EXPECT_TRUE(testing::SamePixels(editor.Previews().Images().At((*added)->m_nImage),
+                                        testing::ExpectedPicture(newArtwork)));
+    }
+}
+
 TEST(LibarchiveZipTest, ReadStopsAtTheLimitWhateverTheHeaderSays) {
+    // Many read blocks long, so that the limit holds across blocks and not only within one.
     TempFolder temp;
-    const std::string bytes(1000, 'x');
+    const std::string bytes(1u << 20, 'x');
     temp.Write("liar.zip", BuildZip({{"a.c2c", bytes, testing::Deflate(bytes), 5}}));
-    auto zip = OpenZipWithLibarchive()(temp.Path() / "liar.zip");
-    IArchiveMembers::Member member;
-    ASSERT_TRUE(zip->Next(member));
-    EXPECT_EQ(member.name, "a.c2c");
-    std::size_t handed = 0;
-    try {
-        zip->Read([&handed](const void*, std::size_t size) { handed += size; }, 100);
-        ADD_FAILURE() << "read past the limit";
-    } catch (const FileError& error) {
-        EXPECT_EQ(error.Cause(), FileCause::Refused);
-        EXPECT_LE(handed, 100u);
+    struct Case {
+        std::uint64_t limit;
+        bool refused;
+    };
+    for (const Case c :
+         {Case{(200u << 10) + 1, true}, Case{bytes.size() - 1, true}, Case{bytes.size(), false}}) {
+        SCOPED_TRACE(c.limit);
+        auto zip = OpenZipWithLibarchive()(temp.Path() / "liar.zip");
+        IArchiveMembers::Member member;
+        ASSERT_TRUE(zip->Next(member));
+        EXPECT_EQ(member.name, "a.c2c");
+        std::string handed;
+        try {
+            zip->Read(
+                [&handed](const void* data, std::size_t size) {
+                    handed.append(static_cast<const char*>(data), size);
+                },
+                c.limit);
+            EXPECT_FALSE(c.refused) << "read past the limit";
+            EXPECT_EQ(handed, bytes);
+        } catch (const FileError& error) {
+            EXPECT_TRUE(c.refused) << error.Message();
+            EXPECT_EQ(error.Cause(), FileCause::Refused);
+            EXPECT_LE(handed.size(), c.limit);
+            EXPECT_EQ(handed, bytes.substr(0, handed.size()));
+        }
     }
 }
 
