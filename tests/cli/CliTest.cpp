@@ -157,6 +157,21 @@ TEST_F(Cli, RefusedEditsChangeNothing) {
     }
 }
 
+// Falcon goes first with nothing to export; the second car's package cannot be made, as no file
+// system takes a name that long: the removal of Falcon must not be saved either.
+TEST_F(Cli, AnUninstallWhosePackageCannotBeWrittenFailsAndSavesNothing) {
+    const std::string tooLong(300, 'L');
+    Write("data/opponent.txt", Roster({"Falcon", tooLong}));
+    Write("falcon.c2c", Text("Falcon"));
+    ASSERT_EQ(Gearhoard({"prepare"}).exitCode, 0);
+    auto before = Snapshot();
+
+    Outcome run = Gearhoard({"uninstall", "0", "0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "gearhoard-cli: cannot create " + tooLong + ".C2C: File name too long\n");
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Cli, NothingIsEditedAfterAnIncompleteLoad) {
     Write("viper.c2c", Text("Viper"));  // and no roster at all
     auto before = Snapshot();
