@@ -157,6 +157,18 @@ TEST_F(Cli, RefusedEditsChangeNothing) {
     }
 }
 
+// The package takes the longest name a file may have (255 bytes); what it is written as first
+// must fit too.
+TEST_F(Cli, AnUninstallExportsACarUnderTheLongestFileName) {
+    const std::string longest(255 - 4, 'L');
+    Write("data/opponent.txt", Roster({"Falcon", longest}));
+
+    Outcome run = Gearhoard({"uninstall", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Read(longest + ".C2C"), Text(longest));
+    EXPECT_EQ(Read("data/opponent.txt"), Roster({"Falcon"}));
+}
+
 // Falcon goes first with nothing to export; the second car's package cannot be made, as no file
 // system takes a name that long: the removal of Falcon must not be saved either.
 TEST_F(Cli, AnUninstallWhosePackageCannotBeWrittenFailsAndSavesNothing) {
