@@ -22,11 +22,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    // Appended to the native name: going through a narrow string would garble it on Windows.
-    std::filesystem::path temporary = target;
-    temporary +=
-        ".~gh" + std::to_string(sys::ProcessId()) + "-" + std::to_string(temporaryCounter++);
-    return temporary;
+    // Built on the native name: going through a narrow string would garble it on Windows.
+    const std::filesystem::path::string_type suffix =
+        std::filesystem::path(".~gh" + std::to_string(sys::ProcessId()) + "-" +
+                              std::to_string(temporaryCounter++))
+            .native();
+    // Both systems take 255 units in a name (bytes here, UTF-16 units on Windows): the target's
+    // name is cut so that any name its target may have, the temporary may have too.
+    constexpr std::size_t kMaxNameUnits = 255;
+    std::filesystem::path::string_type name = target.filename().native();
+    name.resize(std::min(name.size(), kMaxNameUnits - suffix.size()));
+    return target.parent_path() / (name + suffix);
 }
 }  // namespace
 

@@ -157,6 +157,33 @@ TEST_F(Cli, RefusedEditsChangeNothing) {
     }
 }
 
+// The package takes the longest name a file may have (255 bytes); what it is written as first
+// must fit too.
+TEST_F(Cli, AnUninstallExportsACarUnderTheLongestFileName) {
+    const std::string longest(255 - 4, 'L');
+    Write("data/opponent.txt", Roster({"Falcon", longest}));
+
+    Outcome run = Gearhoard({"uninstall", "1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Read(longest + ".C2C"), Text(longest));
+    EXPECT_EQ(Read("data/opponent.txt"), Roster({"Falcon"}));
+}
+
+// Falcon goes first with nothing to export; the second car's package cannot be made, as no file
+// system takes a name that long: the removal of Falcon must not be saved either.
+TEST_F(Cli, AnUninstallWhosePackageCannotBeWrittenFailsAndSavesNothing) {
+    const std::string tooLong(300, 'L');
+    Write("data/opponent.txt", Roster({"Falcon", tooLong}));
+    Write("falcon.c2c", Text("Falcon"));
+    ASSERT_EQ(Gearhoard({"prepare"}).exitCode, 0);
+    auto before = Snapshot();
+
+    Outcome run = Gearhoard({"uninstall", "0", "0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "gearhoard-cli: cannot create " + tooLong + ".C2C: File name too long\n");
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Cli, NothingIsEditedAfterAnIncompleteLoad) {
     Write("viper.c2c", Text("Viper"));  // and no roster at all
     auto before = Snapshot();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,28 +85,76 @@ TEST_F(HistoryCommands, HistoryListsTheKeptRostersAndRestoreFromPutsOneBack) {
     EXPECT_EQ(Read("data/opponent.txt"), RosterOf({"Alpha"}));
 }
 
-// The times in both zones, and a kept roster that cannot be read: listed with why, the others
-// still compared, and the exit status says so.
-TEST_F(HistoryCommands, HistoryJsonGivesTheTimesAndTheErrorsOfUnreadableKeptRosters) {
+// Every field of a line, as scripts read them: each count its own, the times in both zones; a
+// kept roster that cannot be read is listed with why, the others still compared, and the exit
+// status says so, in JSON as in text. A current roster that cannot be read is only a warning.
+TEST_F(HistoryCommands, HistoryJsonGivesEveryFieldAndTheErrorsOfUnreadableKeptRosters) {
+    Write("data/opponent.txt", RosterOf({"Alpha", "Bravo", "Caf\xE9", "Hotel"}));
+    // Putting it back adds three, removes Hotel and moves two of Café, Bravo, Alpha.
+    Write("data/history/opponent-20261217-204802.txt",
+          RosterOf({"Caf\xE9", "Bravo", "Alpha", "Delta", "Echo", "Foxtrot"}));
     const std::string whole = RosterOf({"Alpha", "Bravo"});
-    Write("data/history/opponent-20261217-204802.txt", whole);
     Write("data/history/opponent-20200101-000000.txt", whole.substr(0, whole.rfind("Top speed")));
-    ::setenv("TZ", "XYZ-3", 1);  // three hours east of UTC, in the program run below
-    const Outcome history = Gearhoard({"history", "--json"});
-    ::unsetenv("TZ");
-    EXPECT_EQ(history.exitCode, 1) << history.err;
-    const Json kept = Json::parse(history.out);
+    const auto history = [this](const Strings& args) {
+        ::setenv("TZ", "XYZ-3", 1);  // three hours east of UTC, in the program run below
+        const Outcome run = Gearhoard(args);
+        ::unsetenv("TZ");
+        return run;
+    };
+    const Json readable = {
+        {"id", "20261217-204802"},
+        {"file", "data\\history\\opponent-20261217-204802.txt"},
+        {"replaced", "2026-12-17T20:48:02Z"},
+        {"replacedLocal", "2026-12-17 23:48:02"},
+        {"opponents", 6},
+        {"added", 3},
+        {"removed", 1},
+        {"moved", 2},
+        {"difference", "3 added, 1 removed, 2 moved"},
+    };
+    const Json unreadable = {
+        {"id", "20200101-000000"},
+        {"file", "data\\history\\opponent-20200101-000000.txt"},
+        {"replaced", "2020-01-01T00:00:00Z"},
+        {"replacedLocal", "2020-01-01 03:00:00"},
+        {"opponents", nullptr},
+        {"added", nullptr},
+        {"removed", nullptr},
+        {"moved", nullptr},
+    };
+
+    const Outcome json = history({"history", "--json"});
+    EXPECT_EQ(json.exitCode, 1) << json.err;
+    Json kept = Json::parse(json.out);
     ASSERT_EQ(kept.size(), 2u);
-    EXPECT_EQ(kept[0]["replaced"], "2026-12-17T20:48:02Z");
-    EXPECT_EQ(kept[0]["replacedLocal"], "2026-12-17 23:48:02");
-    EXPECT_EQ(kept[0]["opponents"], 2);
-    EXPECT_EQ(kept[0]["removed"], 1);
-    EXPECT_FALSE(kept[0].contains("error"));
-    EXPECT_EQ(kept[1]["replaced"], "2020-01-01T00:00:00Z");
-    EXPECT_TRUE(kept[1]["opponents"].is_null());
-    EXPECT_TRUE(kept[1]["added"].is_null());
-    EXPECT_TRUE(Contains(kept[1]["error"].get<std::string>(), "opponent-20200101-000000.txt"))
-        << kept[1];
+    EXPECT_EQ(kept[0], readable);
+    ASSERT_TRUE(kept[1].contains("error")) << kept[1];
+    const std::string error = kept[1]["error"];
+    EXPECT_TRUE(Contains(error, "opponent-20200101-000000.txt")) << error;
+    EXPECT_TRUE(Contains(error, "ends inside")) << error;
+    kept[1].erase("error");
+    EXPECT_EQ(kept[1], unreadable);
+
+    const Outcome text = history({"history"});
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_TRUE(Contains(text.out, "20200101-000000  2020-01-01 03:00:00  unreadable: " + error))
+        << text.out;
+    EXPECT_TRUE(Contains(text.err, "cannot be read")) << text.err;
+
+    // The unreadable one gone and the current roster cut: listed, not compared, and no error.
+    std::filesystem::remove(game / "data/history/opponent-20200101-000000.txt");
+    Write("data/opponent.txt", whole.substr(0, whole.rfind("Top speed")));
+    for (const Strings& args : {Strings{"history", "--json"}, Strings{"history"}}) {
+        const Outcome run = history(args);
+        EXPECT_EQ(run.exitCode, 0) << args.size() << run.err;
+        EXPECT_TRUE(Contains(run.err, "warning")) << run.err;
+    }
+    Json uncompared = readable;
+    for (const char* field : {"added", "removed", "moved"}) {
+        uncompared[field] = nullptr;
+    }
+    uncompared.erase("difference");
+    EXPECT_EQ(Json::parse(history({"history", "--json"}).out), Json::array({uncompared}));
 }
 
 TEST_F(HistoryCommands, RestoreFromReplacesARosterThatCannotBeReadKeepingIt) {

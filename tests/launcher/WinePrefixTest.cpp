@@ -57,6 +57,71 @@ TEST(WinePrefixTest, TheNearestFolderHoldingAPrefixsFilesEnclosesTheGame) {
     }
 }
 
+// Each of the three alone missing, or there but of the other kind, makes no prefix.
+TEST(WinePrefixTest, APrefixHoldsAllThreeOfDriveCAndTheTwoRegistries) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> folders;
+        std::vector<const char*> files;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"all three", {"drive_c"}, {"system.reg", "user.reg"}, true},
+        {"no drive_c", {}, {"system.reg", "user.reg"}, false},
+        {"no system.reg", {"drive_c"}, {"user.reg"}, false},
+        {"no user.reg", {"drive_c"}, {"system.reg"}, false},
+        {"drive_c a file", {}, {"drive_c", "system.reg", "user.reg"}, false},
+        {"system.reg a folder", {"drive_c", "system.reg"}, {"user.reg"}, false},
+        {"user.reg a folder", {"drive_c", "user.reg"}, {"system.reg"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gh::testing::TempFolder home;
+        for (const char* folder : c.folders) {
+            fs::create_directories(home.Path() / "prefix" / folder);
+        }
+        for (const char* file : c.files) {
+            home.Write(fs::path("prefix") / file, "WINE REGISTRY Version 2\n");
+        }
+        EXPECT_EQ(IsWinePrefix(home.Path() / "prefix"), c.expected);
+    }
+}
+
+// Only the game section's "prefix:" names the game's prefix: other sections have keys of that
+// name too (a runner's or a system's).
+TEST(WinePrefixTest, LutrisPrefixesAreTheGameSectionsOnly) {
+    struct Case {
+        const char* what;
+        std::string yaml;
+        std::vector<std::string> expected;  // below home
+    };
+    const std::vector<Case> cases = {
+        {"the game's, with ~/",
+         "game:\n  exe: Gorvath.exe\n  prefix: ~/Games/brakmoor\n",
+         {"Games/brakmoor"}},
+        {"another section's only",
+         "game:\n  exe: Gorvath.exe\nwine:\n  prefix: ~/Games/wine\n",
+         {}},
+        {"another section's after the game's",
+         "game:\n  prefix: ~/Games/brakmoor\nsystem:\n  prefix: ~/Games/system\n",
+         {"Games/brakmoor"}},
+        {"another section's before the game's",
+         "system:\n  prefix: ~/Games/system\ngame:\n  prefix: ~/Games/brakmoor\n",
+         {"Games/brakmoor"}},
+        {"a top-level key of that name", "prefix: ~/Games/top\ngame:\n  exe: Gorvath.exe\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gh::testing::TempFolder home;
+        home.Write("games/brakmoor-1699.yml", c.yaml);
+        std::vector<fs::path> expected;
+        for (const std::string& prefix : c.expected) {
+            expected.push_back(home.Path() / prefix);
+        }
+        EXPECT_EQ(LutrisPrefixes(home.Path(), home.Path() / "games"), expected);
+    }
+}
+
 TEST(WinePrefixTest, ALutrisGameInThePrefixNamesItsWineWhenTheRunnerIsInstalled) {
     const std::string runner = ".local/share/lutris/runners/wine/lutris-7.2-x86_64/bin/wine";
     struct Case {
@@ -84,6 +149,10 @@ TEST(WinePrefixTest, ALutrisGameInThePrefixNamesItsWineWhenTheRunnerIsInstalled)
         {"the runner not installed", ".local/share/lutris/games", inPrefix, false, false},
         {"another game's prefix", ".local/share/lutris/games",
          "game:\n  prefix: ~/Games/other\nwine:\n  version: lutris-7.2-x86_64\n", true, false},
+        {"a prefix key of another section", ".local/share/lutris/games",
+         "game:\n  prefix: ~/Games/other\nsystem:\n  prefix: ~/Games/brakmoor\n"
+         "wine:\n  version: lutris-7.2-x86_64\n",
+         true, false},
         {"a version key of another section", ".local/share/lutris/games",
          "game:\n  prefix: ~/Games/brakmoor\n  version: lutris-7.2-x86_64\n", true, false},
         // Only a runner of Lutris' own folder is ever started, whatever a file says.

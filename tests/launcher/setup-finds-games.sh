@@ -40,6 +40,11 @@ game "$work/lutris-prefix/drive_c/GOG Games/Brakmoor" gorvath.exe DATA.TWT
 mkdir -p "$home/.local/share/lutris/games" "$home/.local/share/lutris/runners/wine/lutris-7.2/bin"
 printf 'game:\n  exe: drive_c/GOG Games/Brakmoor/gorvath.exe\n  prefix: %s\nwine:\n  version: lutris-7.2\n' \
     "'$work/lutris-prefix'" >"$home/.local/share/lutris/games/brakmoor-1.yml"
+# Another written from home with "~/", outside ~/Games, so only the game file leads to it.
+prefix "$home/lutris/brakmoor"
+game "$home/lutris/brakmoor/drive_c/Brakmoor" Gorvath.exe data.twt
+printf 'game:\n  exe: drive_c/Brakmoor/Gorvath.exe\n  prefix: ~/lutris/brakmoor\n' \
+    >"$home/.local/share/lutris/games/brakmoor-2.yml"
 prefix "$home/Games/brakmoor-2"
 game "$home/Games/brakmoor-2/drive_c/Games/Brakmoor" Gorvath.exe data.twt
 # Bottles, as a package and as a Flatpak; the second bottle holds no game.
@@ -64,17 +69,22 @@ printf '"libraryfolders"\n{\n\t"0"\n\t{\n\t\t"path"\t\t"%s"\n\t}\n\t"1"\n\t{\n\t
 prefix "$library/steamapps/compatdata/4001/pfx"
 game "$library/steamapps/compatdata/4001/pfx/drive_c/Brakmoor" Gorvath.exe data.twt
 
-# Not games: no roster beside the program; too deep; a drive_c that is no prefix.
+# As deep as the manual promises: four folders below drive_c.
+game "$home/.wine/drive_c/a/b/c/Deepest" Gorvath.exe data.twt
+
+# Not games: no roster beside the program; one folder deeper; a drive_c that is no prefix.
 mkdir -p "$home/.wine/drive_c/Other"
 echo MZ >"$home/.wine/drive_c/Other/Gorvath.exe"
-game "$home/.wine/drive_c/a/b/c/d/e/Brakmoor" Gorvath.exe data.twt
+game "$home/.wine/drive_c/a/b/c/d/Brakmoor" Gorvath.exe data.twt
 mkdir -p "$home/Games/not-a-prefix"
 game "$home/Games/not-a-prefix/drive_c/Brakmoor" Gorvath.exe data.twt
 
 expected=$(sort <<LIST
 $home/.wine/drive_c/Program Files (x86)/Hoard Works/Brakmoor 2
 $work/elsewhere/prefix/drive_c/Brakmoor
+$home/.wine/drive_c/a/b/c/Deepest
 $work/lutris-prefix/drive_c/GOG Games/Brakmoor
+$home/lutris/brakmoor/drive_c/Brakmoor
 $home/Games/brakmoor-2/drive_c/Games/Brakmoor
 $bottles/Racing/drive_c/Brakmoor
 $flatpak_bottle/drive_c/Brakmoor
@@ -94,6 +104,12 @@ status=0
 message=$(HOME=$home timeout 10 sh "$setup" </dev/null 2>&1 >/dev/null) || status=$?
 [ "$status" = 2 ] || fail "with several found and no terminal it ended with $status"
 grep -q "give the folder" <<<"$message" || fail "with several found it said: $message"
+# --yes sets up only a game that was the one found: with several it picks none.
+status=0
+message=$(HOME=$home timeout 10 sh "$setup" --yes </dev/null 2>&1 >/dev/null) || status=$?
+[ "$status" = 2 ] || fail "with several found and --yes it ended with $status"
+grep -q "give the folder" <<<"$message" || fail "with several found and --yes it said: $message"
+[ ! -e "$home/.local/share/applications" ] || fail "with several found and --yes it wrote a menu entry"
 
 # One found and --yes: it is set up, and the menu entry starts the launcher there.
 alone=$work/alone

@@ -104,10 +104,12 @@ std::string Listed(const std::vector<T>& items) {
 }  // namespace
 
 void WriteCaseGame(const std::filesystem::path& folder) {
-    // File names sort the available list; "\xC9lan" is the game's windows-1252 "Élan".
+    // File names sort the available list; "\xC9lan" and "\xDErym" are the game's windows-1252
+    // "Élan" and "Þrym".
     const std::vector<std::pair<const char*, const char*>> packages{
-        {"arrow.c2c", "Arrow"}, {"badger.c2c", "Badger"}, {"bison.c2c", "Bison"},
-        {"comet.c2c", "Comet"}, {"elan.c2c", "\xC9lan"},  {"ember.c2c", "Ember"},
+        {"arrow.c2c", "Arrow"},   {"badger.c2c", "Badger"}, {"bison.c2c", "Bison"},
+        {"comet.c2c", "Comet"},   {"elan.c2c", "\xC9lan"},  {"ember.c2c", "Ember"},
+        {"thrym.c2c", "\xDErym"},
     };
     for (const auto& [file, car] : packages) {
         WriteFile(folder / file, EntryOf(car));
@@ -145,19 +147,20 @@ const std::vector<DialogCase>& DialogCases() {
          After(RosterWith({"Arrow", "\xC3\x89lan"}), {0, 4}, {4, 5})},
         {"Ctrl+A selects the whole list",
          {Click(kAvailable, 0), Ctrl(kAvailable, Key::A), Press(res::kInstallButton)},
-         After(RosterWith({"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember"}),
-               {0, 1, 2, 3, 4, 5}, {4, 5, 6, 7, 8, 9})},
+         After(RosterWith(
+                   {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember", "\xC3\x9Erym"}),
+               {0, 1, 2, 3, 4, 5, 6}, {4, 5, 6, 7, 8, 9, 10})},
         {"a double-click installs the row it hits",
          {Click(kAvailable, 0), ShiftClick(kAvailable, 2), DoubleClick(kAvailable, 5)},
          After(RosterWith({"Ember"}), {5}, {4})},
         {"\"<\" removes every selected opponent, exporting each",
          {Click(kInstalled, 0), CtrlClick(kInstalled, 2), Press(res::kUninstallButton)},
-         WithAvailable(
-             After({"Gecko", "Ibis"}, {6, 7}, {}),
-             {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember", "Falcon", "Hornet"})},
+         WithAvailable(After({"Gecko", "Ibis"}, {7, 8}, {}),
+                       {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember", "\xC3\x9Erym",
+                        "Falcon", "Hornet"})},
         {"Delete in the installed list removes, as \"<\"",
          {Click(kInstalled, 3), KeyIn(kInstalled, Key::Delete)},
-         After({"Falcon", "Gecko", "Hornet"}, {6}, {})},
+         After({"Falcon", "Gecko", "Hornet"}, {7}, {})},
         {"\"Up\" moves the selected rows one step together",
          {Click(kInstalled, 1), ShiftClick(kInstalled, 2), Press(res::kUpButton)},
          After({"Gecko", "Hornet", "Falcon", "Ibis"}, {}, {0, 1})},
@@ -173,18 +176,22 @@ const std::vector<DialogCase>& DialogCases() {
         {"Ctrl+Z takes a batch back as one step and puts the opponents back at their rows",
          {Click(kInstalled, 0), ShiftClick(kInstalled, 1), Press(res::kUninstallButton),
           Ctrl(kInstalled, Key::Z)},
-         After(kRoster, {6, 7}, {0, 1})},
+         After(kRoster, {7, 8}, {0, 1})},
         {"Ctrl+Y and Ctrl+Shift+Z make it again",
          {Click(kInstalled, 0), ShiftClick(kInstalled, 1), Press(res::kUninstallButton),
           Ctrl(kInstalled, Key::Z), Ctrl(kInstalled, Key::Y), Ctrl(kInstalled, Key::Z),
           KeyIn(kInstalled, Key::Z, true, true)},
-         After({"Hornet", "Ibis"}, {6, 7}, {})},
+         After({"Hornet", "Ibis"}, {7, 8}, {})},
         {"typing jumps to the car whose name starts with the letters",
          {Click(kAvailable, 0), Type(kAvailable, "bi")},
          After(kRoster, {2}, {})},
         {"typing is blind to letter case in the game's code page",
          {Click(kAvailable, 0), Type(kAvailable, "\xC3\xA9")},
          After(kRoster, {4}, {})},
+        {"typing is blind to letter case up to the code page's last capital: \"\xC3\xBE\" finds "
+         "\"\xC3\x9Erym\"",
+         {Click(kAvailable, 0), Type(kAvailable, "\xC3\xBEr")},
+         After(kRoster, {6}, {})},
         {"a character no car's name can hold types nothing: the letters around it find the car",
          {Click(kAvailable, 0), Type(kAvailable, "b\xCE\xA9i")},
          After(kRoster, {2}, {})},
@@ -197,6 +204,9 @@ const std::vector<DialogCase>& DialogCases() {
         {"Ctrl+F selects every row whose name holds the text",
          {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("ER")},
          FindOpen(After(kRoster, {1, 5}, {}))},
+        {"the find box is blind to letter case up to the code page's last capital",
+         {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("\xC3\xBE")},
+         FindOpen(After(kRoster, {6}, {}))},
         {"F3 and Shift+F3 move the focus between the matches",
          {Click(kAvailable, 0), Ctrl(kAvailable, Key::F), Find("b"), KeyIn(res::kFindBox, Key::F3),
           KeyIn(res::kFindBox, Key::F3), KeyIn(res::kFindBox, Key::F3, true)},
@@ -208,12 +218,12 @@ const std::vector<DialogCase>& DialogCases() {
         {"drop a package on the available list: a new row appears at its sorted place, the "
          "selected row stays selected, installed list and undo unchanged",
          {Click(kAvailable, 4), Drop(kAvailable, "downloads/dart.c2c"), Ctrl(kInstalled, Key::Z)},
-         WithAvailable(After(kRoster, {5}, {}),
-                       {"Arrow", "Badger", "Bison", "Comet", "Dart", "\xC3\x89lan", "Ember"})},
+         WithAvailable(After(kRoster, {5}, {}), {"Arrow", "Badger", "Bison", "Comet", "Dart",
+                                                 "\xC3\x89lan", "Ember", "\xC3\x9Erym"})},
         {"drop a broken package: refused, told, no row",
          {Click(kAvailable, 1), Drop(kInstalled, "downloads/broken.c2c")},
-         Telling(WithAvailable(After(kRoster, {1}, {}),
-                               {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember"}),
+         Telling(WithAvailable(After(kRoster, {1}, {}), {"Arrow", "Badger", "Bison", "Comet",
+                                                         "\xC3\x89lan", "Ember", "\xC3\x9Erym"}),
                  {"refused", "broken.c2c"})},
         {"Earlier rosters\xE2\x80\xA6: the one chosen becomes the installed list, its rows "
          "selected",

@@ -13,9 +13,9 @@
 namespace gh::cases {
 
 // The game folder each case starts from. Available, in list order: Arrow, Badger, Bison, Comet,
-// Élan, Ember; installed: Falcon, Gecko, Hornet, Ibis (no package holds them). Two kept rosters:
-// Ibis, Arrow, Falcon (the newer) and Gecko. Under "downloads" the files the cases drop: the
-// package of Dart, and broken.c2c, which holds no car.
+// Élan, Ember, Þrym; installed: Falcon, Gecko, Hornet, Ibis (no package holds them). Two kept
+// rosters: Ibis, Arrow, Falcon (the newer) and Gecko. Under "downloads" the files the cases drop:
+// the package of Dart, and broken.c2c, which holds no car.
 void WriteCaseGame(const std::filesystem::path& folder);
 
 enum class Do {
