@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "WideText.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

@@ -16,9 +16,9 @@
 #include "RedrawPause.h"
 #include "ResourceIds.h"
 #include "UserChoices.h"
-#include "WideText.h"
 #include "WindowMenu.h"
 #include "dialogkit/TemplateBytes.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

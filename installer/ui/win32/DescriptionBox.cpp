@@ -1,6 +1,6 @@
 #include "DescriptionBox.h"
 
-#include "WideText.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

@@ -3,8 +3,8 @@
 #include "AccessibleNames.h"
 #include "DialogTemplates.h"
 #include "ResourceIds.h"
-#include "WideText.h"
 #include "dialogkit/TemplateBytes.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

@@ -2,7 +2,7 @@
 
 #include "DialogTemplates.h"
 #include "ResourceIds.h"
-#include "WideText.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

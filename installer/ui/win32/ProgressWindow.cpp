@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "WideText.h"
 #include "dialogkit/TemplateBytes.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ResourceIds.h"
-#include "WideText.h"
+#include "dialogkit/WideText.h"
 
 namespace gh::win32 {
 
