@@ -19,7 +19,7 @@
 
 #include "CCarCan.h"
 #include "CInstallerDlg.h"
-#include "DialogBatch.h"
+#include "dialog/DialogBatch.h"
 #include "previews/CarImagePaths.h"
 #include "roster/CRoster.h"
 #include "support/BenchRun.h"
