@@ -17,8 +17,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "CCarCan.h"
-#include "CInstallerDlg.h"
 #include "dialog/DialogBatch.h"
 #include "previews/CarImagePaths.h"
 #include "roster/CRoster.h"
@@ -26,6 +24,8 @@
 #include "support/CoreLoad.h"
 #include "support/PeakMemory.h"
 #include "support/PlainIo.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/CInstallerDlg.h"
 
 namespace fs = std::filesystem;
 using namespace gh;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "FuzzChecks.h"
-#include "ScratchGame.h"
 #include "adding/AddCars.h"
 #include "fileio/CaseFold.h"
 #include "fileio/GamePaths.h"
+#include "harness/FuzzChecks.h"
+#include "harness/ScratchGame.h"
 #include "previews/CarImagePaths.h"
 #include "zip/LibarchiveZip.h"
 

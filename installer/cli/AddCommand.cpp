@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "FindingText.h"
-#include "GameSession.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/FindingText.h"
+#include "cli/GameSession.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #ifdef GH_HAVE_ZIP

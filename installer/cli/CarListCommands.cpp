@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/GameSession.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "fileio/GamePaths.h"
 #include "fileio/InputFile.h"

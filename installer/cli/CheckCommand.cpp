@@ -5,14 +5,14 @@
 #include <system_error>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "FileArgument.h"
-#include "FindingText.h"
-#include "GameSession.h"
 #include "check/RosterCheck.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EntryJson.h"
+#include "cli/FileArgument.h"
+#include "cli/FindingText.h"
+#include "cli/GameSession.h"
 #include "fileio/CaseFold.h"
 #include "fileio/GamePaths.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/GameSession.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
 

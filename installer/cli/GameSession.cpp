@@ -1,10 +1,10 @@
-#include "GameSession.h"
+#include "cli/GameSession.h"
 
 #include <cerrno>
 #include <iostream>
 
-#include "CommandError.h"
-#include "ConsoleText.h"
+#include "cli/CommandError.h"
+#include "cli/ConsoleText.h"
 #include "fileio/FileError.h"
 #include "roster/RestoreRoster.h"
 

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "FileArgument.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/FileArgument.h"
+#include "cli/GameSession.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "GameSession.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EntryJson.h"
+#include "cli/GameSession.h"
 #include "fileio/FileError.h"
 
 namespace gh::cli {

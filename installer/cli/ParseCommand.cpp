@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "FileArgument.h"
-#include "GameSession.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EntryJson.h"
+#include "cli/FileArgument.h"
+#include "cli/GameSession.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 

@@ -1,10 +1,10 @@
 #include <iostream>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "GameSession.h"
-#include "ProgressLine.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/GameSession.h"
+#include "cli/ProgressLine.h"
 #include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 

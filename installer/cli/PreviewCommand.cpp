@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
-#include "PreviewPng.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/GameSession.h"
+#include "cli/PreviewPng.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "fileio/QuotedText.h"
 #include "previews/CPreviewTable.h"

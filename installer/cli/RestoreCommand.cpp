@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/GameSession.h"
 #include "fileio/GamePaths.h"
 #include "roster/RestoreRoster.h"
 #include "roster/RosterHistory.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
+#include "roster/RosterTestSupport.h"
 #include "support/FaultInjection.h"
 
 namespace gh {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
+#include "roster/RosterTestSupport.h"
 
 namespace gh {
 namespace {

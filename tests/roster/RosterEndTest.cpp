@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "roster/RestoreRoster.h"
+#include "roster/RosterTestSupport.h"
 
 namespace gh {
 namespace {

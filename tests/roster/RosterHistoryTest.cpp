@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "roster/RosterHistory.h"
+#include "roster/RosterTestSupport.h"
 #include "support/FaultInjection.h"
 
 namespace gh {

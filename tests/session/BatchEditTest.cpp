@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SessionGame.h"
+#include "session/SessionGame.h"
 #include "support/FaultInjection.h"
 
 namespace gh {
