@@ -6,7 +6,7 @@
 #include "fixtures/OpponentText.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
-#include "roster/RosterTestSupport.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "roster/RestoreRoster.h"
-#include "roster/RosterTestSupport.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

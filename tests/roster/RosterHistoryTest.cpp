@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "roster/RosterHistory.h"
-#include "roster/RosterTestSupport.h"
 #include "support/FaultInjection.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "roster/RosterHistory.h"
-#include "roster/RosterTestSupport.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {
