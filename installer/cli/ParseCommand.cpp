@@ -4,9 +4,9 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
 #include "cli/EntryJson.h"
 #include "cli/FileArgument.h"
-#include "cli/GameSession.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 
@@ -43,13 +43,13 @@ void PrintEntry(std::size_t index, const COpponent& entry) {
 }
 
 void Parse(const CommandContext& context, const ParseOptions& options) {
-    GameSession session(context.folder);
-    InputFile file = ResolveFileArgument(session.Folder(), options.file).Open();
+    RosterEditor editor(ExistingFolder(context.folder));
+    InputFile file = ResolveFileArgument(editor.Folder(), options.file).Open();
     if (options.roster) {
         SkipCountLine(file);
     }
     OpponentList entries;
-    while (auto entry = ParseOpponent(file, session.Lookup())) {
+    while (auto entry = ParseOpponent(file, PreviewLookupOf(editor))) {
         entries.push_back(std::move(entry));
     }
     if (options.json) {

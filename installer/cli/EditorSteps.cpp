@@ -1,4 +1,4 @@
-#include "cli/GameSession.h"
+#include "cli/EditorSteps.h"
 
 #include <cerrno>
 #include <iostream>
@@ -6,6 +6,7 @@
 #include "cli/CommandError.h"
 #include "cli/ConsoleText.h"
 #include "fileio/FileError.h"
+#include "fileio/GameFolder.h"
 #include "roster/RestoreRoster.h"
 
 namespace gh::cli {
@@ -14,37 +15,39 @@ constexpr std::string_view kStartAdvice =
     "run gearhoard-cli in the game's folder, or name that folder with -C DIR";
 }  // namespace
 
-GameSession::GameSession(const std::filesystem::path& folder)
-    : editor_(folder), lookup_([this](const std::string& base) {
-          return editor_.Previews().GetPreviewIndex(base);
-      }) {
-    if (!editor_.Folder().IsDirectory("")) {
+const std::filesystem::path& ExistingFolder(const std::filesystem::path& folder) {
+    if (!GameFolder(folder).IsDirectory("")) {
         throw FileError::FromSystem(ENOENT, "game folder " + GameNameOf(folder), "open");
     }
+    return folder;
 }
 
-void GameSession::RequireGameFolder() const {
-    editor_.RequireGameData(kStartAdvice);
+void RequireGameFolder(const RosterEditor& editor) {
+    editor.RequireGameData(kStartAdvice);
 }
 
-void GameSession::Load() {
-    RequireGameFolder();
-    editor_.Load();
+void LoadLists(RosterEditor& editor) {
+    RequireGameFolder(editor);
+    editor.Load();
 }
 
-void GameSession::LoadForEditing() {
-    RequireGameFolder();
+void LoadForEditing(RosterEditor& editor) {
+    RequireGameFolder(editor);
     // First the dialog's preparation, so the first edit always has its backup.
-    const PrepareReport prepared = editor_.Prepare();
+    const PrepareReport prepared = editor.Prepare();
     if (prepared.archive == PrepareReport::Archive::Left) {
         std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
     }
     try {
-        Load();
+        LoadLists(editor);
     } catch (const FileError& error) {
         throw CommandError(error.Message() + "\ngearhoard-cli: " +
-                           IncompleteLoadAdvice(editor_.Folder()) + "; nothing was changed");
+                           IncompleteLoadAdvice(editor.Folder()) + "; nothing was changed");
     }
+}
+
+PreviewLookup PreviewLookupOf(RosterEditor& editor) {
+    return [&editor](const std::string& base) { return editor.Previews().GetPreviewIndex(base); };
 }
 
 }  // namespace gh::cli
