@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "session/RosterEditor.h"
-#include "session/SelectionEdits.h"
 #include "ui/DialogControls.h"
 #include "ui/DialogHost.h"
 #include "ui/DialogKeys.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ListFinder.h"
+#include "ui/SelectionEdits.h"
 
 namespace gh {
 

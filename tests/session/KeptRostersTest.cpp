@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fileio/FileError.h"
-#include "session/SessionGame.h"
+#include "support/SessionGame.h"
 
 namespace gh {
 namespace {

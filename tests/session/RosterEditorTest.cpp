@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "session/SessionGame.h"
+#include "support/SessionGame.h"
 
 namespace gh {
 namespace {

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "session/SessionGame.h"
 #include "support/FaultInjection.h"
+#include "ui/SelectionGame.h"
 
 namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
 using Rows = std::vector<int>;
-using testing::SessionGame;
+using testing::SelectionGame;
 
 const Strings kRoster{"A", "B", "C", "D"};
 const Strings kPackages{"Mamba", "Viper"};
@@ -67,7 +67,7 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
               {1, 3}},
          }) {
         SCOPED_TRACE(c.name);
-        SessionGame game(kRoster, kPackages);
+        SelectionGame game(kRoster, kPackages);
         if (!c.availableBefore.empty()) {
             game.availableView.SelectRows(c.availableBefore, c.availableBefore.back());
         }
@@ -92,7 +92,7 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
 }
 
 TEST(BatchEdits, UndoSelectsTheRowsItPutBack) {
-    SessionGame game({"A", "B", "C", "D", "E"}, kPackages);
+    SelectionGame game({"A", "B", "C", "D", "E"}, kPackages);
     game.installedView.SelectRows({1, 3, 4}, 4);
     game.edits.Uninstall();
     ASSERT_EQ(game.Installed(), (Strings{"A", "C"}));
@@ -106,14 +106,14 @@ TEST(BatchEdits, ARemovalThatCannotWriteItsPackageStopsTheEditThere) {
     // How many file operations one export takes.
     long perExport = 0;
     {
-        SessionGame game({"A"}, {});
+        SelectionGame game({"A"}, {});
         game.installedView.SelectRow(0);
         faults::Disarm();
         game.edits.Uninstall();
         perExport = faults::Count();
     }
     ASSERT_GT(perExport, 0);
-    SessionGame game(kRoster, kPackages);
+    SelectionGame game(kRoster, kPackages);
     game.installedView.SelectRows({0, 1, 2}, 2);
     faults::Arm(perExport + 1, ENOSPC);
     const BatchEdit batch = game.edits.Uninstall();
