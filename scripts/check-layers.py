@@ -11,7 +11,8 @@ Layout shows it as --table prints it.
     python3 scripts/check-layers.py          check; names each fault's file and line; exit 1 on any
     python3 scripts/check-layers.py --fix    first rewrite bare and relative includes from a root
                                              (the header found as the compiler would, else by its
-                                             path's end, else by its file name), then check
+                                             path's end, else by its file name) and the README's
+                                             copy of the table, then check
     python3 scripts/check-layers.py --table  print the table as the README's Layout shows it
 """
 
@@ -160,10 +161,10 @@ def fix(files, roots, headers):
                 continue
         with open(os.path.join(REPO, path), "w", encoding="utf-8", newline="") as source:
             source.write(text)
+        print(f"check-layers: rewrote the includes of {path}")
         changed += 1
-    print(f"check-layers: rewrote the includes of {changed} files")
     if changed:
-        print("check-layers: now run clang-format -i on them (include order)")
+        print(f"check-layers: rewrote {changed} files; run clang-format -i on them (include order)")
     return faults
 
 
@@ -270,6 +271,19 @@ def readme_table(table):
     return "\n".join(lines)
 
 
+def readme_with_table(readme, table):
+    """The README with its copy of the table replaced by the table as it is."""
+    lines = readme.split("\n")
+    header = readme_table(table).split("\n")[0]
+    if header not in lines:
+        return readme
+    start = lines.index(header)
+    end = start
+    while end < len(lines) and lines[end].startswith("|"):
+        end += 1
+    return "\n".join(lines[:start] + readme_table(table).split("\n") + lines[end:])
+
+
 def main(arguments):
     roots, table, faults = read_table()
     if "--table" in arguments:
@@ -279,6 +293,12 @@ def main(arguments):
     if "--fix" in arguments:
         headers = [path for path in files if path.endswith(HEADER_TYPES)]
         faults += fix(files, roots, headers)
+        with open(os.path.join(REPO, "README.md"), encoding="utf-8") as readme:
+            text = readme.read()
+        if readme_with_table(text, table) != text:
+            with open(os.path.join(REPO, "README.md"), "w", encoding="utf-8") as readme:
+                readme.write(readme_with_table(text, table))
+            print("check-layers: wrote the table into README.md")
     faults += duplicate_spellings(files, roots)
     faults += circles(table)
     faults += check(files, roots, table)
