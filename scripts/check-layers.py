@@ -21,8 +21,19 @@ import re
 import subprocess
 import sys
 
-REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 TABLE = "scripts/layers.txt"
+
+
+def find_repository():
+    """The tree this script lies in; for a copy elsewhere, the git tree of the current folder."""
+    mine = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    if os.path.isfile(os.path.join(mine, TABLE)):
+        return mine
+    return subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True,
+                          check=True).stdout.strip()
+
+
+REPO = find_repository()
 SOURCE_TYPES = (".cpp", ".h", ".hpp", ".rc", ".rc.in")
 HEADER_TYPES = (".h", ".hpp")
 INCLUDE = re.compile(r'^(\s*#\s*include\s*")([^"]+)(".*)$')
@@ -130,35 +141,49 @@ def spelling_of(header, roots):
     return os.path.relpath(header, root_of(header, roots))
 
 
+def rewrite(path, lines, roots, headers):
+    """One pass over a file's includes; the faults of those it could not tell."""
+    neighbours = {os.path.dirname(path)}
+    for line in lines:
+        match = INCLUDE.match(line)
+        found = under_roots(match.group(2), roots) if match else []
+        if len(found) == 1 and not relative(path, match.group(2), roots):
+            neighbours.add(os.path.dirname(found[0]))
+    faults = []
+    for index, line in enumerate(lines):
+        match = INCLUDE.match(line)
+        if not match or match.group(2).endswith(".moc"):
+            continue
+        spelling = match.group(2)
+        if (spelling.startswith(GENERATED) or
+                (under_roots(spelling, roots) and not relative(path, spelling, roots))):
+            continue
+        header, why = find_header(path, spelling, roots, headers, neighbours)
+        if header is None:
+            faults.append(f"{path}:{index + 1}: cannot rewrite \"{spelling}\": {why}")
+            continue
+        lines[index] = match.group(1) + spelling_of(header, roots) + match.group(3) + \
+            line[len(line.rstrip("\r\n")):]
+    return faults
+
+
 def fix(files, roots, headers):
     changed, faults = 0, []
     for path in files:
         with open(os.path.join(REPO, path), encoding="utf-8", newline="") as source:
-            lines = source.readlines()
-        neighbours = {os.path.dirname(path)}
-        for line in lines:
-            match = INCLUDE.match(line)
-            found = under_roots(match.group(2), roots) if match else []
-            if len(found) == 1:
-                neighbours.add(os.path.dirname(found[0]))
-        for index, line in enumerate(lines):
-            match = INCLUDE.match(line)
-            if not match or match.group(2).endswith(".moc"):
-                continue
-            spelling = match.group(2)
-            if (spelling.startswith(GENERATED) or
-                    (under_roots(spelling, roots) and not relative(path, spelling, roots))):
-                continue
-            header, why = find_header(path, spelling, roots, headers, neighbours)
-            if header is None:
-                faults.append(f"{path}:{index + 1}: cannot rewrite \"{spelling}\": {why}")
-                continue
-            lines[index] = match.group(1) + spelling_of(header, roots) + match.group(3) + \
-                line[len(line.rstrip("\r\n")):]
+            original = source.read()
+        lines = original.splitlines(keepends=True)
+        # Again while it tells more: a header told helps tell its neighbours (ui/qt/CInstallerDlg.h
+        # says which ResourceIds.h is meant).
+        while True:
+            before = list(lines)
+            left = rewrite(path, lines, roots, headers)
+            if lines == before:
+                break
+        faults += left
         text = "".join(lines)
-        with open(os.path.join(REPO, path), encoding="utf-8", newline="") as source:
-            if source.read() == text:
-                continue
+        if text == original:
+            continue
         with open(os.path.join(REPO, path), "w", encoding="utf-8", newline="") as source:
             source.write(text)
         print(f"check-layers: rewrote the includes of {path}")
@@ -198,15 +223,15 @@ def check(files, roots, table):
                         faults.append(f"{where}: \"{spelling}\": no cmake/"
                                       f"{spelling[len(GENERATED):]}.in makes it")
                     continue
+                if "/" not in spelling:
+                    faults.append(f"{where}: bare include \"{spelling}\": write it from an "
+                                  "include root")
+                    continue
                 if relative(path, spelling, roots):
                     faults.append(f"{where}: \"{spelling}\" is relative to the file's folder: "
                                   "write it from an include root")
                     continue
                 found = under_roots(spelling, roots)
-                if "/" not in spelling:
-                    faults.append(f"{where}: bare include \"{spelling}\": write it from an "
-                                  "include root")
-                    continue
                 if not found:
                     faults.append(f"{where}: \"{spelling}\" is under no include root")
                     continue
