@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The layers of the tree, checked from the includes (standard library only, about a second).
+"""The layers of the tree, checked from the includes (standard library only, under a second).
 
 Every `#include "..."` in the source folders is written from one of the include roots that
 scripts/layers.txt lists (`roster/CRoster.h`, `ui/qt/CInstallerDlg.h`, `support/TempFolder.h`),
@@ -175,7 +175,7 @@ def fix(files, roots, headers):
         lines = original.splitlines(keepends=True)
         # Again while it tells more: a header told helps tell its neighbours (ui/qt/CInstallerDlg.h
         # says which ResourceIds.h is meant).
-        while True:
+        for _ in range(4):
             before = list(lines)
             left = rewrite(path, lines, roots, headers)
             if lines == before:
