@@ -141,14 +141,24 @@ def spelling_of(header, roots):
     return os.path.relpath(header, root_of(header, roots))
 
 
-def rewrite(path, lines, roots, headers):
-    """One pass over a file's includes; the faults of those it could not tell."""
-    neighbours = {os.path.dirname(path)}
+def told_headers(path, lines, roots):
+    """The headers that `lines` of `path` include from a root."""
+    told = []
     for line in lines:
         match = INCLUDE.match(line)
         found = under_roots(match.group(2), roots) if match else []
         if len(found) == 1 and not relative(path, match.group(2), roots):
-            neighbours.add(os.path.dirname(found[0]))
+            told.append(found[0])
+    return told
+
+
+def rewrite(path, lines, roots, headers):
+    """One pass over a file's includes; the faults of those it could not tell."""
+    neighbours = {os.path.dirname(path)}
+    for header in told_headers(path, lines, roots):  # and what those include in turn
+        neighbours.add(os.path.dirname(header))
+        with open(os.path.join(REPO, header), encoding="utf-8", errors="replace") as source:
+            neighbours.update(os.path.dirname(h) for h in told_headers(header, source, roots))
     faults = []
     for index, line in enumerate(lines):
         match = INCLUDE.match(line)
