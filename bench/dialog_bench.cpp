@@ -17,15 +17,15 @@
 #include <QApplication>
 #include <QTest>
 
-#include "CCarCan.h"
-#include "CInstallerDlg.h"
-#include "DialogBatch.h"
+#include "dialog/DialogBatch.h"
 #include "previews/CarImagePaths.h"
 #include "roster/CRoster.h"
 #include "support/BenchRun.h"
 #include "support/CoreLoad.h"
 #include "support/PeakMemory.h"
 #include "support/PlainIo.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/CInstallerDlg.h"
 
 namespace fs = std::filesystem;
 using namespace gh;

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build g++ clang clang-format clang-tidy
+    build-essential cmake ninja-build g++ clang clang-format clang-tidy python3
     libgtest-dev googletest libgmock-dev libbenchmark-dev
     libcli11-dev nlohmann-json3-dev libpng-dev zlib1g-dev libstb-dev libarchive-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev

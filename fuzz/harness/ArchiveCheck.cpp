@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "FuzzChecks.h"
-#include "ScratchGame.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFileName.h"
 #include "fileio/GameFolder.h"
 #include "gamedata/TwtArchive.h"
+#include "harness/FuzzChecks.h"
+#include "harness/ScratchGame.h"
 
 namespace gh::fuzz {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzChecks.h"
-#include "PlainEntryParser.h"
-#include "ScratchGame.h"
 #include "fileio/InputFile.h"
+#include "harness/FuzzChecks.h"
+#include "harness/PlainEntryParser.h"
+#include "harness/ScratchGame.h"
 #include "roster/OpponentParser.h"
 
 namespace gh::fuzz {

@@ -1,4 +1,4 @@
-#include "FuzzInputs.h"
+#include "harness/FuzzInputs.h"
 
 namespace gh::fuzz {
 

@@ -1,12 +1,12 @@
 #include <array>
 #include <string>
 
-#include "FuzzChecks.h"
-#include "ScratchGame.h"
 #include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFileName.h"
 #include "fileio/GameFolder.h"
+#include "harness/FuzzChecks.h"
+#include "harness/ScratchGame.h"
 #include "previews/CarImagePaths.h"
 #include "roster/PackageName.h"
 

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "FuzzChecks.h"
-#include "FuzzInputs.h"
-#include "ScratchGame.h"
 #include "fileio/GameFolder.h"
+#include "harness/FuzzChecks.h"
+#include "harness/FuzzInputs.h"
+#include "harness/ScratchGame.h"
 #include "previews/CPreviewTable.h"
 #include "previews/CarImagePaths.h"
 #include "previews/TileDecoding.h"

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "FuzzChecks.h"
-#include "ScratchGame.h"
 #include "fileio/FileError.h"
 #include "fileio/InputFile.h"
+#include "harness/FuzzChecks.h"
+#include "harness/ScratchGame.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"

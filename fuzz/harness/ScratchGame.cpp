@@ -1,4 +1,4 @@
-#include "ScratchGame.h"
+#include "harness/ScratchGame.h"
 
 #include <cstdio>
 #include <fstream>

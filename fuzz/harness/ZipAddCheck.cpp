@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzChecks.h"
-#include "ScratchGame.h"
 #include "adding/AddCars.h"
+#include "harness/FuzzChecks.h"
+#include "harness/ScratchGame.h"
 #include "zip/LibarchiveZip.h"
 
 namespace gh::fuzz {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "FindingText.h"
-#include "GameSession.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/FindingText.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #ifdef GH_HAVE_ZIP
@@ -43,10 +43,10 @@ std::string Line(const AddedFile& file) {
 }
 
 void Add(const CommandContext& context, const AddCommandOptions& options) {
-    GameSession session(context.folder);
-    session.RequireGameFolder();
+    RosterEditor editor(ExistingFolder(context.folder));
+    RequireGameFolder(editor);
     // Prepared first, as the dialog is: the first-use unpacking writes data\, where artwork goes.
-    const PrepareReport prepared = session.Editor().Prepare();
+    const PrepareReport prepared = editor.Prepare();
     if (prepared.archive == PrepareReport::Archive::Left) {
         std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
     }
@@ -61,7 +61,7 @@ void Add(const CommandContext& context, const AddCommandOptions& options) {
         files.push_back(PathFromArgument(file));
     }
 
-    const AddReport report = session.Editor().AddCars(files, add);
+    const AddReport report = editor.AddCars(files, add);
     std::size_t refused = 0;
     for (const AddedFile& file : report.files) {
         std::cout << Line(file) << '\n';

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "ProgressLine.h"
-#include "Utf8Arguments.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/ProgressLine.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/Directories.h"
 #include "fileio/FileError.h"
 #include "fileio/QuotedText.h"

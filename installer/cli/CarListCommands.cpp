@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "fileio/GamePaths.h"
 #include "fileio/InputFile.h"
@@ -22,10 +22,10 @@ namespace gh::cli {
 namespace {
 
 void ExportList(const CommandContext& context, const std::filesystem::path& output) {
-    GameSession session(context.folder);
-    session.RequireGameFolder();
+    RosterEditor editor(ExistingFolder(context.folder));
+    RequireGameFolder(editor);
     // Only the roster is read: a package that cannot be read has no say in what is installed.
-    const OpponentList installed = ReadRosterFile(session.Folder(), kRosterPath);
+    const OpponentList installed = ReadRosterFile(editor.Folder(), kRosterPath);
     std::string text;
     for (const auto& entry : installed) {
         text += ToUtf8(entry->m_strCar);
@@ -69,9 +69,9 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
                 bool skipMissing) {
     InputFile input(list, GameNameOf(list));
     const std::vector<std::string> names = NamesIn(ReadWhole(input));
-    GameSession session(context.folder);
-    session.LoadForEditing();
-    const CRoster& roster = session.Roster();
+    RosterEditor editor(ExistingFolder(context.folder));
+    LoadForEditing(editor);
+    const CRoster& roster = editor.Roster();
 
     // Every name is looked up before the first change, as install does.
     std::vector<std::size_t> rows;
@@ -98,7 +98,7 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
     if (append) {
         // One by one: an edit of many rows takes each row once, and a list may name a car twice.
         for (const std::size_t row : rows) {
-            session.Editor().Install(row);
+            editor.Install(row);
         }
     } else {
         // Nothing is exported for the cars that leave: the save keeps the roster it replaces.
@@ -106,9 +106,9 @@ void ImportList(const CommandContext& context, const std::filesystem::path& list
         for (const std::size_t row : rows) {
             entries.push_back(std::make_unique<COpponent>(roster.Available()[row]->Copy()));
         }
-        session.Editor().PutInstalledList(std::move(entries));
+        editor.PutInstalledList(std::move(entries));
     }
-    const SavedRoster saved = session.Editor().Save();
+    const SavedRoster saved = editor.Save();
     const std::optional<FileError>& afterSaving = saved.afterSaving;
     std::cout << (append ? "appended " : "installed ") << rows.size() << " cars; saved "
               << kRosterPath << " with " << roster.Installed().size() << " opponents";

@@ -5,14 +5,14 @@
 #include <system_error>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "FileArgument.h"
-#include "FindingText.h"
-#include "GameSession.h"
 #include "check/RosterCheck.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/EntryJson.h"
+#include "cli/FileArgument.h"
+#include "cli/FindingText.h"
 #include "fileio/CaseFold.h"
 #include "fileio/GamePaths.h"
 
@@ -74,9 +74,9 @@ void CheckGiven(RosterCheck& check, const GameFolder& folder,
 }
 
 void Check(const CommandContext& context, const CheckOptions& options) {
-    GameSession session(context.folder);
-    const GameFolder& folder = session.Folder();
-    RosterCheck check(folder, session.Lookup());
+    RosterEditor editor(ExistingFolder(context.folder));
+    const GameFolder& folder = editor.Folder();
+    RosterCheck check(folder, PreviewLookupOf(editor));
     if (options.files.empty()) {
         // What the dialog does, in its order: prepare, load the packages, then the roster.
         const bool prepared = !folder.CanOpen(kMainArchivePath);

@@ -1,4 +1,4 @@
-#include "CommandError.h"
+#include "cli/CommandError.h"
 
 #include <functional>
 #include <iostream>

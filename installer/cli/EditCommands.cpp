@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
 
@@ -28,9 +28,9 @@ void CheckInstalledRow(int row, std::size_t count) {
     }
 }
 
-void Save(GameSession& session) {
-    const std::optional<FileError> afterSaving = session.Editor().Save().afterSaving;
-    std::cout << "saved " << kRosterPath << " with " << session.Roster().Installed().size()
+void Save(RosterEditor& editor) {
+    const std::optional<FileError> afterSaving = editor.Save().afterSaving;
+    std::cout << "saved " << kRosterPath << " with " << editor.Roster().Installed().size()
               << " opponents\n";
     if (afterSaving) {
         throw *afterSaving;
@@ -38,26 +38,26 @@ void Save(GameSession& session) {
 }
 
 void Install(const CommandContext& context, const std::vector<std::string>& cars) {
-    GameSession session(context.folder);
-    session.LoadForEditing();
-    const CRoster& roster = session.Roster();
+    RosterEditor editor(ExistingFolder(context.folder));
+    LoadForEditing(editor);
+    const CRoster& roster = editor.Roster();
     // Every name is checked before the first change.
     std::vector<int> rows;
     for (const std::string& car : cars) {
         rows.push_back(AvailableRowOf(roster, car));
     }
     for (int row : rows) {
-        session.Editor().Install(static_cast<std::size_t>(row));
+        editor.Install(static_cast<std::size_t>(row));
         std::cout << "installed " << Quoted(ToUtf8(roster.Available()[row]->m_strCar))
                   << " as opponent " << roster.Installed().size() - 1 << '\n';
     }
-    Save(session);
+    Save(editor);
 }
 
 void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
-    GameSession session(context.folder);
-    session.LoadForEditing();
-    const CRoster& roster = session.Roster();
+    RosterEditor editor(ExistingFolder(context.folder));
+    LoadForEditing(editor);
+    const CRoster& roster = editor.Roster();
     // Numbers count after the earlier ones took effect; all are checked before a package is
     // written.
     std::size_t remaining = roster.Installed().size();
@@ -66,7 +66,7 @@ void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
     }
     for (int number : numbers) {
         std::string car = roster.Installed()[number]->m_strCar;
-        std::string package = session.Editor().Uninstall(static_cast<std::size_t>(number)).package;
+        std::string package = editor.Uninstall(static_cast<std::size_t>(number)).package;
         std::cout << "removed opponent " << number << ' ' << Quoted(ToUtf8(car));
         if (package.empty()) {
             std::cout << " (still available)\n";
@@ -74,13 +74,13 @@ void Uninstall(const CommandContext& context, const std::vector<int>& numbers) {
             std::cout << " and exported it to " << Quoted(ToUtf8(package)) << '\n';
         }
     }
-    Save(session);
+    Save(editor);
 }
 
 void Move(const CommandContext& context, int number, const std::string& direction) {
-    GameSession session(context.folder);
-    session.LoadForEditing();
-    const CRoster& roster = session.Roster();
+    RosterEditor editor(ExistingFolder(context.folder));
+    LoadForEditing(editor);
+    const CRoster& roster = editor.Roster();
     std::size_t count = roster.Installed().size();
     CheckInstalledRow(number, count);
     bool up = direction == "up";
@@ -89,11 +89,10 @@ void Move(const CommandContext& context, int number, const std::string& directio
                            (up ? "first" : "last"));
     }
     const auto row = static_cast<std::size_t>(number);
-    const std::size_t now =
-        (up ? session.Editor().MoveUp(row) : session.Editor().MoveDown(row)).value().row;
+    const std::size_t now = (up ? editor.MoveUp(row) : editor.MoveDown(row)).value().row;
     std::cout << "moved " << Quoted(ToUtf8(roster.Installed()[now]->m_strCar)) << " from opponent "
               << number << " to " << now << '\n';
-    Save(session);
+    Save(editor);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "EntryJson.h"
+#include "cli/EntryJson.h"
 
-#include "ConsoleText.h"
+#include "cli/ConsoleText.h"
 
 namespace gh::cli {
 

@@ -1,9 +1,9 @@
-#include "FileArgument.h"
+#include "cli/FileArgument.h"
 
 #include <optional>
 
-#include "ConsoleText.h"
-#include "Utf8Arguments.h"
+#include "cli/ConsoleText.h"
+#include "cli/Utf8Arguments.h"
 
 namespace gh::cli {
 

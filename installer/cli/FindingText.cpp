@@ -1,6 +1,6 @@
-#include "FindingText.h"
+#include "cli/FindingText.h"
 
-#include "ConsoleText.h"
+#include "cli/ConsoleText.h"
 
 namespace gh::cli {
 

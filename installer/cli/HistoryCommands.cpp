@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "FileArgument.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/FileArgument.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
@@ -27,9 +27,9 @@ namespace gh::cli {
 namespace {
 
 void History(const CommandContext& context, bool json) {
-    GameSession session(context.folder);
-    session.RequireGameFolder();
-    const GameFolder& folder = session.Folder();
+    RosterEditor editor(ExistingFolder(context.folder));
+    RequireGameFolder(editor);
+    const GameFolder& folder = editor.Folder();
     // The current roster is read on its own: a package that cannot be read, or a roster that
     // cannot (when the history is most wanted), must not hide the kept ones.
     std::optional<OpponentList> current;
@@ -111,15 +111,15 @@ KeptRoster FindKept(const GameFolder& folder, const std::string& id) {
 }  // namespace
 
 void RestoreKeptRoster(const CommandContext& context, const std::string& id) {
-    GameSession session(context.folder);
-    session.RequireGameFolder();
-    const GameFolder& folder = session.Folder();
+    RosterEditor editor(ExistingFolder(context.folder));
+    RequireGameFolder(editor);
+    const GameFolder& folder = editor.Folder();
     const KeptRoster kept = FindKept(folder, id);
     std::size_t opponents = 0;
     SavedRoster saved;
     bool loaded = true;
     try {
-        session.Editor().Load();
+        editor.Load();
     } catch (const FileError& error) {
         loaded = false;
         // What is there cannot be read whole, so it cannot be edited: it is kept as it is and
@@ -131,10 +131,11 @@ void RestoreKeptRoster(const CommandContext& context, const std::string& id) {
         saved = put.saved;
     }
     if (loaded) {
-        // Through the session, as the dialog does: the check for another program's change holds.
-        session.Editor().PutKeptRoster(id);
-        saved = session.Editor().Save();
-        opponents = session.Roster().Installed().size();
+        // Through the roster editor, as the dialog does: the check for another program's change
+        // holds.
+        editor.PutKeptRoster(id);
+        saved = editor.Save();
+        opponents = editor.Roster().Installed().size();
     }
     std::cout << "restored " << kRosterPath << " from " << kept.gamePath << " (" << opponents
               << " opponents)";
@@ -172,9 +173,9 @@ OpponentList ReadNamedRoster(const GameFolder& folder, const std::string& argume
 }
 
 void Diff(const CommandContext& context, const std::string& from, const std::string& to) {
-    GameSession session(context.folder);
-    const OpponentList a = ReadNamedRoster(session.Folder(), from);
-    const OpponentList b = ReadNamedRoster(session.Folder(), to);
+    RosterEditor editor(ExistingFolder(context.folder));
+    const OpponentList a = ReadNamedRoster(editor.Folder(), from);
+    const OpponentList b = ReadNamedRoster(editor.Folder(), to);
     const RosterDifference difference = CompareRosters(a, b);
     for (const auto& [prefix, names] :
          {std::pair{"+ ", &difference.added}, std::pair{"- ", &difference.removed},

@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "GameSession.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/EntryJson.h"
 #include "fileio/FileError.h"
 
 namespace gh::cli {
@@ -62,18 +62,18 @@ void Print(const CRoster& roster, bool json) {
 }
 
 void List(const CommandContext& context, bool json) {
-    GameSession session(context.folder);
+    RosterEditor editor(ExistingFolder(context.folder));
     try {
-        session.Load();
+        LoadLists(editor);
     } catch (const FileError&) {
         // A cut roster is shown as far as it goes; the error then says where it is cut.
-        if (!session.Roster().Cut()) {
+        if (!editor.Roster().Cut()) {
             throw;
         }
-        Print(session.Roster(), json);
+        Print(editor.Roster(), json);
         throw;
     }
-    Print(session.Roster(), json);
+    Print(editor.Roster(), json);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "EntryJson.h"
-#include "FileArgument.h"
-#include "GameSession.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/EntryJson.h"
+#include "cli/FileArgument.h"
 #include "roster/OpponentParser.h"
 #include "roster/RosterFormat.h"
 
@@ -43,13 +43,13 @@ void PrintEntry(std::size_t index, const COpponent& entry) {
 }
 
 void Parse(const CommandContext& context, const ParseOptions& options) {
-    GameSession session(context.folder);
-    InputFile file = ResolveFileArgument(session.Folder(), options.file).Open();
+    RosterEditor editor(ExistingFolder(context.folder));
+    InputFile file = ResolveFileArgument(editor.Folder(), options.file).Open();
     if (options.roster) {
         SkipCountLine(file);
     }
     OpponentList entries;
-    while (auto entry = ParseOpponent(file, session.Lookup())) {
+    while (auto entry = ParseOpponent(file, PreviewLookupOf(editor))) {
         entries.push_back(std::move(entry));
     }
     if (options.json) {

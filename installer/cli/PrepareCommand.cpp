@@ -1,10 +1,10 @@
 #include <iostream>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "GameSession.h"
-#include "ProgressLine.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/EditorSteps.h"
+#include "cli/ProgressLine.h"
 #include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 
@@ -12,12 +12,12 @@ namespace gh::cli {
 namespace {
 
 void Prepare(const CommandContext& context) {
-    GameSession session(context.folder);
-    session.RequireGameFolder();
+    RosterEditor editor(ExistingFolder(context.folder));
+    RequireGameFolder(editor);
     PrepareReport report;
     {
         ProgressLine line = ProgressLine::OnStandardError();
-        report = PrepareGameData(session.Folder(), [&line](const UnpackProgress& progress) {
+        report = PrepareGameData(editor.Folder(), [&line](const UnpackProgress& progress) {
             line.Show(ProgressText(std::string("unpacking ") + kMainArchivePath, progress));
         });
     }

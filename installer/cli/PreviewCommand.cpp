@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ConsoleText.h"
-#include "GameSession.h"
-#include "PreviewPng.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleText.h"
+#include "cli/EditorSteps.h"
+#include "cli/PreviewPng.h"
+#include "cli/Utf8Arguments.h"
 #include "fileio/AtomicOutputFile.h"
 #include "fileio/QuotedText.h"
 #include "previews/CPreviewTable.h"
@@ -36,14 +36,14 @@ namespace {
 
 void Preview(const CommandContext& context, const std::string& baseArgument,
              const std::filesystem::path& output) {
-    GameSession session(context.folder);
+    RosterEditor editor(ExistingFolder(context.folder));
     const std::optional<std::string> base = ToGameText(baseArgument);
-    const std::int32_t index = base ? session.Previews().GetPreviewIndex(*base) : -1;
+    const std::int32_t index = base ? editor.Previews().GetPreviewIndex(*base) : -1;
     if (index < 0) {
         FailNoPicture(base, baseArgument);
     }
 
-    const Picture& picture = session.Previews().Images().At(index);
+    const Picture& picture = editor.Previews().Images().At(index);
     AtomicOutputFile file(output, GameNameOf(output));
     file.Write(PngFromBgr(Picture::kWidth, Picture::kHeight, picture.bgr.data()));
     file.Commit();

@@ -1,4 +1,4 @@
-#include "PreviewPng.h"
+#include "cli/PreviewPng.h"
 
 #include <zlib.h>
 

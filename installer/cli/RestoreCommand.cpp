@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "GameSession.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/EditorSteps.h"
 #include "fileio/GamePaths.h"
 #include "roster/RestoreRoster.h"
 #include "roster/RosterHistory.h"
@@ -13,9 +13,9 @@ namespace gh::cli {
 namespace {
 
 void Restore(const CommandContext& context) {
-    GameSession session(context.folder);
+    RosterEditor editor(ExistingFolder(context.folder));
     // No PrepareGameData first, unlike the edits: it would back up the roster about to go.
-    const RestoredRoster restored = RestoreRoster(session.Folder());
+    const RestoredRoster restored = RestoreRoster(editor.Folder());
     switch (restored.outcome) {
         case RestoredRoster::Outcome::NoBackup:
             throw CommandError(std::string("nothing to restore: there is no roster backup ") +

@@ -1,4 +1,4 @@
-#include "Utf8Arguments.h"
+#include "cli/Utf8Arguments.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -2,10 +2,10 @@
 // the dialog.
 #include <CLI/CLI.hpp>
 
-#include "CommandError.h"
-#include "Commands.h"
-#include "ProjectVersion.h"
-#include "Utf8Arguments.h"
+#include "cli/CommandError.h"
+#include "cli/Commands.h"
+#include "cli/Utf8Arguments.h"
+#include "generated/ProjectVersion.h"
 
 int main(int argc, char** argv) {
     using namespace gh::cli;

@@ -1,4 +1,4 @@
-#include "AtomicOutputFile.h"
+#include "fileio/AtomicOutputFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "FileError.h"
-#include "SystemCalls.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 namespace {

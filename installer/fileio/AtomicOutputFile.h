@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FileHandle.h"
+#include "fileio/FileHandle.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "CaseFold.h"
+#include "fileio/CaseFold.h"
 
 #include <algorithm>
 

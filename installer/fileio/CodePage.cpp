@@ -1,4 +1,4 @@
-#include "CodePage.h"
+#include "fileio/CodePage.h"
 
 #include <array>
 #include <cstdint>

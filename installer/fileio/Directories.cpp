@@ -1,10 +1,10 @@
-#include "Directories.h"
+#include "fileio/Directories.h"
 
 #include <cerrno>
 #include <vector>
 
-#include "FileError.h"
-#include "SystemCalls.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

@@ -1,9 +1,9 @@
-#include "DirectoryIndex.h"
+#include "fileio/DirectoryIndex.h"
 
 #include <algorithm>
 
-#include "CaseFold.h"
-#include "SystemCalls.h"
+#include "fileio/CaseFold.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "SystemCalls.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

@@ -1,9 +1,9 @@
-#include "FileError.h"
+#include "fileio/FileError.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "CodePage.h"
+#include "fileio/CodePage.h"
 
 namespace gh {
 

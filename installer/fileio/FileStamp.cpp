@@ -1,11 +1,11 @@
-#include "FileStamp.h"
+#include "fileio/FileStamp.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "FileError.h"
+#include "fileio/FileError.h"
 
 namespace gh {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "GameFolder.h"
+#include "fileio/GameFolder.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "GameFolder.h"
+#include "fileio/GameFolder.h"
 
 namespace gh {
 

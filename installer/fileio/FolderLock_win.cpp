@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FolderLock.h"
+#include "fileio/FolderLock.h"
 
 namespace gh {
 

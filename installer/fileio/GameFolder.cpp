@@ -1,11 +1,11 @@
 // What GameFolder does the same way on every system; resolving game paths and listing folders
 // differ and live in GameFolder_posix.cpp and GameFolder_win.cpp.
 
-#include "GameFolder.h"
-#include "Directories.h"
-#include "FileError.h"
-#include "GamePathParts.h"
-#include "SystemCalls.h"
+#include "fileio/GameFolder.h"
+#include "fileio/Directories.h"
+#include "fileio/FileError.h"
+#include "fileio/GamePathParts.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

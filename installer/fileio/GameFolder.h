@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "AtomicOutputFile.h"
-#include "InputFile.h"
+#include "fileio/AtomicOutputFile.h"
+#include "fileio/InputFile.h"
 
 namespace gh {
 

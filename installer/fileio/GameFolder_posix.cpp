@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "CaseFold.h"
-#include "CodePage.h"
-#include "DirectoryIndex.h"
-#include "FileError.h"
-#include "GameFolder.h"
-#include "GamePathParts.h"
-#include "SystemCalls.h"
+#include "fileio/CaseFold.h"
+#include "fileio/CodePage.h"
+#include "fileio/DirectoryIndex.h"
+#include "fileio/FileError.h"
+#include "fileio/GameFolder.h"
+#include "fileio/GamePathParts.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 namespace {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <system_error>
 
-#include "CaseFold.h"
-#include "CodePage.h"
-#include "FileError.h"
-#include "GameFolder.h"
-#include "GamePathParts.h"
-#include "SystemCalls.h"
+#include "fileio/CaseFold.h"
+#include "fileio/CodePage.h"
+#include "fileio/FileError.h"
+#include "fileio/GameFolder.h"
+#include "fileio/GamePathParts.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

@@ -1,10 +1,10 @@
-#include "HostFiles.h"
+#include "fileio/HostFiles.h"
 
 #include <cstdlib>
 #include <system_error>
 
-#include "FileError.h"
-#include "InputFile.h"
+#include "fileio/FileError.h"
+#include "fileio/InputFile.h"
 
 namespace gh {
 

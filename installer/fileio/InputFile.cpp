@@ -1,11 +1,11 @@
-#include "InputFile.h"
+#include "fileio/InputFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "FileError.h"
-#include "SystemCalls.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 InputFile::InputFile(const std::filesystem::path& nativePath, std::string name,

@@ -1,9 +1,9 @@
-#include "LazyRemove.h"
+#include "fileio/LazyRemove.h"
 
 #include <string>
 
-#include "FileError.h"
-#include "SystemCalls.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 

@@ -1,10 +1,10 @@
-#include "LinkOrCopy.h"
+#include "fileio/LinkOrCopy.h"
 
 #include <cerrno>
 #include <string>
 
-#include "FileError.h"
-#include "SystemCalls.h"
+#include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "GameFolder.h"
+#include "fileio/GameFolder.h"
 
 namespace gh {
 

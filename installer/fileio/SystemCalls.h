@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "FileHandle.h"
+#include "fileio/FileHandle.h"
 
 // The handful of operating-system calls the file layer needs, in one place so that a port
 // changes only its SystemCalls_*.cpp. Each returns 0 (or a count) on success and a negative

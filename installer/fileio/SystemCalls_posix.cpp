@@ -1,5 +1,5 @@
 // The file layer's system calls on POSIX systems.
-#include "SystemCalls.h"
+#include "fileio/SystemCalls.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "SystemCalls.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh::sys {
 namespace {

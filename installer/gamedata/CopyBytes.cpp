@@ -1,4 +1,4 @@
-#include "CopyBytes.h"
+#include "gamedata/CopyBytes.h"
 
 #include <algorithm>
 #include <cstddef>

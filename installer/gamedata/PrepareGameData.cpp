@@ -1,12 +1,12 @@
-#include "PrepareGameData.h"
+#include "gamedata/PrepareGameData.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "CopyBytes.h"
-#include "TwtArchive.h"
 #include "fileio/CodePage.h"
 #include "fileio/GamePaths.h"
+#include "gamedata/CopyBytes.h"
+#include "gamedata/TwtArchive.h"
 
 namespace gh {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "UnpackProgress.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
+#include "gamedata/UnpackProgress.h"
 
 namespace gh {
 

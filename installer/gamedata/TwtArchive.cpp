@@ -1,12 +1,12 @@
-#include "TwtArchive.h"
+#include "gamedata/TwtArchive.h"
 
 #include <algorithm>
 
-#include "CopyBytes.h"
 #include "fileio/CaseFold.h"
 #include "fileio/CodePage.h"
 #include "fileio/GameFileName.h"
 #include "fileio/QuotedText.h"
+#include "gamedata/CopyBytes.h"
 
 namespace gh {
 namespace {

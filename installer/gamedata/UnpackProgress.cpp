@@ -1,4 +1,4 @@
-#include "UnpackProgress.h"
+#include "gamedata/UnpackProgress.h"
 
 namespace gh {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "TwtArchive.h"
+#include "gamedata/TwtArchive.h"
 
 namespace gh {
 

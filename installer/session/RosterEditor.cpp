@@ -3,8 +3,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "previews/CarImagePaths.h"
 #include "fileio/FileError.h"
+#include "previews/CarImagePaths.h"
 #include "roster/RosterFile.h"
 
 namespace gh {

@@ -1,4 +1,4 @@
-#include "AddReportText.h"
+#include "ui/AddReportText.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectVersion.h"
+#include "generated/ProjectVersion.h"
 
 namespace gh::appinfo {
 

@@ -1,4 +1,4 @@
-#include "CarNameSearch.h"
+#include "ui/CarNameSearch.h"
 
 #include <algorithm>
 #include <array>

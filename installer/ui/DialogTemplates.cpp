@@ -1,11 +1,11 @@
-#include "DialogTemplates.h"
+#include "ui/DialogTemplates.h"
 
 #include <algorithm>
 #include <string>
 
-#include "AppInfo.h"
-#include "ProjectVersion.h"
-#include "ResourceIds.h"
+#include "generated/ProjectVersion.h"
+#include "ui/AppInfo.h"
+#include "ui/ResourceIds.h"
 
 namespace gh {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dialogkit/DialogTemplate.h"
+#include "ui/dialogkit/DialogTemplate.h"
 
 namespace gh {
 

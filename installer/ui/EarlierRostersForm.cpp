@@ -1,7 +1,7 @@
-#include "EarlierRostersForm.h"
+#include "ui/EarlierRostersForm.h"
 
-#include "ResourceIds.h"
 #include "fileio/WallClock.h"
+#include "ui/ResourceIds.h"
 
 namespace gh {
 

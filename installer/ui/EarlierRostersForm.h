@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogControls.h"
 #include "session/RosterEditor.h"
+#include "ui/DialogControls.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "FileErrorSentence.h"
+#include "ui/FileErrorSentence.h"
 
 namespace gh {
 

@@ -1,4 +1,4 @@
-#include "InstallerDialog.h"
+#include "ui/InstallerDialog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "AddReportText.h"
-#include "AppInfo.h"
-#include "EarlierRostersForm.h"
-#include "ResourceIds.h"
 #include "fileio/CodePage.h"
 #include "fileio/GamePaths.h"
 #include "gamedata/PrepareGameData.h"
 #include "roster/RestoreRoster.h"
+#include "ui/AddReportText.h"
+#include "ui/AppInfo.h"
+#include "ui/EarlierRostersForm.h"
+#include "ui/ResourceIds.h"
 
 namespace gh {
 

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "DialogControls.h"
-#include "DialogHost.h"
-#include "DialogKeys.h"
-#include "DialogTemplates.h"
-#include "ListFinder.h"
 #include "session/RosterEditor.h"
-#include "session/SelectionEdits.h"
+#include "ui/DialogControls.h"
+#include "ui/DialogHost.h"
+#include "ui/DialogKeys.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ListFinder.h"
+#include "ui/SelectionEdits.h"
 
 namespace gh {
 

@@ -1,6 +1,6 @@
-#include "ListFinder.h"
+#include "ui/ListFinder.h"
 
-#include "CarNameSearch.h"
+#include "ui/CarNameSearch.h"
 
 namespace gh {
 namespace {

@@ -1,4 +1,4 @@
-#include "FormScaling.h"
+#include "form/FormScaling.h"
 
 #include "ui/dialogkit/Scaling.h"
 

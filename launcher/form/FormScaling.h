@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 #include "ui/dialogkit/Scaling.h"
 
 // The form is designed in the pixels of a screen of 96 dots per inch. On a denser screen every

@@ -1,4 +1,4 @@
-#include "GameFiles.h"
+#include "form/GameFiles.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "GameSearch.h"
+#include "form/GameSearch.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WinePrefix.h"
+#include "form/WinePrefix.h"
 
 namespace launcher {
 

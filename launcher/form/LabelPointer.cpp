@@ -1,4 +1,4 @@
-#include "LabelPointer.h"
+#include "form/LabelPointer.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "LabelSizing.h"
+#include "form/LabelSizing.h"
 
 namespace launcher {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 
 namespace launcher {
 

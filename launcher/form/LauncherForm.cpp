@@ -1,6 +1,6 @@
-#include "LauncherForm.h"
+#include "form/LauncherForm.h"
 
-#include "AppInfo.h"
+#include "form/AppInfo.h"
 
 namespace launcher {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 
 // The launcher window as data: one description for every toolkit the launcher is built with.
 namespace launcher {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "FormDescription.h"
-#include "ProgramStart.h"
+#include "form/FormDescription.h"
+#include "form/ProgramStart.h"
 
 namespace launcher {
 

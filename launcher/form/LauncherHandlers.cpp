@@ -1,11 +1,11 @@
-#include "LauncherHandlers.h"
+#include "form/LauncherHandlers.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "LauncherForm.h"
+#include "form/LauncherForm.h"
 
 namespace launcher {
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "LauncherFrontEnd.h"
-#include "ProgramLookup.h"
-#include "WinePrefix.h"
 #include "fileio/GameFolder.h"
+#include "form/LauncherFrontEnd.h"
+#include "form/ProgramLookup.h"
+#include "form/WinePrefix.h"
 
 namespace launcher {
 

@@ -1,11 +1,11 @@
-#include "ProgramLookup.h"
+#include "form/ProgramLookup.h"
 
 #include <string>
 
-#include "GameFiles.h"
 #include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 #include "fileio/InputFile.h"
+#include "form/GameFiles.h"
 
 namespace launcher {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "ProgramStart.h"
 #include "fileio/GameFolder.h"
+#include "form/ProgramStart.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "WinePrefix.h"
+#include "form/WinePrefix.h"
 
 #include <string>
 #include <string_view>

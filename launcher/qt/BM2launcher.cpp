@@ -1,12 +1,12 @@
-#include "BM2launcher.h"
+#include "qt/BM2launcher.h"
 
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 
-#include "formkit/Shell.h"
-#include "formkit/TApplication.h"
+#include "qt/formkit/Shell.h"
+#include "qt/formkit/TApplication.h"
 
 TLauncher* Launcher = nullptr;
 

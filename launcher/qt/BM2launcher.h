@@ -5,10 +5,10 @@
 #include "form/LauncherForm.h"
 #include "form/LauncherFrontEnd.h"
 #include "form/LauncherHandlers.h"
-#include "formkit/SoundPlayer.h"
-#include "formkit/TForm.h"
-#include "formkit/TImage.h"
-#include "formkit/TLabel.h"
+#include "qt/formkit/SoundPlayer.h"
+#include "qt/formkit/TForm.h"
+#include "qt/formkit/TImage.h"
+#include "qt/formkit/TLabel.h"
 
 // The launcher window on Qt: the widgets of the launcher's form description, each label's
 // events handed to the launcher's handlers.

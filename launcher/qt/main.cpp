@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "BM2launcher.h"
 #include "form/AppInfo.h"
 #include "form/GameSearch.h"
 #include "form/LauncherForm.h"
-#include "formkit/TApplication.h"
+#include "qt/BM2launcher.h"
+#include "qt/formkit/TApplication.h"
 
 int main(int argc, char** argv) {
     // For brakmoor2-setup, which sets up the game folders found here: they are found by the

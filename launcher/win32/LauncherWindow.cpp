@@ -1,13 +1,13 @@
-#include "LauncherWindow.h"
+#include "win32/LauncherWindow.h"
 
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include "ResourceIds.h"
 #include "fileio/CodePage.h"
 #include "form/FormScaling.h"
 #include "form/LabelSizing.h"
 #include "ui/win32/dialogkit/ScreenDpi.h"
+#include "win32/ResourceIds.h"
 
 namespace {
 

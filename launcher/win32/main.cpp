@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "LauncherWindow.h"
+#include "win32/LauncherWindow.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int showCommand) {

@@ -8,7 +8,7 @@
 #include "check/RosterCheck.h"
 #include "fixtures/OpponentText.h"
 #include "previews/CPreviewTable.h"
-#include "roster/RosterTestSupport.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CliGameTest.h"
+#include "cli/CliGameTest.h"
 #include "fixtures/ZipBuilder.h"
 #include "support/RosterEntries.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "CliGameTest.h"
+#include "cli/CliGameTest.h"
 #include "fixtures/OpponentText.h"
 
 namespace gh {

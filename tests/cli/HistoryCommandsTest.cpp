@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CliGameTest.h"
+#include "cli/CliGameTest.h"
 #include "support/RosterEntries.h"
 
 namespace gh {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PreviewPng.h"
+#include "cli/PreviewPng.h"
 
 namespace gh::cli {
 namespace {

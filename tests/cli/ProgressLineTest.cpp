@@ -1,5 +1,5 @@
 // The progress line: drawn in place on a terminal, cleared at the end, absent elsewhere.
-#include "ProgressLine.h"
+#include "cli/ProgressLine.h"
 
 #include <gtest/gtest.h>
 

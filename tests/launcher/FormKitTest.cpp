@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "StandInFolder.h"
 #include "fileio/GameFolder.h"
 #include "form/ProgramLookup.h"
-#include "formkit/GameFile.h"
-#include "formkit/Shell.h"
-#include "formkit/SoundPlayer.h"
-#include "formkit/TLabel.h"
+#include "launcher/StandInFolder.h"
+#include "qt/formkit/GameFile.h"
+#include "qt/formkit/Shell.h"
+#include "qt/formkit/SoundPlayer.h"
+#include "qt/formkit/TLabel.h"
 
 namespace {
 

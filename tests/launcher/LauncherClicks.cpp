@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "BM2launcher.h"
+#include "qt/BM2launcher.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

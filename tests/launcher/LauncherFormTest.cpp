@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "BM2launcher.h"
-#include "StandInFolder.h"
+#include "launcher/StandInFolder.h"
+#include "qt/BM2launcher.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StandInFolder.h"
+#include "launcher/StandInFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "PreviewTestSupport.h"
 #include "fixtures/CarArtwork.h"
 #include "fixtures/TwtBuilder.h"
 #include "previews/CPreviewTable.h"
+#include "previews/PreviewTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/Unprivileged.h"
 

@@ -1,4 +1,4 @@
-#include "PreviewTestSupport.h"
+#include "previews/PreviewTestSupport.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "PreviewTestSupport.h"
 #include "fixtures/Tiles.h"
 #include "previews/ImageList.h"
+#include "previews/PreviewTestSupport.h"
 #include "previews/TileDecoding.h"
 
 namespace gh {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "CrashStates.h"
 #include "adding/AddCars.h"
 #include "fixtures/ZipBuilder.h"
+#include "reliability/CrashStates.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
 #include "zip/LibarchiveZip.h"

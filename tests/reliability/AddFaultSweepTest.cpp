@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "FaultSweep.h"
-#include "NestedGame.h"
 #include "adding/AddCars.h"
+#include "reliability/FaultSweep.h"
+#include "reliability/NestedGame.h"
 #include "support/MemoryArchive.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "CrashStates.h"
-#include "RosterGame.h"
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
+#include "reliability/CrashStates.h"
+#include "reliability/RosterGame.h"
 #include "roster/OpponentParser.h"
 #include "roster/RestoreRoster.h"
 #include "roster/RosterFormat.h"

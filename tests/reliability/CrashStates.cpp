@@ -1,4 +1,4 @@
-#include "CrashStates.h"
+#include "reliability/CrashStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FaultSweep.h"
+#include "reliability/FaultSweep.h"
 
 #include <gtest/gtest.h>
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "FaultSweep.h"
-#include "NestedGame.h"
-#include "RosterGame.h"
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
 #include "gamedata/TwtArchive.h"
+#include "reliability/FaultSweep.h"
+#include "reliability/NestedGame.h"
+#include "reliability/RosterGame.h"
 #include "roster/RestoreRoster.h"
 #include "roster/RosterFormat.h"
 

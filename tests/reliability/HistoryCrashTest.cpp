@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "CrashStates.h"
-#include "RosterGame.h"
+#include "reliability/CrashStates.h"
+#include "reliability/RosterGame.h"
 #include "roster/RosterHistory.h"
 #include "session/RosterEditor.h"
 #include "support/TempFolder.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "FaultSweep.h"
-#include "NestedGame.h"
-#include "RosterGame.h"
+#include "reliability/FaultSweep.h"
+#include "reliability/NestedGame.h"
+#include "reliability/RosterGame.h"
 #include "roster/RosterFormat.h"
 #include "roster/RosterHistory.h"
 

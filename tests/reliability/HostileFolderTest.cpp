@@ -18,9 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "MemoryUse.h"
-#include "NestedGame.h"
-#include "RosterGame.h"
 #include "fileio/CodePage.h"
 #include "fileio/GameFileName.h"
 #include "fixtures/CarArtwork.h"
@@ -28,6 +25,9 @@
 #include "gamedata/PrepareGameData.h"
 #include "gamedata/TwtArchive.h"
 #include "previews/CPreviewTable.h"
+#include "reliability/MemoryUse.h"
+#include "reliability/NestedGame.h"
+#include "reliability/RosterGame.h"
 #include "roster/PackageName.h"
 
 namespace gh {

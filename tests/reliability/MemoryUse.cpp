@@ -1,4 +1,4 @@
-#include "MemoryUse.h"
+#include "reliability/MemoryUse.h"
 
 #include <sys/resource.h>
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "RosterGame.h"
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
+#include "reliability/RosterGame.h"
 
 namespace gh {
 namespace {

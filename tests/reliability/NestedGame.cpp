@@ -1,4 +1,4 @@
-#include "NestedGame.h"
+#include "reliability/NestedGame.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "RosterGame.h"
+#include "reliability/RosterGame.h"
 
 namespace gh::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "NestedGame.h"
 #include "fixtures/OpponentText.h"
+#include "reliability/NestedGame.h"
 #include "roster/CRoster.h"
 #include "support/MemoryListView.h"
 #include "support/RosterEntries.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "fixtures/OpponentText.h"
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

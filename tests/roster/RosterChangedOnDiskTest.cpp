@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "support/FaultInjection.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

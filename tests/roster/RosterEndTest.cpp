@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "roster/RestoreRoster.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "roster/RosterHistory.h"
 #include "support/FaultInjection.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "RosterTestSupport.h"
 #include "roster/RosterHistory.h"
+#include "support/RosterTestSupport.h"
 
 namespace gh {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/SessionGame.h"
+#include "support/SessionGame.h"
 
 namespace gh::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "SessionGame.h"
 #include "fileio/FileError.h"
+#include "support/SessionGame.h"
 
 namespace gh {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SessionGame.h"
+#include "support/SessionGame.h"
 
 namespace gh {
 namespace {

@@ -1,6 +1,6 @@
 // The counting, failing and recording call table, put over the file layer's own before main() in
 // every test program that uses the seam.
-#include "FaultInjection.h"
+#include "support/FaultInjection.h"
 
 #include <map>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "InstallerDialog.h"
+#include "ui/InstallerDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ResourceIds.h"
-#include "StandInControls.h"
 #include "adding/ArchiveMembers.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "support/FaultInjection.h"
 #include "support/TempFolder.h"
+#include "ui/ResourceIds.h"
+#include "ui/StandInControls.h"
 
 namespace gh {
 namespace {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "DialogCases.h"
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "StandInControls.h"
 #include "fileio/CodePage.h"
 #include "support/TempFolder.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/StandInControls.h"
+#include "ui/cases/DialogCases.h"
 
 namespace gh {
 namespace {

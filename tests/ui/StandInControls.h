@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "EarlierRostersForm.h"
-#include "InstallerDialog.h"
-#include "ResourceIds.h"
 #include "support/MemoryListView.h"
+#include "ui/EarlierRostersForm.h"
+#include "ui/InstallerDialog.h"
+#include "ui/ResourceIds.h"
 
 // The dialog's controls and window without a toolkit, recording what the dialog does to them.
 namespace gh::testing {

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "DialogCases.h"
-#include "ResourceIds.h"
+#include "ui/ResourceIds.h"
+#include "ui/cases/DialogCases.h"
 
 namespace {
 

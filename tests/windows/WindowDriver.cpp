@@ -45,8 +45,8 @@
 #include <string>
 #include <vector>
 
-#include "AccessibleNames.h"
-#include "DialogTemplates.h"
+#include "ui/DialogTemplates.h"
+#include "ui/win32/AccessibleNames.h"
 
 namespace {
 

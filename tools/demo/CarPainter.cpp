@@ -1,4 +1,4 @@
-#include "CarPainter.h"
+#include "demo/CarPainter.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DemoCatalogue.h"
+#include "demo/DemoCatalogue.h"
 #include "fixtures/Tiles.h"
 
 namespace gh::demo {

@@ -1,4 +1,4 @@
-#include "DemoFolder.h"
+#include "demo/DemoFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "CarPainter.h"
-#include "DemoCatalogue.h"
-#include "DemoSounds.h"
+#include "demo/CarPainter.h"
+#include "demo/DemoCatalogue.h"
+#include "demo/DemoSounds.h"
 #include "fileio/GameFolder.h"
 #include "fileio/GamePaths.h"
 #include "fixtures/CarArtwork.h"

@@ -1,4 +1,4 @@
-#include "DemoSounds.h"
+#include "demo/DemoSounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "DemoFolder.h"
+#include "demo/DemoFolder.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CAboutDlg.h"
-#include "CCarCan.h"
-#include "CInstallerApp.h"
-#include "CInstallerDlg.h"
-#include "ResourceIds.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/CInstallerApp.h"
+#include "ui/qt/CInstallerDlg.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTextStream>
 
-#include "BM2launcher.h"
-#include "formkit/TApplication.h"
+#include "qt/BM2launcher.h"
+#include "qt/formkit/TApplication.h"
 
 int main(int argc, char** argv) {
     formkit::TApplication application(argc, argv);

@@ -1,11 +1,11 @@
-#include "CAboutDlg.h"
+#include "ui/qt/CAboutDlg.h"
 
 #include <QPushButton>
 
-#include "AppIcon.h"
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt {
 

@@ -1,8 +1,8 @@
-#include "CCarCan.h"
+#include "ui/qt/CCarCan.h"
 
 #include <QPainter>
 
-#include "PictureImage.h"
+#include "ui/qt/PictureImage.h"
 
 namespace gh::qt {
 

@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <QImage>
 
-#include "DialogControls.h"
 #include "previews/ImageList.h"
+#include "ui/DialogControls.h"
 
 namespace gh::qt {
 

@@ -1,10 +1,10 @@
-#include "CInstallerApp.h"
+#include "ui/qt/CInstallerApp.h"
 
 #include <filesystem>
 
-#include "AppIcon.h"
-#include "AppInfo.h"
-#include "CInstallerDlg.h"
+#include "ui/AppInfo.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/CInstallerDlg.h"
 
 namespace gh::qt {
 

@@ -1,4 +1,4 @@
-#include "CInstallerDlg.h"
+#include "ui/qt/CInstallerDlg.h"
 
 #include <chrono>
 
@@ -20,17 +20,17 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "AppIcon.h"
-#include "CAboutDlg.h"
-#include "CCarCan.h"
-#include "DialogTemplates.h"
-#include "EarlierRostersWindow.h"
-#include "FileErrorReport.h"
-#include "KeyTranslation.h"
-#include "ProgressWindow.h"
-#include "QuestionBox.h"
-#include "ResourceIds.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/EarlierRostersWindow.h"
+#include "ui/qt/FileErrorReport.h"
+#include "ui/qt/KeyTranslation.h"
+#include "ui/qt/ProgressWindow.h"
+#include "ui/qt/QuestionBox.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 #include "zip/LibarchiveZip.h"
 
 namespace gh::qt {

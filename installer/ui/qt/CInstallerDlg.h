@@ -6,11 +6,11 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "DescriptionBox.h"
-#include "DialogHost.h"
-#include "InstallerDialog.h"
-#include "ListBoxView.h"
-#include "dialogkit/DialogUnits.h"
+#include "ui/DialogHost.h"
+#include "ui/InstallerDialog.h"
+#include "ui/qt/DescriptionBox.h"
+#include "ui/qt/ListBoxView.h"
+#include "ui/qt/dialogkit/DialogUnits.h"
 
 class QLineEdit;
 class QListWidget;

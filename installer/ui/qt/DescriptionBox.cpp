@@ -1,6 +1,6 @@
-#include "DescriptionBox.h"
+#include "ui/qt/DescriptionBox.h"
 
-#include "GameText.h"
+#include "ui/qt/GameText.h"
 
 namespace gh::qt {
 

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace gh::qt {
 

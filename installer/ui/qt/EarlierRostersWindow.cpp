@@ -1,12 +1,12 @@
-#include "EarlierRostersWindow.h"
+#include "ui/qt/EarlierRostersWindow.h"
 
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt {
 

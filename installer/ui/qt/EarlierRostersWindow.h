@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "EarlierRostersForm.h"
+#include "ui/EarlierRostersForm.h"
 
 namespace gh::qt {
 

@@ -1,9 +1,9 @@
-#include "FileErrorReport.h"
+#include "ui/qt/FileErrorReport.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "FileErrorSentence.h"
+#include "ui/FileErrorSentence.h"
 
 namespace gh::qt {
 

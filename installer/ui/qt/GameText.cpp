@@ -1,4 +1,4 @@
-#include "GameText.h"
+#include "ui/qt/GameText.h"
 
 #include <array>
 #include <string>

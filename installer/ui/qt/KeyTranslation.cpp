@@ -1,4 +1,4 @@
-#include "KeyTranslation.h"
+#include "ui/qt/KeyTranslation.h"
 
 namespace gh::qt {
 

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-#include "DialogKeys.h"
+#include "ui/DialogKeys.h"
 
 namespace gh::qt {
 

@@ -1,4 +1,4 @@
-#include "ListBoxView.h"
+#include "ui/qt/ListBoxView.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
 
-#include "GameText.h"
+#include "ui/qt/GameText.h"
 
 namespace gh::qt {
 

@@ -1,4 +1,4 @@
-#include "PictureImage.h"
+#include "ui/qt/PictureImage.h"
 
 namespace gh::qt {
 

@@ -1,4 +1,4 @@
-#include "ProgressWindow.h"
+#include "ui/qt/ProgressWindow.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include <QProgressDialog>
 
-#include "DialogHost.h"
+#include "ui/DialogHost.h"
 
 namespace gh::qt {
 

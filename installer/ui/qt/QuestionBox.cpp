@@ -1,4 +1,4 @@
-#include "QuestionBox.h"
+#include "ui/qt/QuestionBox.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "DialogHost.h"
+#include "ui/DialogHost.h"
 
 namespace gh::qt {
 

@@ -1,4 +1,4 @@
-#include "CInstallerApp.h"
+#include "ui/qt/CInstallerApp.h"
 
 int main(int argc, char** argv) {
     gh::qt::CInstallerApp app(argc, argv);

@@ -1,10 +1,10 @@
-#include "AccessibleNames.h"
+#include "ui/win32/AccessibleNames.h"
 
 #include <oleacc.h>
 
 #include <string>
 
-#include "WideText.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

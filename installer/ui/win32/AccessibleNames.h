@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "dialogkit/DialogTemplate.h"
+#include "ui/dialogkit/DialogTemplate.h"
 
 namespace gh::win32 {
 

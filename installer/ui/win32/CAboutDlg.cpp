@@ -1,8 +1,8 @@
-#include "CAboutDlg.h"
+#include "ui/win32/CAboutDlg.h"
 
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "dialogkit/TemplateBytes.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
 
 namespace gh::win32 {
 

@@ -1,4 +1,4 @@
-#include "CCarCan.h"
+#include "ui/win32/CCarCan.h"
 
 namespace gh::win32 {
 

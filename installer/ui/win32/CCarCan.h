@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-#include "DialogControls.h"
-#include "PreviewImageList.h"
+#include "ui/DialogControls.h"
+#include "ui/win32/PreviewImageList.h"
 
 namespace gh::win32 {
 

@@ -1,4 +1,4 @@
-#include "CInstallerApp.h"
+#include "ui/win32/CInstallerApp.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "CInstallerDlg.h"
-#include "DialogDpiScaling.h"
+#include "ui/win32/CInstallerDlg.h"
+#include "ui/win32/DialogDpiScaling.h"
 
 namespace gh::win32 {
 

@@ -1,24 +1,24 @@
-#include "CInstallerDlg.h"
+#include "ui/win32/CInstallerDlg.h"
 
 #include <optional>
 #include <string>
 
-#include "AccessibleNames.h"
-#include "AppInfo.h"
-#include "CAboutDlg.h"
-#include "DialogTemplates.h"
-#include "DroppedFiles.h"
-#include "EarlierRostersWindow.h"
-#include "FileErrorSentence.h"
-#include "KeyTranslation.h"
-#include "ProgressWindow.h"
-#include "QuestionBox.h"
-#include "RedrawPause.h"
-#include "ResourceIds.h"
-#include "UserChoices.h"
-#include "WideText.h"
-#include "WindowMenu.h"
-#include "dialogkit/TemplateBytes.h"
+#include "ui/AppInfo.h"
+#include "ui/DialogTemplates.h"
+#include "ui/FileErrorSentence.h"
+#include "ui/ResourceIds.h"
+#include "ui/win32/AccessibleNames.h"
+#include "ui/win32/CAboutDlg.h"
+#include "ui/win32/DroppedFiles.h"
+#include "ui/win32/EarlierRostersWindow.h"
+#include "ui/win32/KeyTranslation.h"
+#include "ui/win32/ProgressWindow.h"
+#include "ui/win32/QuestionBox.h"
+#include "ui/win32/RedrawPause.h"
+#include "ui/win32/UserChoices.h"
+#include "ui/win32/WindowMenu.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "CCarCan.h"
-#include "DescriptionBox.h"
-#include "DialogHost.h"
-#include "DialogMessageFilter.h"
-#include "FindBox.h"
-#include "InstallerDialog.h"
-#include "ListBoxView.h"
-#include "PreviewImageList.h"
-#include "RedrawPause.h"
+#include "ui/DialogHost.h"
+#include "ui/InstallerDialog.h"
+#include "ui/win32/CCarCan.h"
+#include "ui/win32/DescriptionBox.h"
+#include "ui/win32/DialogMessageFilter.h"
+#include "ui/win32/FindBox.h"
+#include "ui/win32/ListBoxView.h"
+#include "ui/win32/PreviewImageList.h"
+#include "ui/win32/RedrawPause.h"
 
 namespace gh::win32 {
 

@@ -1,6 +1,6 @@
-#include "DescriptionBox.h"
+#include "ui/win32/DescriptionBox.h"
 
-#include "WideText.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

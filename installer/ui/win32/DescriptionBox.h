@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "DialogControls.h"
+#include "ui/DialogControls.h"
 
 namespace gh::win32 {
 

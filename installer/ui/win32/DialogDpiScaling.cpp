@@ -1,9 +1,9 @@
-#include "DialogDpiScaling.h"
+#include "ui/win32/DialogDpiScaling.h"
 
 #include <commctrl.h>
 
-#include "dialogkit/ScreenDpi.h"
 #include "ui/dialogkit/Scaling.h"
+#include "ui/win32/dialogkit/ScreenDpi.h"
 
 namespace gh::win32 {
 

@@ -1,4 +1,4 @@
-#include "DialogMessageFilter.h"
+#include "ui/win32/DialogMessageFilter.h"
 
 namespace gh::win32 {
 

@@ -1,4 +1,4 @@
-#include "DroppedFiles.h"
+#include "ui/win32/DroppedFiles.h"
 
 #include <shellapi.h>
 

@@ -1,10 +1,10 @@
-#include "EarlierRostersWindow.h"
+#include "ui/win32/EarlierRostersWindow.h"
 
-#include "AccessibleNames.h"
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "WideText.h"
-#include "dialogkit/TemplateBytes.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/win32/AccessibleNames.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

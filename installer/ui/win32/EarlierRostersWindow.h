@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "EarlierRostersForm.h"
+#include "ui/EarlierRostersForm.h"
 
 namespace gh::win32 {
 

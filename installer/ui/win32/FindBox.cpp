@@ -1,8 +1,8 @@
-#include "FindBox.h"
+#include "ui/win32/FindBox.h"
 
-#include "DialogTemplates.h"
-#include "ResourceIds.h"
-#include "WideText.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

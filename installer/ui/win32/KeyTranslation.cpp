@@ -1,4 +1,4 @@
-#include "KeyTranslation.h"
+#include "ui/win32/KeyTranslation.h"
 
 namespace gh::win32 {
 

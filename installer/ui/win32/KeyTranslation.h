@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "DialogKeys.h"
+#include "ui/DialogKeys.h"
 
 namespace gh::win32 {
 

@@ -1,4 +1,4 @@
-#include "ListBoxView.h"
+#include "ui/win32/ListBoxView.h"
 
 #include "fileio/CodePage.h"
 

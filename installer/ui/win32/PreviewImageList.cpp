@@ -1,4 +1,4 @@
-#include "PreviewImageList.h"
+#include "ui/win32/PreviewImageList.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "ProgressWindow.h"
+#include "ui/win32/ProgressWindow.h"
 
 #include <commctrl.h>
 
-#include "WideText.h"
-#include "dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

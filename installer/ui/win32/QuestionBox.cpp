@@ -1,11 +1,11 @@
-#include "QuestionBox.h"
+#include "ui/win32/QuestionBox.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "AppInfo.h"
-#include "dialogkit/TemplateBytes.h"
+#include "ui/AppInfo.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
 
 namespace gh::win32 {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "DialogHost.h"
+#include "ui/DialogHost.h"
 
 namespace gh::win32 {
 

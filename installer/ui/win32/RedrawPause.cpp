@@ -1,4 +1,4 @@
-#include "RedrawPause.h"
+#include "ui/win32/RedrawPause.h"
 
 namespace gh::win32 {
 

@@ -1,10 +1,10 @@
-#include "UserChoices.h"
+#include "ui/win32/UserChoices.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "WideText.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

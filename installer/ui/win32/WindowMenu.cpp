@@ -1,9 +1,9 @@
-#include "WindowMenu.h"
+#include "ui/win32/WindowMenu.h"
 
 #include <string>
 
-#include "ResourceIds.h"
-#include "WideText.h"
+#include "ui/ResourceIds.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 

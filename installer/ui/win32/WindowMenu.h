@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "DialogTemplates.h"
+#include "ui/DialogTemplates.h"
 
 namespace gh::win32 {
 

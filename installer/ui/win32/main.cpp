@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "CInstallerApp.h"
+#include "ui/win32/CInstallerApp.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     gh::win32::CInstallerApp app;

@@ -1,4 +1,4 @@
-#include "GameFile.h"
+#include "qt/formkit/GameFile.h"
 
 #include <QFile>
 #include <optional>

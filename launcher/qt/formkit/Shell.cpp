@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "qt/formkit/Shell.h"
 
 #include <QByteArray>
 #include <QFile>

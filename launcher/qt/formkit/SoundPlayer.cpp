@@ -1,9 +1,9 @@
-#include "SoundPlayer.h"
+#include "qt/formkit/SoundPlayer.h"
 
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "GameFile.h"
+#include "qt/formkit/GameFile.h"
 
 namespace formkit {
 

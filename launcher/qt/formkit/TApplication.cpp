@@ -1,4 +1,4 @@
-#include "TApplication.h"
+#include "qt/formkit/TApplication.h"
 
 #include <QCoreApplication>
 

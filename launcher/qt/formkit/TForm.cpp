@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "qt/formkit/TForm.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "TImage.h"
+#include "qt/formkit/TImage.h"
 
 #include <QPainter>
 
-#include "TForm.h"
+#include "qt/formkit/TForm.h"
 
 namespace formkit {
 

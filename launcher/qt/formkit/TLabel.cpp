@@ -1,11 +1,11 @@
-#include "TLabel.h"
+#include "qt/formkit/TLabel.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "TForm.h"
+#include "qt/formkit/TForm.h"
 
 namespace formkit {
 

@@ -1,10 +1,10 @@
-#include "DialogCases.h"
+#include "ui/cases/DialogCases.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "ResourceIds.h"
 #include "fixtures/OpponentText.h"
+#include "ui/ResourceIds.h"
 
 namespace gh::cases {
 namespace {

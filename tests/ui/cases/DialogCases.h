@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DialogKeys.h"
+#include "ui/DialogKeys.h"
 
 // One table of what the dialog does with many rows, find, undo and the keyboard, run on every
 // front end: the stand-in controls, the Qt dialog and Gearhoard.exe under Wine. Each front end

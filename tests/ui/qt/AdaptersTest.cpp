@@ -4,13 +4,13 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "CCarCan.h"
-#include "FileErrorReport.h"
-#include "GameText.h"
-#include "PictureImage.h"
-#include "TestRegistry.h"
-#include "dialogkit/DialogUnits.h"
 #include "previews/ImageList.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/FileErrorReport.h"
+#include "ui/qt/GameText.h"
+#include "ui/qt/PictureImage.h"
+#include "ui/qt/TestRegistry.h"
+#include "ui/qt/dialogkit/DialogUnits.h"
 
 namespace gh::qt::uitest {
 namespace {

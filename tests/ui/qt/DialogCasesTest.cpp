@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CInstallerDlg.h"
-#include "DialogCases.h"
-#include "KeyTranslation.h"
-#include "ModalWatcher.h"
-#include "ResourceIds.h"
-#include "TestRegistry.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/ResourceIds.h"
+#include "ui/cases/DialogCases.h"
+#include "ui/qt/CInstallerDlg.h"
+#include "ui/qt/KeyTranslation.h"
+#include "ui/qt/ModalWatcher.h"
+#include "ui/qt/TestRegistry.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt::uitest {
 namespace {

@@ -16,17 +16,17 @@
 
 #include <fstream>
 
-#include "CAboutDlg.h"
-#include "CCarCan.h"
-#include "CInstallerDlg.h"
-#include "DialogTemplates.h"
-#include "ModalWatcher.h"
-#include "ResourceIds.h"
-#include "TestGameFolder.h"
-#include "TestRegistry.h"
-#include "dialogkit/DialogBuilder.h"
 #include "fixtures/OpponentText.h"
 #include "support/FaultInjection.h"
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/CInstallerDlg.h"
+#include "ui/qt/ModalWatcher.h"
+#include "ui/qt/TestGameFolder.h"
+#include "ui/qt/TestRegistry.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt::uitest {
 namespace {

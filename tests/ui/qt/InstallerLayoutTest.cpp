@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CAboutDlg.h"
-#include "CCarCan.h"
-#include "CInstallerDlg.h"
-#include "TestGameFolder.h"
-#include "TestRegistry.h"
-#include "dialogkit/DialogBuilder.h"
+#include "ui/qt/CAboutDlg.h"
+#include "ui/qt/CCarCan.h"
+#include "ui/qt/CInstallerDlg.h"
+#include "ui/qt/TestGameFolder.h"
+#include "ui/qt/TestRegistry.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt::uitest {
 namespace {

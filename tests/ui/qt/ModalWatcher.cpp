@@ -1,4 +1,4 @@
-#include "ModalWatcher.h"
+#include "ui/qt/ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

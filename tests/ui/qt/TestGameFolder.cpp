@@ -1,4 +1,4 @@
-#include "TestGameFolder.h"
+#include "ui/qt/TestGameFolder.h"
 
 #include <fstream>
 #include <iterator>

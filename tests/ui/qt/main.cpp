@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "TestRegistry.h"
+#include "ui/qt/TestRegistry.h"
 
 namespace gh::qt::uitest {
 

@@ -1,4 +1,4 @@
-#include "dialogkit/DialogBuilder.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -6,8 +6,8 @@
 #include <QFont>
 #include <QWidget>
 
-#include "dialogkit/DialogTemplate.h"
-#include "dialogkit/DialogUnits.h"
+#include "ui/dialogkit/DialogTemplate.h"
+#include "ui/qt/dialogkit/DialogUnits.h"
 
 namespace gh::dialogkit {
 

@@ -1,4 +1,4 @@
-#include "dialogkit/DialogUnits.h"
+#include "ui/qt/dialogkit/DialogUnits.h"
 
 #include <QFontMetrics>
 

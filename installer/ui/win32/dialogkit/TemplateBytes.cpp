@@ -1,6 +1,6 @@
-#include "dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/TemplateBytes.h"
 
-#include "WideText.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::dialogkit {
 

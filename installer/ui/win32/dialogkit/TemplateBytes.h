@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "dialogkit/DialogTemplate.h"
+#include "ui/dialogkit/DialogTemplate.h"
 
 namespace gh::dialogkit {
 

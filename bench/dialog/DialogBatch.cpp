@@ -1,4 +1,4 @@
-#include "DialogBatch.h"
+#include "dialog/DialogBatch.h"
 
 #include <cctype>
 #include <iostream>
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "CInstallerDlg.h"
-#include "ResourceIds.h"
-#include "dialogkit/DialogBuilder.h"
 #include "session/RosterEditor.h"
 #include "support/PeakMemory.h"
+#include "ui/ResourceIds.h"
+#include "ui/qt/CInstallerDlg.h"
+#include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "session/SelectionEdits.h"
+#include "ui/SelectionEdits.h"
 
 namespace gh {
 

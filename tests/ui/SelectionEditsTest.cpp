@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "SessionGame.h"
+#include "ui/SelectionGame.h"
 
 namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
-using testing::SessionGame;
+using testing::SelectionGame;
 
 struct Selection {
     int available;
@@ -67,7 +67,7 @@ TEST(SelectionEdits, EachEditActsOnTheSelectedRowAndShowsTheRowItNames) {
              {"down, nothing selected", {0, -1}, down, roster, packages, {0, -1}, {-1, -1}},
          }) {
         SCOPED_TRACE(c.name);
-        SessionGame game(roster, packages);
+        SelectionGame game(roster, packages);
         if (c.before.available >= 0) {
             game.availableView.SelectRow(c.before.available);
         }
@@ -88,7 +88,7 @@ TEST(SelectionEdits, EachEditActsOnTheSelectedRowAndShowsTheRowItNames) {
 }
 
 TEST(SelectionEdits, UndoAndRedoShowTheRowTheyChange) {
-    SessionGame game({"Falcon", "Mamba"}, {"Viper"});
+    SelectionGame game({"Falcon", "Mamba"}, {"Viper"});
     game.installedView.SelectRow(0);
     game.edits.Uninstall();  // exports Falcon
     EXPECT_EQ(game.installedView.SelectedRow(), -1);

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "SessionGame.h"
 #include "support/FaultInjection.h"
+#include "ui/SelectionGame.h"
 
 namespace gh {
 namespace {
 
 using Strings = std::vector<std::string>;
 using Rows = std::vector<int>;
-using testing::SessionGame;
+using testing::SelectionGame;
 
 const Strings kRoster{"A", "B", "C", "D"};
 const Strings kPackages{"Mamba", "Viper"};
@@ -41,7 +41,7 @@ struct Case {
     Focus focusAfter;
 };
 
-void ExpectSelectionAfter(const SessionGame& game, const Case& c) {
+void ExpectSelectionAfter(const SelectionGame& game, const Case& c) {
     EXPECT_EQ(game.availableView.SelectedRows(), c.availableAfter);
     EXPECT_EQ(game.installedView.SelectedRows(), c.installedAfter);
     EXPECT_EQ(game.availableView.FocusedRow(), c.focusAfter.available);
@@ -111,7 +111,7 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
               {-1, 3}},
          }) {
         SCOPED_TRACE(c.name);
-        SessionGame game(kRoster, kPackages);
+        SelectionGame game(kRoster, kPackages);
         if (!c.availableBefore.empty()) {
             game.availableView.SelectRows(c.availableBefore, c.availableBefore.back());
         }
@@ -137,7 +137,7 @@ TEST(BatchEdits, SelectedRowsAreEditedTogetherAsOneStep) {
 }
 
 TEST(BatchEdits, UndoSelectsTheRowsItPutBack) {
-    SessionGame game({"A", "B", "C", "D", "E"}, kPackages);
+    SelectionGame game({"A", "B", "C", "D", "E"}, kPackages);
     game.installedView.SelectRows({1, 3, 4}, 4);
     game.edits.Uninstall();
     ASSERT_EQ(game.Installed(), (Strings{"A", "C"}));
@@ -165,7 +165,7 @@ TEST(BatchEdits, RowsAtOrPastTheEndOfAListAreLeftOut) {
     };
     // A case on its own: one that throws, or stops before its undo, leaves the others to run.
     const auto check = [](const PastEnd& c) {
-        SessionGame game(kRoster, kPackages);
+        SelectionGame game(kRoster, kPackages);
         BatchEdit batch;
         ASSERT_NO_THROW(batch = c.edit(game.editor, c.rows));
         EXPECT_FALSE(batch.error.has_value());
@@ -196,7 +196,7 @@ TEST(BatchEdits, RowsAtOrPastTheEndOfAListAreLeftOut) {
     }
 
     // One row is an edit of several that holds one.
-    SessionGame game(kRoster, kPackages);
+    SelectionGame game(kRoster, kPackages);
     EXPECT_EQ(game.editor.Install(2), std::nullopt);
     EXPECT_EQ(game.editor.Uninstall(4).removed, nullptr);
     EXPECT_EQ(game.editor.MoveUp(4), std::nullopt);
@@ -210,14 +210,14 @@ TEST(BatchEdits, ARemovalThatCannotWriteItsPackageStopsTheEditThere) {
     // How many file operations one export takes.
     long perExport = 0;
     {
-        SessionGame game({"A"}, {});
+        SelectionGame game({"A"}, {});
         game.installedView.SelectRow(0);
         faults::Disarm();
         game.edits.Uninstall();
         perExport = faults::Count();
     }
     ASSERT_GT(perExport, 0);
-    SessionGame game(kRoster, kPackages);
+    SelectionGame game(kRoster, kPackages);
     game.installedView.SelectRows({0, 1, 2}, 2);
     faults::Arm(perExport + 1, ENOSPC);
     const BatchEdit batch = game.edits.Uninstall();

@@ -5,7 +5,6 @@
 
 #include "fixtures/OpponentText.h"
 #include "session/RosterEditor.h"
-#include "session/SelectionEdits.h"
 #include "support/MemoryListView.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
@@ -13,13 +12,12 @@
 namespace gh::testing {
 
 // A game folder in a temporary folder, edited through a session whose lists two list views
-// mirror, as a dialog's are.
+// mirror, as a dialog's are (tests/ui/SelectionGame.h adds the edits of the dialog's buttons).
 struct SessionGame {
     TempFolder temp;
     MemoryListView availableView;
     MemoryListView installedView;
     RosterEditor editor{temp.Path(), &availableView, &installedView};
-    SelectionEdits edits{editor, availableView, installedView};
 
     SessionGame(const std::vector<std::string>& installed,
                 const std::vector<std::string>& packages) {

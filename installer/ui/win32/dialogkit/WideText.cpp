@@ -1,4 +1,4 @@
-#include "WideText.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 #include <windows.h>
 
