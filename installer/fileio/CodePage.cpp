@@ -43,6 +43,11 @@ std::optional<unsigned char> ByteOf(char32_t cp) {
 
 }  // namespace
 
+std::optional<char> Windows1252ByteOf(char32_t cp) {
+    const std::optional<unsigned char> byte = ByteOf(cp);
+    return byte ? std::optional<char>(static_cast<char>(*byte)) : std::nullopt;
+}
+
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

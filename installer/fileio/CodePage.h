@@ -13,6 +13,9 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // nullopt when the text is not valid UTF-8 or holds a character the code page lacks.
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 
+// The code page's byte for one character; nullopt when the code page lacks it.
+std::optional<char> Windows1252ByteOf(char32_t cp);
+
 // The same for wide text, which is how Windows names files (UTF-16 there; every character of the
 // code page is a single UTF-16 unit).
 std::wstring Windows1252ToWide(std::string_view bytes);

@@ -75,26 +75,10 @@ KeyCommand CommandForKey(KeyFocus focus, KeyPress key) {
 
 std::optional<char> TypeAheadChar(char32_t typed) {
     // Control characters (C0, DEL and C1) type nothing; the rest is what windows-1252 holds.
-    if (typed < 0x20 || (typed >= 0x7F && typed <= 0x9F) || typed > 0xFFFF ||
-        (typed >= 0xD800 && typed <= 0xDFFF)) {
+    if (typed < 0x20 || (typed >= 0x7F && typed <= 0x9F)) {
         return std::nullopt;
     }
-    std::string utf8;
-    if (typed < 0x80) {
-        utf8 += static_cast<char>(typed);
-    } else if (typed < 0x800) {
-        utf8 += static_cast<char>(0xC0 | (typed >> 6));
-        utf8 += static_cast<char>(0x80 | (typed & 0x3F));
-    } else {
-        utf8 += static_cast<char>(0xE0 | (typed >> 12));
-        utf8 += static_cast<char>(0x80 | ((typed >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (typed & 0x3F));
-    }
-    const std::optional<std::string> game = Utf8ToWindows1252(utf8);
-    if (!game || game->size() != 1) {
-        return std::nullopt;
-    }
-    return game->front();
+    return Windows1252ByteOf(typed);
 }
 
 }  // namespace gh
