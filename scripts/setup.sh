@@ -10,21 +10,29 @@ packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool
     dbus-daemon at-spi2-core python3-pyatspi
     libclang-rt-14-dev
-    mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine
+    mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev
     help2man bash-completion man-db lintian appstream desktop-file-utils
 )
+
+# The Windows build compiles Debian's source package of libarchive (scripts/lib/libarchive-mingw.sh):
+# apt needs a deb-src entry for it.
+. "$(dirname "$0")/lib/deb-src.sh"
+GH_DEB_SRC_ADDED=0
+gh_deb_src --no-update
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-    exit 0
-fi
-
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
+fi
+if [ ${#missing[@]} -eq 0 ]; then
+    if [ "$GH_DEB_SRC_ADDED" = 1 ]; then
+        "${sudo[@]}" apt-get update
+    fi
+    exit 0
 fi
 echo "setup: installing ${missing[*]}"
 "${sudo[@]}" apt-get update

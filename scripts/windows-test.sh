@@ -15,6 +15,7 @@ root=$PWD
 packages=(
     cmake ninja-build
     mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine xvfb x11-xserver-utils xdotool
+    dpkg-dev
     googletest libcli11-dev nlohmann-json3-dev
 )
 missing=()
@@ -40,6 +41,10 @@ cmake --build "$native" -j "$jobs" --target make-demo-folder gearhoard-cli
 demo_maker=$root/$native/tools/demo/make-demo-folder
 linux_cli=$root/$native/installer/cli/gearhoard-cli
 
+# libarchive for the Windows programs, built once from Debian's source package (kept in build/).
+libarchive_start=$SECONDS
+bash scripts/lib/libarchive-mingw.sh
+echo "windows-test: libarchive for Windows ready after $((SECONDS - libarchive_start)) s"
 cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 windows_cli=$root/build/windows/installer/cli/gearhoard-cli.exe
@@ -120,6 +125,39 @@ both move "$installed" up
 both move 0 down
 linux preview falcon -o "$work/linux/falcon.png" >/dev/null
 windows preview falcon -o "$windows_folder\\falcon.png" >/dev/null
+
+# A car zip as downloaded: Sable's package and picture archive, in a folder of the zip and in
+# other letter case, taken out of both game folders and added back from the zip.
+linux preview SABLE -o "$work/sable-before.png" >/dev/null
+python3 - "$work/linux" "$work/sable-pack.zip" <<'PYTHON'
+import sys, zipfile
+game, out = sys.argv[1:]
+with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as pack:
+    pack.write(game + "/Sable.c2c", "Sable R/Sable.c2c")
+    pack.write(game + "/data/intrface/carimage/SABLECI.TWT", "Sable R/sableci.twt")
+    pack.writestr("Sable R/read me.txt", "Drive it gently.\r\n")
+PYTHON
+for side in linux windows; do
+    rm "$work/$side/Sable.c2c" "$work/$side/data/intrface/carimage/SABLECI.TWT"
+done
+(cd "$work" && both add sable-pack.zip)
+for file in Sable.c2c data/intrface/carimage/sableCI.TWT; do
+    if [ ! -f "$work/windows/$file" ]; then
+        echo "windows-test: gearhoard-cli.exe add of a car zip did not write $file" >&2
+        exit 1
+    fi
+done
+if ! windows list | sed -n '/^Available/,/^Installed/p' | grep -qx '  [0-9]*  Sable R'; then
+    echo "windows-test: the car of the zip is not listed by gearhoard-cli.exe" >&2
+    exit 1
+fi
+windows preview SABLE -o "$windows_folder\\sable.png" >/dev/null
+linux preview SABLE -o "$work/linux/sable.png" >/dev/null
+if ! cmp -s "$work/sable-before.png" "$work/windows/sable.png"; then
+    echo "windows-test: gearhoard-cli.exe does not find the zip's picture where the previews look" >&2
+    exit 1
+fi
+echo "  gearhoard-cli.exe add of a car zip: its car listed, its picture found"
 both list --json
 
 # The kept rosters are named by the second each save happened in, which differs between the two

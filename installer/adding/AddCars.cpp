@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -254,9 +255,7 @@ class Adder {
 
     void AddZip(const std::filesystem::path& path, const std::string& source) {
         if (!options_.openArchive) {
-            Refuse(source,
-                   "zips can only be added by the Linux programs; unzip it and add its .c2c files");
-            return;
+            throw std::logic_error("a zip to add and no reader of zips handed in");
         }
         const std::uint64_t zipSize = InputFile(path, GameTextOf(source)).Size();
         const std::uint64_t ratioLimit = std::max(

@@ -15,7 +15,7 @@
 namespace gh {
 
 struct AddOptions {
-    // Reads zips; none where the program cannot (they are then refused, saying so).
+    // Reads zips: every program hands in libarchive's reader (zip/LibarchiveZip.h).
     ArchiveOpener openArchive;
     // Asked before a zip's artwork replaces a file of the game folder (its game path); none:
     // never replaced.

@@ -11,9 +11,7 @@
 #include "cli/Utf8Arguments.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
-#ifdef GH_HAVE_ZIP
 #include "zip/LibarchiveZip.h"
-#endif
 
 namespace gh::cli {
 namespace {
@@ -51,9 +49,7 @@ void Add(const CommandContext& context, const AddCommandOptions& options) {
         std::cerr << "gearhoard-cli: warning: " << prepared.unpackError << '\n';
     }
     AddOptions add;
-#ifdef GH_HAVE_ZIP
     add.openArchive = OpenZipWithLibarchive();
-#endif
     const bool replace = options.replace;
     add.replaceArtwork = [replace](std::string_view) { return replace; };
     std::vector<std::filesystem::path> files;

@@ -51,11 +51,10 @@ class InstallerDialog {
     bool OnKey(int focusedId, KeyPress key);
     // A character (windows-1252) typed in list `listId` at `milliseconds`; true when taken.
     bool OnCharacter(int listId, char gameChar, std::uint64_t milliseconds);
-    // Files dropped on the dialog: added to the game folder (car packages, and zips of them when
-    // the front end reads zips); the cars added join the available list, and what was not
-    // plainly added is told.
+    // Files dropped on the dialog: added to the game folder (car packages, and zips of them); the
+    // cars added join the available list, and what was not plainly added is told.
     void OnDropFiles(const std::vector<std::filesystem::path>& files);
-    // How dropped zips are read; none (the default): they are refused, saying so.
+    // How dropped zips are read; every front end hands in its reader before a drop.
     void OpenZipsWith(ArchiveOpener opener) { m_openZip = std::move(opener); }
     // The find box's text (UTF-8, as the box holds it) changed.
     void OnFindText(std::string_view utf8);

@@ -22,7 +22,7 @@ class LibarchiveZip : public IArchiveMembers {
             throw FileError(FileCause::Generic, 0, name_, "open", "out of memory");
         }
         archive_read_support_format_zip(archive_);
-        if (archive_read_open_filename(archive_, path.c_str(), kBlockSize) != ARCHIVE_OK) {
+        if (Open(path) != ARCHIVE_OK) {
             const FileError error = Error("open");
             archive_read_free(archive_);
             throw error;
@@ -79,11 +79,21 @@ class LibarchiveZip : public IArchiveMembers {
     }
 
   private:
+    // Windows names files in UTF-16, which the narrow call would take in the code page.
+    int Open(const std::filesystem::path& path) {
+#ifdef _WIN32
+        return archive_read_open_filename_w(archive_, path.c_str(), kBlockSize);
+#else
+        return archive_read_open_filename(archive_, path.c_str(), kBlockSize);
+#endif
+    }
     std::string Reason() const {
         const char* text = archive_error_string(archive_);
         return text ? std::string(text) : std::string("not a zip that can be read");
     }
-    [[noreturn]] void Fail(std::string_view action) { throw Error(action); }
+    [[noreturn]] void Fail(std::string_view action) {
+        throw Error(action);
+    }
     // libarchive reports a damaged zip with errno values of its own choosing too: only the
     // causes a disk gives are taken as the system's.
     FileError Error(std::string_view action) const {

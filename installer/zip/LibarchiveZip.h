@@ -4,7 +4,7 @@
 
 namespace gh {
 
-// Opens zips (and only zips) member by member with libarchive. Linux builds only.
+// Opens zips (and only zips) member by member with libarchive.
 ArchiveOpener OpenZipWithLibarchive();
 
 }  // namespace gh

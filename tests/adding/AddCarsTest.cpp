@@ -126,7 +126,6 @@ TEST(AddCarsTest, PackagesGoInUnderAFreeNameOrAreSkippedOrRefused) {
          ""},
 #endif
         {"neither a package nor a zip", {}, "Kestrel.txt", kestrel, Outcome::Refused, "", ""},
-        {"a zip where nothing reads zips", {}, "Cars.zip", "PK", Outcome::Refused, "", ""},
     };
     for (const PackageCase& c : cases) {
         SCOPED_TRACE(c.what);

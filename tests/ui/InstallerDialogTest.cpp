@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "adding/ArchiveMembers.h"
+#include "fileio/FileError.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "support/FaultInjection.h"
@@ -453,10 +454,13 @@ TEST_F(InstallerDialogTest, aDropThatAddsNothingIsToldAndLeavesTheLists) {
         const char* file;
         const char* told;  // in the box, or in the file error's report
     } kDrops[] = {
-        {"cars.zip", "zips can only be added by the Linux programs"},
+        {"cars.zip", "not a zip that can be read"},
         {"notes.txt", "only car packages (.c2c) and zips of them can be added"},
         {"missing.c2c", "missing.c2c"},
     };
+    dialog.OpenZipsWith([](const std::filesystem::path&) -> std::unique_ptr<IArchiveMembers> {
+        throw FileError(FileCause::Damaged, 0, "cars.zip", "open", "not a zip that can be read");
+    });
     dialog.OnShowWindow(true);
     Select(available, res::kAvailableList, 1);
     for (const auto& drop : kDrops) {

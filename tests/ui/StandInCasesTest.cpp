@@ -14,6 +14,7 @@
 #include "ui/ResourceIds.h"
 #include "ui/StandInControls.h"
 #include "ui/cases/DialogCases.h"
+#include "zip/LibarchiveZip.h"
 
 namespace gh {
 namespace {
@@ -27,6 +28,7 @@ class StandInDriver : public cases::IDialogDriver {
                                  availableFrame_, installedFrame_}) {
         available_.dialog = &dialog_;
         installed_.dialog = &dialog_;
+        dialog_.OpenZipsWith(OpenZipWithLibarchive());
         dialog_.OnShowWindow(true);
         dialog_.OnShown();
     }
@@ -168,7 +170,7 @@ TEST(DialogCases, PassOnTheStandInControls) {
         testing::TempFolder temp;
         cases::WriteCaseGame(temp.Path());
         StandInDriver driver(temp.Path());
-        EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
+        EXPECT_EQ(cases::RunCase(dialogCase, driver, temp.Path()), "");
     }
 }
 
@@ -187,7 +189,7 @@ TEST(DialogCases, FindTextHoldingACharacterNoCarsNameCanHoldSelectsNothing) {
     testing::TempFolder temp;
     cases::WriteCaseGame(temp.Path());
     StandInDriver driver(temp.Path());
-    EXPECT_EQ(cases::RunCase(dialogCase, driver), "");
+    EXPECT_EQ(cases::RunCase(dialogCase, driver, temp.Path()), "");
 }
 
 }  // namespace

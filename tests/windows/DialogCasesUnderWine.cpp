@@ -568,7 +568,7 @@ std::string RunOne(const gh::cases::DialogCase& dialogCase, const std::wstring& 
         return "the dialog did not come up";
     }
     WineDriver driver(dialog, folder);
-    return gh::cases::RunCase(dialogCase, driver);
+    return gh::cases::RunCase(dialogCase, driver, folder);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/win32/WindowMenu.h"
 #include "ui/win32/dialogkit/TemplateBytes.h"
 #include "ui/win32/dialogkit/WideText.h"
+#include "zip/LibarchiveZip.h"
 
 namespace gh::win32 {
 
@@ -135,6 +136,7 @@ BOOL CInstallerDlg::OnInitDialog() {
         m_folder, static_cast<IDialogHost&>(*this),
         DialogControls{*m_pAvailableView, *m_pInstalledView, *m_pAvailableText, *m_pInstalledText,
                        *m_pAvailableCan, *m_pInstalledCan});
+    m_dialog->OpenZipsWith(OpenZipWithLibarchive());
     m_pFindBox = std::make_unique<FindBox>(m_hWnd);
     m_pKeyFilter = std::make_unique<DialogMessageFilter>(
         [this](const MSG& message) { return OnInputMessage(message); });

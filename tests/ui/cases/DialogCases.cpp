@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "fixtures/CarArtwork.h"
 #include "fixtures/OpponentText.h"
+#include "fixtures/ZipBuilder.h"
+#include "previews/CPreviewTable.h"
 #include "ui/ResourceIds.h"
 
 namespace gh::cases {
@@ -62,6 +65,11 @@ Expect WithAvailable(Expect expect, std::vector<std::string> available) {
 
 Expect Telling(Expect expect, std::vector<std::string> told) {
     expect.told = std::move(told);
+    return expect;
+}
+
+Expect WithPictures(Expect expect, std::vector<std::string> pictures) {
+    expect.pictures = std::move(pictures);
     return expect;
 }
 
@@ -131,6 +139,11 @@ void WriteCaseGame(const std::filesystem::path& folder) {
     WriteFile(folder / "data" / "history" / "opponent-20261101-080000.txt", rosterOf({"Gecko"}));
     WriteFile(folder / "downloads" / "dart.c2c", EntryOf("Dart"));
     WriteFile(folder / "downloads" / "broken.c2c", "This holds no car at all.\r\n");
+    fixtures::Picture picture(fixtures::kPictureWidth, fixtures::kPictureHeight, {200, 40, 40});
+    WriteFile(folder / "downloads" / "kestrel.zip",
+              fixtures::BuildZip(
+                  {{"Kestrel/kestrel.c2c", EntryOf("Kestrel")},
+                   {"Kestrel/KESCI.TWT", fixtures::BuildCarImageArchive("Kes", picture)}}));
 }
 
 const std::vector<DialogCase>& DialogCases() {
@@ -220,6 +233,13 @@ const std::vector<DialogCase>& DialogCases() {
          {Click(kAvailable, 4), Drop(kAvailable, "downloads/dart.c2c"), Ctrl(kInstalled, Key::Z)},
          WithAvailable(After(kRoster, {5}, {}), {"Arrow", "Badger", "Bison", "Comet", "Dart",
                                                  "\xC3\x89lan", "Ember", "\xC3\x9Erym"})},
+        {"drop a car zip: its car joins the list, its artwork goes where the previews find it, "
+         "no box",
+         {Click(kAvailable, 4), Drop(kInstalled, "downloads/kestrel.zip")},
+         WithPictures(WithAvailable(After(kRoster, {4}, {}),
+                                    {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember",
+                                     "Kestrel", "\xC3\x9Erym"}),
+                      {"Kes"})},
         {"drop a broken package: refused, told, no row",
          {Click(kAvailable, 1), Drop(kInstalled, "downloads/broken.c2c")},
          Telling(WithAvailable(After(kRoster, {1}, {}), {"Arrow", "Badger", "Bison", "Comet",
@@ -255,7 +275,8 @@ std::string Describe(const Step& step) {
     return text.str();
 }
 
-std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
+std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver,
+                    const std::filesystem::path& folder) {
     for (const Step& step : dialogCase.steps) {
         if (!driver.Do(step)) {
             return "could not " + Describe(step);
@@ -298,6 +319,14 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
     for (const std::string& text : want.told) {
         check(allTold.find(text) != std::string::npos,
               "no box told \"" + text + "\"; told: " + allTold);
+    }
+    if (!want.pictures.empty()) {
+        CPreviewTable previews{GameFolder(folder)};
+        for (const std::string& base : want.pictures) {
+            check(previews.GetPreviewIndex(base) >= 0 &&
+                      previews.LoadTile(base, 'A', CPreviewTable::TileSource::Archive),
+                  "the previews find no picture of " + base);
+        }
     }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);

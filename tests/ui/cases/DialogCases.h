@@ -15,7 +15,8 @@ namespace gh::cases {
 // The game folder each case starts from. Available, in list order: Arrow, Badger, Bison, Comet,
 // Élan, Ember, Þrym; installed: Falcon, Gecko, Hornet, Ibis (no package holds them). Two kept
 // rosters: Ibis, Arrow, Falcon (the newer) and Gecko. Under "downloads" the files the cases drop:
-// the package of Dart, and broken.c2c, which holds no car.
+// the package of Dart, broken.c2c, which holds no car, and kestrel.zip, the package of Kestrel
+// (artwork "Kes") with its picture archive, in a folder of the zip.
 void WriteCaseGame(const std::filesystem::path& folder);
 
 enum class Do {
@@ -50,6 +51,8 @@ struct Expect {
     int availableFocus = -1;
     // Texts (UTF-8) the boxes the dialog showed must hold between them; none: no box may show.
     std::vector<std::string> told;
+    // Artwork base names whose picture the preview lookup must find in the game folder.
+    std::vector<std::string> pictures;
 };
 
 struct DialogCase {
@@ -76,9 +79,10 @@ class IDialogDriver {
     virtual std::vector<std::string> Told() = 0;
 };
 
-// Runs `dialogCase` through `driver` on a dialog opened on WriteCaseGame's folder; "" when all
+// Runs `dialogCase` through `driver` on a dialog opened on WriteCaseGame's `folder`; "" when all
 // came out as expected, else what differed.
-std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver);
+std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver,
+                    const std::filesystem::path& folder);
 
 // For messages: "Click 1000 row 2", ...
 std::string Describe(const Step& step);

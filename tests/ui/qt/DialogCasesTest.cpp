@@ -227,7 +227,7 @@ class DialogCasesTest : public QObject {
         QtDriver driver(path);
         QVERIFY(driver.Open());
         const std::string failures =
-            cases::RunCase(cases::DialogCases()[static_cast<std::size_t>(index)], driver);
+            cases::RunCase(cases::DialogCases()[static_cast<std::size_t>(index)], driver, path);
         QVERIFY2(failures.empty(), failures.c_str());
     }
 };
