@@ -35,7 +35,9 @@ work=$dest.work
 rm -rf "$work" "$dest"
 mkdir -p "$work"
 # apt-get source unpacks into the current folder (and applies Debian's patches).
+fetch_start=$SECONDS
 (cd "$work" && apt-get source -q libarchive >/dev/null)
+echo "libarchive-mingw: source fetched and unpacked in $((SECONDS - fetch_start)) s"
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'libarchive-*' | head -n 1)
 if [ -z "$source" ]; then
     echo "libarchive-mingw: apt-get source libarchive unpacked no libarchive-* folder" >&2
@@ -44,8 +46,9 @@ fi
 echo "libarchive-mingw: building $(basename "$source") for Windows"
 
 # Its configure checks run test programs (CHECK_C_SOURCE_RUNS); without an emulator CMake crashes
-# on them when cross-compiling, so they run under Wine, in a prefix of their own.
-export WINEPREFIX=$work/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# on them when cross-compiling, so they run under Wine, in a prefix of their own (a copy of the
+# cached test prefix, which the Windows tests then copy again).
+. "$root/scripts/lib/wine-prefix.sh" "$work/wine-prefix"
 off=(
     ENABLE_MBEDTLS ENABLE_NETTLE ENABLE_OPENSSL ENABLE_CNG ENABLE_LIBB2 ENABLE_LZ4 ENABLE_LZO
     ENABLE_LZMA ENABLE_ZSTD ENABLE_BZip2 ENABLE_LIBXML2 ENABLE_EXPAT ENABLE_WIN32_XMLLITE
@@ -56,6 +59,7 @@ flags=()
 for option in "${off[@]}"; do
     flags+=("-D$option=OFF")
 done
+configure_start=$SECONDS
 cmake -S "$source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/cmake/toolchains/wine-run.sh" \
@@ -66,6 +70,7 @@ cmake -S "$source" -B "$work/build" -G Ninja \
     echo "libarchive-mingw: configuring failed (whole log: $work/configure.log)" >&2
     exit 1
 }
+echo "libarchive-mingw: configured in $((SECONDS - configure_start)) s"
 cmake --build "$work/build" -j "$(nproc)" --target archive_static >"$work/build.log" 2>&1 || {
     tail -n 40 "$work/build.log" >&2
     echo "libarchive-mingw: building failed (whole log: $work/build.log)" >&2
