@@ -36,7 +36,8 @@ rm -rf "$work" "$dest"
 mkdir -p "$work"
 # apt-get source unpacks into the current folder (and applies Debian's patches).
 fetch_start=$SECONDS
-(cd "$work" && apt-get source -q libarchive >/dev/null)
+# As root, apt warns that its download user cannot write here; it downloads all the same.
+(cd "$work" && apt-get source -q libarchive 2>&1 >/dev/null | grep -v '^W: Download is performed unsandboxed' >&2 || true)
 echo "libarchive-mingw: source fetched and unpacked in $((SECONDS - fetch_start)) s"
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'libarchive-*' | head -n 1)
 if [ -z "$source" ]; then
