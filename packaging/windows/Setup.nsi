@@ -52,6 +52,8 @@ Var Scope
 !define MUI_ABORTWARNING
 !define MUI_DIRECTORYPAGE_TEXT_TOP "Brakmoor 2 goes into the game's own folder, the folder that holds ${GAME}. Choose that folder.$\r$\n$\r$\nThe setup adds the launcher (${LAUNCHER}), the car installer (${CAR_INSTALLER}, ${CLI}) and a read-me, and changes nothing else there."
 !define MUI_DIRECTORYPAGE_TEXT_DESTINATION "Game folder (holding ${GAME})"
+!define MUI_PAGE_HEADER_TEXT "Choose the game folder"
+!define MUI_PAGE_HEADER_SUBTEXT "The folder of the game, holding ${GAME}."
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -272,6 +274,15 @@ Function un.onInit
         StrCpy $Scope user
     ${ElseIf} $1 == $INSTDIR
         StrCpy $Scope machine
+        ClearErrors
+        FileOpen $2 "$INSTDIR\brakmoor2-setup-write-test.tmp" w
+        ${If} ${Errors}
+            MessageBox MB_OK|MB_ICONEXCLAMATION "Brakmoor 2 is installed for every user of this computer: only an administrator may uninstall it. Start the uninstaller again as administrator." /SD IDOK
+            SetErrorLevel 3
+            Quit
+        ${EndIf}
+        FileClose $2
+        Delete "$INSTDIR\brakmoor2-setup-write-test.tmp"
     ${EndIf}
 FunctionEnd
 
