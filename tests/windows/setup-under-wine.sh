@@ -24,6 +24,7 @@ staged=$windows_build/setup-files
 started=$SECONDS
 
 fail() {
+    [ -s "${work:-}/wine.log" ] && tail -20 "$work/wine.log" >&2
     echo "setup-under-wine: $*" >&2
     exit 1
 }
@@ -42,8 +43,9 @@ if [ -z "${WINEPREFIX:-}" ]; then
     own_prefix=1
 fi
 export LC_ALL=C.UTF-8
+# Wine's own notes (a volume without a label, for one) go to a log, shown when a check fails.
 wine() {
-    "$wine_run" "$@" </dev/null
+    "$wine_run" "$@" </dev/null 2>>"$work/wine.log"
 }
 
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Brakmoor 2'
