@@ -10,7 +10,7 @@ packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool
     dbus-daemon at-spi2-core python3-pyatspi
     libclang-rt-14-dev
-    mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev
+    mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine dpkg-dev nsis
     help2man bash-completion man-db lintian appstream desktop-file-utils
 )
 

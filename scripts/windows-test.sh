@@ -17,6 +17,7 @@ packages=(
     mingw-w64 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 wine xvfb x11-xserver-utils xdotool
     dpkg-dev
     googletest libcli11-dev nlohmann-json3-dev
+    nsis
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -191,4 +192,5 @@ tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/launcher-in-prefix.sh build/windows "$native"
 tests/windows/dpi-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
+tests/windows/setup-under-wine.sh build/windows "$native"
 echo "windows-test: all Windows checks passed"
