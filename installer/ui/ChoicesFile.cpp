@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/CaseFold.h"
 #include "fileio/FileError.h"
 
 namespace gh {
@@ -20,23 +21,11 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether `line` gives a value for `name`, and which.
 bool Names(std::string_view line, std::string_view name, std::string_view& value) {
     const auto equals = line.find('=');
-    if (equals == std::string_view::npos || !SameName(Trimmed(line.substr(0, equals)), name)) {
+    if (equals == std::string_view::npos ||
+        !EqualsIgnoringCase(Trimmed(line.substr(0, equals)), name)) {
         return false;
     }
     value = Trimmed(line.substr(equals + 1));
