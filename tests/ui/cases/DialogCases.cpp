@@ -45,6 +45,12 @@ Step Drop(int list, const char* file) {
 Step ChooseEarlier(int row) {
     return {Do::ChooseEarlier, res::kEarlierRostersList, row};
 }
+Step ShowPictures() {
+    return {Do::ShowPictures, res::kShowPicturesCommand};
+}
+Step Reopen() {
+    return {Do::Reopen, res::kCancelButton};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -62,6 +68,11 @@ Expect WithAvailable(Expect expect, std::vector<std::string> available) {
 
 Expect Telling(Expect expect, std::vector<std::string> told) {
     expect.told = std::move(told);
+    return expect;
+}
+
+Expect WithPictures(Expect expect, bool shown) {
+    expect.picturesShown = shown ? 1 : 0;
     return expect;
 }
 
@@ -232,14 +243,17 @@ const std::vector<DialogCase>& DialogCases() {
         {"Earlier rosters\xE2\x80\xA6: Ctrl+Z brings the previous rows back",
          {ChooseEarlier(1), Ctrl(kInstalled, Key::Z)},
          After(kRoster, {}, {0, 1, 2, 3})},
+        {"\"Show pictures\" is kept: the dialog opened again shows them",
+         {ShowPictures(), Reopen()},
+         WithPictures(After(kRoster, {}, {}), true)},
     };
     return cases;
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick",   "CtrlClick", "DoubleClick",
-                                         "Press", "Key",          "Type",      "FindText",
-                                         "Drop",  "ChooseEarlier"};
+    static const char* const kNames[] = {"Click", "ShiftClick",    "CtrlClick",    "DoubleClick",
+                                         "Press", "Key",           "Type",         "FindText",
+                                         "Drop",  "ChooseEarlier", "ShowPictures", "Reopen"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {
@@ -298,6 +312,10 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver) {
     for (const std::string& text : want.told) {
         check(allTold.find(text) != std::string::npos,
               "no box told \"" + text + "\"; told: " + allTold);
+    }
+    if (want.picturesShown >= 0) {
+        check(driver.PicturesShown() == (want.picturesShown == 1),
+              want.picturesShown == 1 ? "the pictures are hidden" : "the pictures show");
     }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);
