@@ -19,6 +19,10 @@ inline constexpr const char* kBeforeRestorePath = "data\\opponent.before-restore
 // Car packages lie in the game folder itself, one entry each.
 inline constexpr const char* kPackageExtension = ".c2c";
 
+// The dialog's choices (ChoicesFile), kept in the game folder so that they go with it wherever it
+// is copied and nothing is kept outside it.
+inline constexpr const char* kChoicesPath = "data\\gearhoard.ini";
+
 // The cars' preview artwork (picture archives and loose tiles).
 inline constexpr const char* kCarImageFolder = "data\\intrface\\carimage";
 

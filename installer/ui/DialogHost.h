@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,9 +62,10 @@ class IDialogHost {
     // Grows the dialog to PicturesDialogHeight() so that both preview frames show, redrawing
     // their pictures whenever they are repainted; or back to the template's height.
     virtual void ShowPictures(bool shown) = 0;
-    // A yes-or-no choice kept for the user between runs; `fallback` when none was kept.
-    virtual bool ReadChoice(std::string_view name, bool fallback) = 0;
-    virtual void KeepChoice(std::string_view name, bool value) = 0;
+    // A yes-or-no choice where the front end kept it before the dialog kept its choices in the
+    // game folder (ChoicesFile); none when none is there. Only read, never written: the dialog
+    // takes it over into the game folder once.
+    virtual std::optional<bool> OldChoice(std::string_view name) = 0;
 };
 
 }  // namespace gh

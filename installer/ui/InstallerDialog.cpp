@@ -12,6 +12,7 @@
 #include "roster/RestoreRoster.h"
 #include "ui/AddReportText.h"
 #include "ui/AppInfo.h"
+#include "ui/ChoicesFile.h"
 #include "ui/EarlierRostersForm.h"
 #include "ui/ResourceIds.h"
 
@@ -81,8 +82,10 @@ std::string UnpackingText(const UnpackProgress& done) {
            Megabytes(done.byteCount) + " MB";
 }
 
-// The name under which the front end keeps whether the pictures are shown.
+// The name under which the dialog keeps whether the pictures are shown.
 constexpr std::string_view kShowPicturesChoice = "ShowPictures";
+
+constexpr const char* kPicturesNotKept = "The choice to show the pictures could not be kept.";
 
 Side SideOf(int listId) {
     return listId == res::kInstalledList ? Side::Installed : Side::Available;
@@ -151,7 +154,9 @@ bool InstallerDialog::OnSysCommand(int id) {
             return true;
         case res::kShowPicturesCommand:
             SetPicturesShown(!m_picturesShown);
-            m_host.KeepChoice(kShowPicturesChoice, m_picturesShown);
+            Run(kPicturesNotKept, [this] {
+                ChoicesFile(m_editor.Folder()).Keep(kShowPicturesChoice, m_picturesShown);
+            });
             return true;
         case res::kEarlierRostersCommand:
             ChooseEarlierRoster();
@@ -164,12 +169,29 @@ bool InstallerDialog::OnSysCommand(int id) {
 void InstallerDialog::OnShowWindow(bool show) {
     if (!show) {
         m_loadError.reset();
+        m_keepError.reset();
         CloseFind();
         m_editor.Clear();
         return;
     }
-    SetPicturesShown(m_host.ReadChoice(kShowPicturesChoice, false));
+    const ChoicesFile choices(m_editor.Folder());
+    std::optional<bool> shown = choices.Read(kShowPicturesChoice);
+    bool takeOver = false;
+    if (!shown) {
+        shown = m_host.OldChoice(kShowPicturesChoice);
+        takeOver = shown.has_value();
+    }
+    SetPicturesShown(shown.value_or(false));
     Load();
+    // Taken over once the game's data is there to hold it; without it (no game here) the old
+    // place is read again next time.
+    if (takeOver && m_editor.Folder().IsDirectory(kDataFolder)) {
+        try {
+            choices.Keep(kShowPicturesChoice, *shown);
+        } catch (const FileError& error) {
+            m_keepError = LoadError{kPicturesNotKept, error};
+        }
+    }
 }
 
 std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
@@ -427,6 +449,11 @@ void InstallerDialog::OnShown() {
         return;
     }
     ReportLoadError();
+    if (m_keepError) {
+        const LoadError told = *m_keepError;
+        m_keepError.reset();
+        m_host.ReportFileError(told.headline, told.error);
+    }
 }
 
 void InstallerDialog::Load() {

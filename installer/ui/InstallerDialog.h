@@ -102,6 +102,8 @@ class InstallerDialog {
         FileError error;
     };
     std::optional<LoadError> m_loadError;
+    // An old choice taken over on showing that could not be written into the game folder.
+    std::optional<LoadError> m_keepError;
 };
 
 }  // namespace gh

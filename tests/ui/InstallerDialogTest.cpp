@@ -352,14 +352,96 @@ TEST_F(InstallerDialogTest, aBatchThatFailsSaysHowFarItCameAndALongOneShowsProgr
     EXPECT_TRUE(host.progress[0].closed);
 }
 
-TEST_F(InstallerDialogTest, thePicturesChoiceIsReadOnShowingAndKeptWhenChanged) {
-    host.choices["ShowPictures"] = true;
+TEST_F(InstallerDialogTest, thePicturesChoiceIsKeptInTheGameFolder) {
     dialog.OnShowWindow(true);
-    EXPECT_EQ(host.pictures, std::vector<bool>{true});
-    EXPECT_TRUE(dialog.MenuEntries()[2].checked);
+    EXPECT_TRUE(host.pictures.empty());
+    EXPECT_FALSE(temp.Exists("data/gearhoard.ini"));
     EXPECT_TRUE(dialog.OnSysCommand(res::kShowPicturesCommand));
-    EXPECT_EQ(host.pictures, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(host.choices["ShowPictures"]);
+    EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=1\r\n");
+
+    // Opened again, it shows them; the old place is read only while the file holds no value.
+    const int oldReads = host.oldChoiceReads;
+    host.oldChoices["ShowPictures"] = false;
+    dialog.OnShowWindow(false);
+    InstallerDialog again{temp.Path(), host,
+                          DialogControls{available, installed, availableText, installedText,
+                                         availableFrame, installedFrame}};
+    again.OnShowWindow(true);
+    EXPECT_TRUE(again.PicturesShown());
+    EXPECT_TRUE(again.MenuEntries()[2].checked);
+    EXPECT_EQ(host.oldChoiceReads, oldReads);
+    EXPECT_TRUE(again.OnSysCommand(res::kShowPicturesCommand));
+    EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=0\r\n");
+    EXPECT_EQ(host.pictures, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+}
+
+TEST_F(InstallerDialogTest, anOldChoiceIsTakenOverOnce) {
+    host.oldChoices["ShowPictures"] = true;
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    EXPECT_TRUE(dialog.PicturesShown());
+    EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=1\r\n");
+    EXPECT_EQ(host.oldChoiceReads, 1);
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    EXPECT_EQ(host.oldChoiceReads, 1);
+    EXPECT_TRUE(dialog.PicturesShown());
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+
+    // A damaged file holds no value: the old one is taken over again, in its place.
+    temp.Write("data/gearhoard.ini", std::string("\0\xFF\x01garbage", 10));
+    host.oldChoices["ShowPictures"] = false;
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    EXPECT_FALSE(dialog.PicturesShown());
+    EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=0\r\n");
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+}
+
+TEST_F(InstallerDialogTest, aDamagedChoicesFileOpensWithThePicturesHidden) {
+    temp.Write("data/gearhoard.ini", std::string("ShowPictures=1\0", 15));
+    dialog.OnShowWindow(true);
+    dialog.OnShown();
+    EXPECT_FALSE(dialog.PicturesShown());
+    EXPECT_TRUE(host.pictures.empty());
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+    EXPECT_TRUE(host.told.empty());
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+}
+
+TEST_F(InstallerDialogTest, aChoiceThatCannotBeWrittenIsTold) {
+    dialog.OnShowWindow(true);
+    faults::Arm(1, ENOSPC);
+    EXPECT_TRUE(dialog.OnSysCommand(res::kShowPicturesCommand));
+    faults::Disarm();
+    EXPECT_TRUE(dialog.PicturesShown());
+    EXPECT_FALSE(temp.Exists("data/gearhoard.ini"));
+    ASSERT_EQ(host.reports.size(), 1u);
+    EXPECT_EQ(host.reports[0].rfind("The choice to show the pictures could not be kept. cannot "
+                                    "create data\\gearhoard.ini",
+                                    0),
+              0u)
+        << host.reports[0];
+
+    // A take-over that cannot be written is told once the dialog is up; it is tried again on
+    // the next showing.
+    host.oldChoices["ShowPictures"] = true;
+    dialog.OnShowWindow(false);
+    faults::Arm(1, EACCES);
+    dialog.OnShowWindow(true);
+    faults::Disarm();
+    EXPECT_EQ(host.reports.size(), 1u);
+    dialog.OnShown();
+    EXPECT_TRUE(dialog.PicturesShown());
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_EQ(host.reports[1].rfind("The choice to show the pictures could not be kept.", 0), 0u)
+        << host.reports[1];
+    EXPECT_FALSE(temp.Exists("data/gearhoard.ini"));
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=1\r\n");
 }
 
 // A zip of the members given, read as the front end's zip reader would.

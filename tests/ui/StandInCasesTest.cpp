@@ -21,17 +21,7 @@ namespace {
 
 class StandInDriver : public cases::IDialogDriver {
   public:
-    explicit StandInDriver(const std::filesystem::path& folder)
-        : folder_(folder),
-          dialog_(folder, host_,
-                  DialogControls{available_, installed_, availableText_, installedText_,
-                                 availableFrame_, installedFrame_}) {
-        available_.dialog = &dialog_;
-        installed_.dialog = &dialog_;
-        dialog_.OpenZipsWith(OpenZipWithLibarchive());
-        dialog_.OnShowWindow(true);
-        dialog_.OnShown();
-    }
+    explicit StandInDriver(const std::filesystem::path& folder) : folder_(folder) { Open(); }
 
     bool Do(const cases::Step& step) override {
         using cases::Do;
@@ -42,7 +32,7 @@ class StandInDriver : public cases::IDialogDriver {
                 anchor_ = step.row;
                 Changed(step.control);
                 return step.what == Do::Click ||
-                       dialog_.OnCommand(step.control, Notification::DoubleClicked);
+                       dialog_->OnCommand(step.control, Notification::DoubleClicked);
             case Do::ShiftClick: {
                 std::vector<int> rows;
                 for (int row = std::min(anchor_, step.row); row <= std::max(anchor_, step.row);
@@ -66,7 +56,7 @@ class StandInDriver : public cases::IDialogDriver {
             }
             case Do::Press:
                 focus_ = step.control;
-                return dialog_.OnCommand(step.control, Notification::Clicked);
+                return dialog_->OnCommand(step.control, Notification::Clicked);
             case Do::Key:
                 return Key(step);
             case Do::Type:
@@ -74,7 +64,7 @@ class StandInDriver : public cases::IDialogDriver {
                 for (const char32_t typed : CodePoints(step.text)) {
                     clock_ += 100;
                     if (const std::optional<char> c = TypeAheadChar(typed)) {
-                        dialog_.OnCharacter(step.control, *c, clock_);
+                        dialog_->OnCharacter(step.control, *c, clock_);
                     }
                 }
                 return true;
@@ -82,15 +72,27 @@ class StandInDriver : public cases::IDialogDriver {
                 if (host_.findBoxOn == 0) {
                     return false;
                 }
-                dialog_.OnFindText(step.text);
+                dialog_->OnFindText(step.text);
                 return true;
             case Do::Drop:
-                dialog_.OnDropFiles({folder_ / step.text});
+                dialog_->OnDropFiles({folder_ / step.text});
                 return true;
             case Do::ChooseEarlier:
                 host_.earlierChoices.push_back(step.row);
-                return dialog_.OnSysCommand(res::kEarlierRostersCommand) &&
+                return dialog_->OnSysCommand(res::kEarlierRostersCommand) &&
                        host_.earlierChoices.empty();
+            case Do::ShowPictures:
+                return dialog_->OnSysCommand(res::kShowPicturesCommand);
+            case Do::Reopen:
+                if (!dialog_->OnCommand(step.control, Notification::Clicked) ||
+                    host_.endings.empty()) {
+                    return false;
+                }
+                dialog_->OnShowWindow(false);
+                dialog_.reset();
+                host_.endings.clear();
+                Open();
+                return true;
         }
         return false;
     }
@@ -105,6 +107,7 @@ class StandInDriver : public cases::IDialogDriver {
     int FocusedRow(int listId) override { return List(listId).FocusedRow(); }
     bool FindBoxOpen() override { return host_.findBoxOn != 0; }
     bool DialogOpen() override { return host_.endings.empty(); }
+    bool PicturesShown() override { return dialog_->PicturesShown(); }
     std::vector<std::string> Told() override {
         std::vector<std::string> told = host_.told;
         told.insert(told.end(), host_.reports.begin(), host_.reports.end());
@@ -115,24 +118,34 @@ class StandInDriver : public cases::IDialogDriver {
     }
 
   private:
+    void Open() {
+        dialog_.emplace(folder_, host_,
+                        DialogControls{available_, installed_, availableText_, installedText_,
+                                       availableFrame_, installedFrame_});
+        available_.dialog = &*dialog_;
+        installed_.dialog = &*dialog_;
+        dialog_->OpenZipsWith(OpenZipWithLibarchive());
+        dialog_->OnShowWindow(true);
+        dialog_->OnShown();
+    }
     testing::RoutedList& List(int id) {
         return id == res::kInstalledList ? installed_ : available_;
     }
     bool Changed(int listId) {
         focus_ = listId;
-        return dialog_.OnCommand(listId, Notification::SelectionChanged);
+        return dialog_->OnCommand(listId, Notification::SelectionChanged);
     }
     bool Key(const cases::Step& step) {
         if (step.control != res::kFindBox) {
             focus_ = step.control;
         }
         const int focus = host_.findBoxOn != 0 ? res::kFindBox : focus_;
-        if (dialog_.OnKey(focus, step.key)) {
+        if (dialog_->OnKey(focus, step.key)) {
             return true;
         }
         // What a dialog does with the keys its behaviour leaves alone.
         if (step.key.key == gh::Key::Escape) {
-            dialog_.OnCommand(res::kCancelButton, Notification::Clicked);
+            dialog_->OnCommand(res::kCancelButton, Notification::Clicked);
         }
         return true;
     }
@@ -158,7 +171,7 @@ class StandInDriver : public cases::IDialogDriver {
     testing::RoutedList installed_{res::kInstalledList};
     testing::TextBox availableText_, installedText_;
     testing::Frame availableFrame_, installedFrame_;
-    InstallerDialog dialog_;
+    std::optional<InstallerDialog> dialog_;
     int anchor_ = 0;
     int focus_ = res::kSaveButton;
     std::uint64_t clock_ = 1'000'000;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,12 +98,10 @@ struct Host : IDialogHost {
     void OpenFindBox(int listId) override { findBoxOn = listId; }
     void CloseFindBox(int) override { findBoxOn = 0; }
     void ShowPictures(bool shown) override { pictures.push_back(shown); }
-    bool ReadChoice(std::string_view name, bool fallback) override {
-        const auto kept = choices.find(std::string(name));
-        return kept == choices.end() ? fallback : kept->second;
-    }
-    void KeepChoice(std::string_view name, bool value) override {
-        choices[std::string(name)] = value;
+    std::optional<bool> OldChoice(std::string_view name) override {
+        ++oldChoiceReads;
+        const auto kept = oldChoices.find(std::string(name));
+        return kept == oldChoices.end() ? std::nullopt : std::optional<bool>(kept->second);
     }
 
     std::vector<std::string> reports;
@@ -113,10 +112,11 @@ struct Host : IDialogHost {
     std::deque<std::size_t> answers;
     int aboutBoxes = 0;
     std::vector<DialogResult> endings;
-    std::deque<ProgressRecord> progress;  // stays where it is while windows report to it
-    int findBoxOn = 0;                    // the list whose find box is open
-    std::vector<bool> pictures;           // each ShowPictures()
-    std::map<std::string, bool> choices;
+    std::deque<ProgressRecord> progress;     // stays where it is while windows report to it
+    int findBoxOn = 0;                       // the list whose find box is open
+    std::vector<bool> pictures;              // each ShowPictures()
+    std::map<std::string, bool> oldChoices;  // where the front end kept choices before
+    int oldChoiceReads = 0;
 };
 
 }  // namespace gh::testing

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,8 +268,16 @@ WORD VirtualKeyOf(gh::Key key) {
 // Gearhoard.exe's dialog worked from outside.
 class WineDriver : public gh::cases::IDialogDriver {
   public:
-    WineDriver(HWND dialog, std::filesystem::path folder)
-        : dialog_(dialog), folder_(std::move(folder)) {
+    WineDriver(std::wstring exe, std::filesystem::path folder)
+        : exe_(std::move(exe)), folder_(std::move(folder)) {}
+
+    // Starts Gearhoard.exe in the folder; false when its dialog did not come up.
+    bool Open() {
+        program_ = std::make_unique<Program>(exe_, folder_);
+        dialog_ = program_->AwaitDialog();
+        if (dialog_ == nullptr) {
+            return false;
+        }
         GetWindowThreadProcessId(dialog_, &processId_);
         // The pointer over the dialog keeps Wine's window active without a window manager.
         RECT r;
@@ -276,6 +285,7 @@ class WineDriver : public gh::cases::IDialogDriver {
         SetCursorPos(r.left + 8, r.top + 8);
         SetForegroundWindow(dialog_);
         Settle();
+        return true;
     }
 
     bool Do(const Step& step) override {
@@ -304,6 +314,18 @@ class WineDriver : public gh::cases::IDialogDriver {
                 return Drop(step.control, step.text);
             case Do::ChooseEarlier:
                 return ChooseEarlier(step.row);
+            case Do::ShowPictures:
+                // As the window menu's item sends it.
+                PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kShowPicturesCommand, 0);
+                Settle();
+                return true;
+            case Do::Reopen:
+                // "Can" ends the program; the next one starts in the same folder.
+                if (!Press(step.control)) {
+                    return false;
+                }
+                program_.reset();
+                return Open();
         }
         return false;
     }
@@ -347,6 +369,23 @@ class WineDriver : public gh::cases::IDialogDriver {
     }
 
     bool DialogOpen() override { return IsWindow(dialog_) && IsWindowVisible(dialog_); }
+
+    // Both frames lie inside the client area only once the dialog has grown for them.
+    bool PicturesShown() override {
+        RECT client;
+        GetClientRect(dialog_, &client);
+        for (const int id : {gh::res::kInstalledPreview, gh::res::kAvailablePreview}) {
+            RECT frame;
+            if (!GetWindowRect(GetDlgItem(dialog_, id), &frame)) {
+                return false;
+            }
+            MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&frame), 2);
+            if (frame.bottom > client.bottom) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     std::vector<std::string> Told() override {
         CloseBoxes(0);
@@ -551,8 +590,10 @@ class WineDriver : public gh::cases::IDialogDriver {
         return !IsWindow(window) || !IsWindowVisible(window);
     }
 
-    HWND dialog_;
+    std::wstring exe_;
     std::filesystem::path folder_;
+    std::unique_ptr<Program> program_;
+    HWND dialog_ = nullptr;
     DWORD processId_ = 0;
     std::vector<std::string> told_;
 };
@@ -562,12 +603,10 @@ std::string RunOne(const gh::cases::DialogCase& dialogCase, const std::wstring& 
                    const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
     gh::cases::WriteCaseGame(folder);
-    Program program(exe, folder);
-    HWND dialog = program.AwaitDialog();
-    if (dialog == nullptr) {
+    WineDriver driver(exe, folder);
+    if (!driver.Open()) {
         return "the dialog did not come up";
     }
-    WineDriver driver(dialog, folder);
     return gh::cases::RunCase(dialogCase, driver, folder);
 }
 

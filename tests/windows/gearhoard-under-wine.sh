@@ -3,7 +3,8 @@
 # it loads both lists; a double-click installs, "<" exports a package, and Enter saves exactly the
 # files the Linux build leaves for the same edits; About opens from the window menu; Escape leaves
 # every file as it was; a roster that cannot be read is reported in a message box and never saved;
-# a roster another program changed meanwhile is saved over only when the user says so.
+# a roster another program changed meanwhile is saved over only when the user says so; "Show
+# pictures" is kept in the game folder, and one kept in the registry before is taken over.
 #
 #   tests/windows/gearhoard-under-wine.sh GEARHOARD.EXE WINDOW-DRIVER.EXE MAKE-DEMO-FOLDER \
 #       LINUX-GEARHOARD-CLI WORKDIR
@@ -198,6 +199,29 @@ cp -a "$work/linux" "$work/changed-expected"
 "$cli" -C "$work/changed-expected" install "$first_car" >/dev/null
 diff -r -x history "$work/changed-expected" "$work/changed" >&2 ||
     fail "replacing saved other files than the Linux build"
+
+echo "gearhoard-under-wine: \"Show pictures\" kept in the game folder, not in the registry"
+choices_key='HKCU\Software\Brakmoor 2\Gearhoard'
+"$wine" reg query "$choices_key" >/dev/null 2>&1 && fail "the registry holds $choices_key already"
+cp -a "$work/linux" "$work/pictures"
+start "$work/pictures"
+# From the window menu's last item, About: Earlier rosters, then Show pictures.
+key alt+space
+key Up Up Up Return
+key Escape
+finish
+[ "$(cat "$work/pictures/data/gearhoard.ini" 2>/dev/null)" = $'ShowPictures=1\r' ] ||
+    fail "Show pictures was not kept in data\\gearhoard.ini"
+"$wine" reg query "$choices_key" >/dev/null 2>&1 && fail "Gearhoard.exe wrote $choices_key"
+# The choice an earlier Gearhoard.exe kept in the registry is taken over, and left there.
+"$wine" reg add "$choices_key" /v ShowPictures /t REG_DWORD /d 1 /f >/dev/null 2>&1
+cp -a "$work/linux" "$work/old-choice"
+start "$work/old-choice"
+key Escape
+finish
+"$wine" reg delete "$choices_key" /f >/dev/null 2>&1
+[ "$(cat "$work/old-choice/data/gearhoard.ini" 2>/dev/null)" = $'ShowPictures=1\r' ] ||
+    fail "the registry's choice was not taken over into data\\gearhoard.ini"
 
 echo "gearhoard-under-wine: what a screen reader is told (MSAA)"
 cp -a "$work/linux" "$work/reader"

@@ -54,7 +54,7 @@ void RemoveIfPresent(const GameFolder& folder, const std::string& gamePath) {
 }
 
 // Undoes what running the programs leaves behind: the unpacked and retired main archive, the
-// roster backup, exported car packages and the stand-ins' call log.
+// roster backup, the dialog's choices, exported car packages and the stand-ins' call log.
 void RemoveProgramLeftovers(const GameFolder& folder, const DemoCatalogue& catalogue) {
     std::set<std::string> unpacked = {"opponent.txt", "opponent.old"};
     for (const NamedBytes& member : catalogue.otherData) {
@@ -71,6 +71,7 @@ void RemoveProgramLeftovers(const GameFolder& folder, const DemoCatalogue& catal
         RemoveIfPresent(folder, name);
     }
     RemoveIfPresent(folder, kRetiredArchivePath);
+    RemoveIfPresent(folder, kChoicesPath);
     RemoveIfPresent(folder, "standin-calls.txt");
 }
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[2]);
-    // Showing the pictures is a choice the dialog keeps: kept here, not in the user's settings.
+    // The dialog takes over a choice it finds in the user's settings: none is found here.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 

@@ -317,14 +317,14 @@ void CInstallerDlg::ResizeToHeight(int dialogUnits) {
     setFixedSize(dialogkit::ToPixels(QSize(InstallerDialogTemplate().cx, dialogUnits), m_units));
 }
 
-bool CInstallerDlg::ReadChoice(std::string_view name, bool fallback) {
-    return QSettings().value(FromUtf8(name), fallback).toBool();
-}
-
-void CInstallerDlg::KeepChoice(std::string_view name, bool value) {
-    QSettings settings;
-    settings.setValue(FromUtf8(name), value);
-    settings.sync();
+std::optional<bool> CInstallerDlg::OldChoice(std::string_view name) {
+    // Where this dialog kept its choices before: the user's Qt settings.
+    const QSettings settings;
+    const QString key = FromUtf8(name);
+    if (!settings.contains(key)) {
+        return std::nullopt;
+    }
+    return settings.value(key).toBool();
 }
 
 }  // namespace gh::qt

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 #include <QIcon>
@@ -71,8 +72,7 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     void OpenFindBox(int listId) override;
     void CloseFindBox(int listId) override;
     void ShowPictures(bool shown) override;
-    bool ReadChoice(std::string_view name, bool fallback) override;
-    void KeepChoice(std::string_view name, bool value) override;
+    std::optional<bool> OldChoice(std::string_view name) override;
 
     QIcon m_hIcon;
     dialogkit::BaseUnits m_units;

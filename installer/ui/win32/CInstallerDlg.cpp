@@ -333,12 +333,8 @@ void CInstallerDlg::ShowPictures(bool shown) {
     m_pInstalledCan->KeepDrawn(shown);
 }
 
-bool CInstallerDlg::ReadChoice(std::string_view name, bool fallback) {
-    return ReadUserChoice(name, fallback);
-}
-
-void CInstallerDlg::KeepChoice(std::string_view name, bool value) {
-    KeepUserChoice(name, value);
+std::optional<bool> CInstallerDlg::OldChoice(std::string_view name) {
+    return ReadOldUserChoice(name);
 }
 
 }  // namespace gh::win32

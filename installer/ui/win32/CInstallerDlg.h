@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "ui/DialogHost.h"
 #include "ui/InstallerDialog.h"
@@ -56,8 +57,7 @@ class CInstallerDlg : private IDialogHost {
     void OpenFindBox(int listId) override;
     void CloseFindBox(int listId) override;
     void ShowPictures(bool shown) override;
-    bool ReadChoice(std::string_view name, bool fallback) override;
-    void KeepChoice(std::string_view name, bool value) override;
+    std::optional<bool> OldChoice(std::string_view name) override;
 
     std::filesystem::path m_folder;
     HWND m_hWnd = nullptr;

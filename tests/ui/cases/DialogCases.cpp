@@ -48,6 +48,12 @@ Step Drop(int list, const char* file) {
 Step ChooseEarlier(int row) {
     return {Do::ChooseEarlier, res::kEarlierRostersList, row};
 }
+Step ShowPictures() {
+    return {Do::ShowPictures, res::kShowPicturesCommand};
+}
+Step Reopen() {
+    return {Do::Reopen, res::kCancelButton};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -70,6 +76,10 @@ Expect Telling(Expect expect, std::vector<std::string> told) {
 
 Expect WithPictures(Expect expect, std::vector<std::string> pictures) {
     expect.pictures = std::move(pictures);
+    return expect;
+}
+Expect WithPicturesShown(Expect expect, bool shown) {
+    expect.picturesShown = shown ? 1 : 0;
     return expect;
 }
 
@@ -252,14 +262,17 @@ const std::vector<DialogCase>& DialogCases() {
         {"Earlier rosters\xE2\x80\xA6: Ctrl+Z brings the previous rows back",
          {ChooseEarlier(1), Ctrl(kInstalled, Key::Z)},
          After(kRoster, {}, {0, 1, 2, 3})},
+        {"\"Show pictures\" is kept: the dialog opened again shows them",
+         {ShowPictures(), Reopen()},
+         WithPicturesShown(After(kRoster, {}, {}), true)},
     };
     return cases;
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick",   "CtrlClick", "DoubleClick",
-                                         "Press", "Key",          "Type",      "FindText",
-                                         "Drop",  "ChooseEarlier"};
+    static const char* const kNames[] = {"Click", "ShiftClick",    "CtrlClick",    "DoubleClick",
+                                         "Press", "Key",           "Type",         "FindText",
+                                         "Drop",  "ChooseEarlier", "ShowPictures", "Reopen"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {
@@ -327,6 +340,10 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver,
                       previews.LoadTile(base, 'A', CPreviewTable::TileSource::Archive),
                   "the previews find no picture of " + base);
         }
+    }
+    if (want.picturesShown >= 0) {
+        check(driver.PicturesShown() == (want.picturesShown == 1),
+              want.picturesShown == 1 ? "the pictures are hidden" : "the pictures show");
     }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);

@@ -30,6 +30,8 @@ enum class Do {
     FindText,       // the find box's text, as typed into it
     Drop,           // the file `text` (relative to the game folder) dropped on list `control`
     ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
+    ShowPictures,   // "Show pictures" chosen from the dialog's menu
+    Reopen,         // the dialog closed with "Can" and opened again on the same folder
 };
 
 struct Step {
@@ -53,6 +55,8 @@ struct Expect {
     std::vector<std::string> told;
     // Artwork base names whose picture the preview lookup must find in the game folder.
     std::vector<std::string> pictures;
+    // Whether both preview frames show; -1: not checked.
+    int picturesShown = -1;
 };
 
 struct DialogCase {
@@ -74,6 +78,8 @@ class IDialogDriver {
     virtual int FocusedRow(int listId) = 0;
     virtual bool FindBoxOpen() = 0;
     virtual bool DialogOpen() = 0;
+    // Whether the dialog has grown to show both preview frames.
+    virtual bool PicturesShown() = 0;
     // The texts (UTF-8) of the boxes the dialog told the user something in (the About box by its
     // caption), each closed again.
     virtual std::vector<std::string> Told() = 0;

@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "ui/ResourceIds.h"
 #include "ui/cases/DialogCases.h"
+#include "ui/qt/CCarCan.h"
 #include "ui/qt/CInstallerDlg.h"
 #include "ui/qt/KeyTranslation.h"
 #include "ui/qt/ModalWatcher.h"
@@ -41,11 +44,12 @@ void TypeInto(QWidget* target, const QString& text) {
 
 class QtDriver : public cases::IDialogDriver {
   public:
-    explicit QtDriver(const std::filesystem::path& folder) : folder_(folder), dialog_(folder) {}
+    explicit QtDriver(const std::filesystem::path& folder) : folder_(folder) {}
 
     bool Open() {
-        dialog_.show();
-        return QTest::qWaitForWindowExposed(&dialog_);
+        dialog_.emplace(folder_);
+        dialog_->show();
+        return QTest::qWaitForWindowExposed(&*dialog_);
     }
 
     bool Do(const cases::Step& step) override {
@@ -67,7 +71,7 @@ class QtDriver : public cases::IDialogDriver {
                 return true;
             }
             case Do::Press: {
-                auto* button = dialogkit::Control<QPushButton>(dialog_, step.control);
+                auto* button = dialogkit::Control<QPushButton>(*dialog_, step.control);
                 if (button == nullptr) {
                     return false;
                 }
@@ -95,15 +99,30 @@ class QtDriver : public cases::IDialogDriver {
                 return true;
             }
             case Do::FindText:
-                if (dialog_.FindBox() == nullptr) {
+                if (dialog_->FindBox() == nullptr) {
                     return false;
                 }
-                TypeInto(dialog_.FindBox(), QString::fromUtf8(step.text));
+                TypeInto(dialog_->FindBox(), QString::fromUtf8(step.text));
                 return true;
             case Do::Drop:
                 return DropOn(step.control, folder_ / step.text);
             case Do::ChooseEarlier:
                 return ChooseEarlier(step.row);
+            case Do::ShowPictures:
+                dialog_->OnSysCommand(res::kShowPicturesCommand);
+                return true;
+            case Do::Reopen: {
+                auto* button = dialogkit::Control<QPushButton>(*dialog_, step.control);
+                if (button == nullptr) {
+                    return false;
+                }
+                QTest::mouseClick(button, Qt::LeftButton);
+                if (dialog_->isVisible()) {
+                    return false;
+                }
+                dialog_.reset();
+                return Open();
+            }
         }
         return false;
     }
@@ -127,9 +146,13 @@ class QtDriver : public cases::IDialogDriver {
     }
     int FocusedRow(int listId) override { return List(listId).currentRow(); }
     bool FindBoxOpen() override {
-        return dialog_.FindBox() != nullptr && dialog_.FindBox()->isVisible();
+        return dialog_->FindBox() != nullptr && dialog_->FindBox()->isVisible();
     }
-    bool DialogOpen() override { return dialog_.isVisible(); }
+    bool DialogOpen() override { return dialog_->isVisible(); }
+    bool PicturesShown() override {
+        return dialog_->rect().contains(dialog_->InstalledCan().geometry()) &&
+               dialog_->rect().contains(dialog_->AvailableCan().geometry());
+    }
     std::vector<std::string> Told() override {
         std::vector<std::string> told;
         for (const QString& text : watcher_.UnexpectedTexts()) {
@@ -139,7 +162,7 @@ class QtDriver : public cases::IDialogDriver {
     }
 
   private:
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog_, id); }
+    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(*dialog_, id); }
 
     bool ClickRow(int listId, int row, Qt::KeyboardModifiers modifiers) {
         QListWidget& list = List(listId);
@@ -184,16 +207,16 @@ class QtDriver : public cases::IDialogDriver {
             QTest::mouseClick(put, Qt::LeftButton);
             chosen = true;
         });
-        dialog_.OnSysCommand(res::kEarlierRostersCommand);
+        dialog_->OnSysCommand(res::kEarlierRostersCommand);
         return chosen && watcher_.Pending() == 0;
     }
 
     // Gives the control the focus as Tab would (the find box has it already while open).
     QWidget* Focus(int id) {
         if (id == res::kFindBox) {
-            return dialog_.FindBox();
+            return dialog_->FindBox();
         }
-        QWidget* control = dialogkit::FindControl(dialog_, id);
+        QWidget* control = dialogkit::FindControl(*dialog_, id);
         if (control != nullptr) {
             control->setFocus(Qt::TabFocusReason);
         }
@@ -201,7 +224,7 @@ class QtDriver : public cases::IDialogDriver {
     }
 
     std::filesystem::path folder_;
-    CInstallerDlg dialog_;
+    std::optional<CInstallerDlg> dialog_;
     // Closes the boxes the dialog tells something in, and answers the windows a step expects.
     ModalWatcher watcher_;
 };

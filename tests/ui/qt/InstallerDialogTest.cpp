@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -40,10 +41,11 @@ const QString kFalconSummary = QStringLiteral(
     u"Network Availability: yes\nEngine: V8\nTop: 250 km/h\nWeight: 1200 kg\n"
     u"Description: Fast on the straights.\n");
 
-// The dialog on a fresh test folder, with its controls at hand.
+// The dialog on a fresh test folder (or one a test keeps), with its controls at hand.
 class Harness {
   public:
-    Harness() : dialog(folder.Path()) {}
+    Harness() : folder(ownFolder), dialog(folder.Path()) {}
+    explicit Harness(const TestGameFolder& kept) : folder(kept), dialog(folder.Path()) {}
 
     bool Show() {
         dialog.show();
@@ -82,7 +84,8 @@ class Harness {
 
     QRgb FramePixel(CCarCan& can) { return can.grab().toImage().pixel(10, 10); }
 
-    TestGameFolder folder;
+    TestGameFolder ownFolder;
+    const TestGameFolder& folder;
     CInstallerDlg dialog;
 };
 
@@ -388,8 +391,9 @@ class InstallerDialogTest : public QObject {
             const dialogkit::BaseUnits units = h.dialog.Units();
             return h.dialog.height() == dialogkit::ToPixelsY(PicturesDialogHeight(), units);
         };
+        const TestGameFolder folder;
         {
-            Harness h;
+            Harness h(folder);
             QVERIFY(h.Show());
             QCOMPARE(h.dialog.height(), dialogkit::ToPixelsY(294, h.dialog.Units()));
             QCOMPARE(ContextMenuItem(h, QStringLiteral("&Undo")).enabled, false);
@@ -408,16 +412,29 @@ class InstallerDialogTest : public QObject {
             h.Click(res::kDownButton);
             QCOMPARE(ContextMenuItem(h, QStringLiteral("&Undo")).enabled, true);
         }
+        // Kept in the game folder, not in the user's settings.
+        QCOMPARE(folder.Read("data/gearhoard.ini"), std::string("ShowPictures=1\r\n"));
+        QVERIFY(!QSettings().contains(QStringLiteral("ShowPictures")));
         {
-            Harness again;  // the choice outlives the dialog
+            Harness again(folder);  // the choice outlives the dialog
             QVERIFY(again.Show());
             QVERIFY(picturesShown(again));
             ContextMenuItem(again, QStringLiteral("Show &pictures"), true);
             QCOMPARE(again.dialog.height(), dialogkit::ToPixelsY(294, again.dialog.Units()));
         }
-        Harness last;
-        QVERIFY(last.Show());
-        QVERIFY(!picturesShown(last));
+        {
+            Harness last(folder);
+            QVERIFY(last.Show());
+            QVERIFY(!picturesShown(last));
+        }
+
+        // Where earlier versions kept it, a choice is taken over into a folder that has none.
+        QSettings().setValue(QStringLiteral("ShowPictures"), true);
+        Harness old;
+        QVERIFY(old.Show());
+        QVERIFY(picturesShown(old));
+        QCOMPARE(old.folder.Read("data/gearhoard.ini"), std::string("ShowPictures=1\r\n"));
+        QSettings().remove(QStringLiteral("ShowPictures"));
     }
 
     void earlierRostersOpensFromTheContextMenuNamedForScreenReaders() {
