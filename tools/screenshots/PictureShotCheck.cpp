@@ -23,7 +23,7 @@
 namespace {
 
 // How far around the frame the dialog's background must show (the frames stand alone there).
-constexpr int kAround = 6;
+constexpr int kAround = 3;
 
 QTextStream& Err() {
     static QTextStream err(stderr);
