@@ -6,6 +6,8 @@
 //   window-driver gone SECONDS CAPTION ID   waits until no such dialog is shown
 //   window-driver rows CAPTION ID           the rows of list box ID, one a line
 //   window-driver point CAPTION ID [ROW]    "x y": the screen centre of control ID, or of its row
+//   window-driver place CAPTION ID          "x y w h": where control ID stands on the screen
+//   window-driver menu CAPTION ID COMMAND   chooses item COMMAND of the dialog's window menu
 //   window-driver texts CAPTION ID          the dialog's texts, one control a line:
 //                                           "text TEXT" or "button ID whole|cut CAPTION"
 //   window-driver names CAPTION ID          what a screen reader is told of each control, one a
@@ -28,8 +30,8 @@
 //                                           grown about its middle, its top left kept on the
 //                                           screen; prints that rectangle, "x y w h"
 //
-// The last three see real pixels even where the system scales the windows of programs that do
-// not know the screen's dots per inch.
+// The last three, and "place", see real pixels even where the system scales the windows of
+// programs that do not know the screen's dots per inch.
 //
 // Exit status 0 on success, 1 when the dialog, control or row is not there (or not in time), 2
 // for a wrong command line. Text is written in UTF-8, line breaks inside a text as spaces.
@@ -177,6 +179,15 @@ int Point(HWND control, const wchar_t* row) {
         MapWindowPoints(control, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
     }
     std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return 0;
+}
+
+int Place(HWND control) {
+    RECT r;
+    if (control == nullptr || GetWindowRect(control, &r) == FALSE) {
+        return 1;
+    }
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
     return 0;
 }
 
@@ -422,6 +433,7 @@ int Usage() {
         "usage: window-driver wait|gone SECONDS CAPTION ID\n"
         "       window-driver rows|texts CAPTION ID\n"
         "       window-driver point CAPTION ID [ROW]\n"
+        "       window-driver place CAPTION ID | menu CAPTION ID COMMAND\n"
         "       window-driver dpi | layout CAPTION ID\n"
         "       window-driver dpi-changed CAPTION FROM TO\n",
         stderr);
@@ -439,7 +451,7 @@ int wmain(int argc, wchar_t** argv) {
     if (args.size() == 4 && args[0] == L"dpi-changed") {
         return DpiChanged(args[1], _wtoi(args[2].c_str()), _wtoi(args[3].c_str()));
     }
-    if (args.size() == 3 && args[0] == L"layout") {
+    if (args.size() == 3 && (args[0] == L"layout" || args[0] == L"place")) {
         SeeRealPixels();
     }
     if (args.size() == 4 && (args[0] == L"wait" || args[0] == L"gone")) {
@@ -465,6 +477,16 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (args[0] == L"layout" && args.size() == 3) {
         return Layout(dialog);
+    }
+    if (args[0] == L"place" && args.size() == 3) {
+        return Place(control);
+    }
+    if (args[0] == L"menu" && args.size() == 4) {
+        // As the menu sends it, but posted: what the item opens must not hold this program up.
+        return PostMessageW(dialog, WM_SYSCOMMAND, static_cast<WPARAM>(_wtoi(args[3].c_str())),
+                            0) != FALSE
+                   ? 0
+                   : 1;
     }
     if (args[0] == L"texts" && args.size() == 3) {
         EnumChildWindows(dialog, PrintControl, 0);

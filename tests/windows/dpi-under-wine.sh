@@ -2,20 +2,22 @@
 # Gearhoard.exe and "Brakmoor 2.exe" under Wine on a screen of 144 dots per inch, against the same
 # at 96. The dialog: its font grows, so every control stands where its dialog units put it with the
 # measured base units of that font (within 2 pixels of rounding), at 1.5 times its 96-dpi place
-# across, and every caption fits its control. The launcher: its window is 1.5 times its size, the
+# across, and every caption fits its control. With "Show pictures" on, each preview frame shows its
+# car's picture at 1.5 times its size at 144 (288 x 192 against 192 x 128), scaled smoothly, and
+# at 96 the very pixels of the decoded picture. The launcher: its window is 1.5 times its size, the
 # desktop shows exactly where its scaled artwork is black, and its labels answer the pointer
 # where they are drawn ("Install Cars" turns dark under it, "X" ends the launcher).
 #
 # Wine never moves a window to a screen of other dots per inch, so that is played: both programs,
 # started at 96, are sent what the system sends then (WM_DPICHANGED, 144, a suggested rectangle
-# half as large again). The dialog must take the rectangle, its controls 1.5 times their places
-# and its lists' rows taller (their font grew); the launcher must pass the same checks as when
-# started at 144.
+# half as large again). The dialog must take the rectangle, its controls 1.5 times their places,
+# its lists' rows taller (their font grew) and its pictures drawn anew at 144; the launcher must
+# pass the same checks as when started at 144.
 #
 #   tests/windows/dpi-under-wine.sh WINDOWS-BUILD NATIVE-BUILD [SCREENSHOT-FOLDER]
 #
 # WINDOWS-BUILD must hold both programs and window-driver.exe; NATIVE-BUILD, a Linux build, the
-# demo folder maker and the screenshot tools. Wine takes the screen's dots per inch from the
+# demo folder maker, gearhoard-cli and the screenshot tools. Wine takes the screen's dots per inch from the
 # prefix's registry (HKCU\Control Panel\Desktop, LogPixels), not from the X server, so each run
 # has a prefix of its own: the other Wine tests keep 96.
 set -euo pipefail
@@ -28,10 +30,12 @@ launcher_exe=$windows_build/launcher/win32/Brakmoor\ 2.exe
 driver_exe=$windows_build/tests/windows/window-driver.exe
 demo_maker=$native_build/tools/demo/make-demo-folder
 check=$native_build/tools/screenshots/launcher-shot-check
+picture_check=$native_build/tools/screenshots/picture-shot-check
 grab=$native_build/tools/screenshots/grab-screen
 wine=/usr/lib/wine/wine64
 desktop='#ff00ff'
-cmake --build "$native_build" --target make-demo-folder grab-screen launcher-shot-check >/dev/null
+cmake --build "$native_build" --target make-demo-folder grab-screen launcher-shot-check \
+    picture-shot-check gearhoard-cli >/dev/null
 started=$SECONDS
 
 work=$(mktemp -d)
@@ -60,8 +64,15 @@ shot() {
 }
 
 . "$root/scripts/lib/xvfb-display.sh"
-gh_start_display "$work"
+# Tall enough for the dialog with its pictures at 144 dpi.
+gh_start_display "$work" 1024x1600x24
 "$demo_maker" "$work/demo" >/dev/null
+# The pictures of the demo's first available and first installed car, as decoded on Linux.
+declare -A picture_of=([1018]=ARDEN [1017]=FALCON)
+for frame in "${!picture_of[@]}"; do
+    "$native_build/installer/cli/gearhoard-cli" -C "$work/demo" preview "${picture_of[$frame]}" \
+        -o "$work/picture-$frame.png" >/dev/null
+done
 
 # A prefix of its own whose screen has $1 dots per inch, with its server running.
 use_prefix() {
@@ -73,6 +84,30 @@ use_prefix() {
     local seen
     seen=$(driver dpi)
     [ "$seen" = "$1" ] || fail "the prefix for $1 dpi gives a screen of $seen dpi"
+}
+
+# "Show pictures" on, and the first car of each list chosen.
+show_pictures() {
+    driver menu Gearhoard 1000 64 || fail "\"Show pictures\" could not be chosen"
+    sleep 0.3
+    local list x y
+    for list in 1000 1001; do
+        read -r x y < <(driver point Gearhoard "$list" 0) || fail "no first row in list $list"
+        xdotool mousemove "$x" "$y" click 1
+    done
+}
+
+# Each frame shows its car's picture as scaled for $1 dpi and nothing around it ($2 names the
+# shot); the size drawn of each goes into $work/drawn-$2.
+check_pictures() {
+    shot "pictures-$2"
+    local frame left top
+    : >"$work/drawn-$2"
+    for frame in 1018 1017; do
+        read -r left top _ < <(driver place Gearhoard "$frame") || fail "no frame $frame"
+        "$picture_check" "$work/pictures-$2.png" "$left" "$top" "$work/picture-$frame.png" "$1" \
+            >>"$work/drawn-$2" || fail "frame $frame does not show its picture as scaled ($2)"
+    done
 }
 
 # The dialog's layout at $1 dpi into $work/layout-$1 ("client", "units", then one control a
@@ -94,16 +129,28 @@ dialog_at() {
         END { exit bad }' "$work/layout-$1" >&2 || fail "a caption does not fit at $1 dpi"
     driver texts Gearhoard 1000 | grep ' cut ' >&2 && fail "a button's caption is cut at $1 dpi"
     shot "dialog-$1dpi"
+    show_pictures
+    check_pictures "$1" "$1dpi"
     if [ "$1" = 96 ]; then
         local suggested
         suggested=$(driver dpi-changed Gearhoard 96 144) || fail "the dialog could not be told"
         sleep 0.5
         driver layout Gearhoard 1000 >"$work/layout-96to144"
         shot dialog-96to144dpi
+        check_pictures 144 96to144dpi
         read -r _ _ want_width want_height <<<"$suggested"
         eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Gearhoard$' | head -n 1)")"
         [ "$WIDTH $HEIGHT" = "$want_width $want_height" ] ||
             fail "the dialog is ${WIDTH}x$HEIGHT after the change, not the suggested ${want_width}x$want_height"
+        # Hidden again after the move, the pictures leave the dialog as high as it is without them
+        # at 144: half as high again as at 96, not its height there.
+        driver menu Gearhoard 1000 64 || fail "\"Show pictures\" could not be chosen"
+        sleep 0.3
+        local before after
+        read -r _ _ before < <(grep '^client ' "$work/layout-96")
+        read -r _ _ after < <(driver layout Gearhoard 1000 | grep '^client ')
+        [ $((2 * after - 3 * before)) -le 2 ] && [ $((3 * before - 2 * after)) -le 2 ] ||
+            fail "without its pictures the dialog is $after high after the move, $before before"
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -197,8 +244,16 @@ paste -d ' ' <(grep -v '^units ' "$work/layout-96") <(grep -v '^units ' "$work/l
         name = $1 " " $2
         units(name " left", $3, $11, x96, x144, 4)
         units(name " top", $4, $12, y96, y144, 8)
-        units(name " width", $5, $13, x96, x144, 4)
-        units(name " height", $6, $14, y96, y144, 8)
+        if ($1 == 1017 || $1 == 1018) {
+            # A picture frame is as large as its picture at the screen'"'"'s dots per inch.
+            if ($5 "x" $6 != "192x128" || $13 "x" $14 != "288x192" || $21 "x" $22 != "288x192") {
+                printf "%s: %dx%d at 96 dpi, %dx%d started at 144, %dx%d moved to 144\n", name, $5, $6, $13, $14, $21, $22
+                bad = 1
+            }
+        } else {
+            units(name " width", $5, $13, x96, x144, 4)
+            units(name " height", $6, $14, y96, y144, 8)
+        }
         # Across, the base units grow by exactly half: so does every place.
         if (x144 * 2 == x96 * 3) {
             near(name " left started at 144 dpi, 1.5 times", 1.5 * $3, $11)
@@ -219,4 +274,13 @@ paste -d ' ' <(grep -v '^units ' "$work/layout-96") <(grep -v '^units ' "$work/l
 }
 echo "dpi-under-wine: dialog base units ${x96}x$y96 at 96 dpi, ${x144}x$y144 at 144; controls at 96 dpi, started at 144, moved to 144:"
 cat "$work/compared"
+# The pictures: started at 144 dpi (and moved there), each half as large again as at 96.
+read -r w96 h96 < <(head -n 1 "$work/drawn-96dpi")
+for drawn in 144dpi 96to144dpi; do
+    while read -r w h; do
+        [ $((2 * w)) = $((3 * w96)) ] && [ $((2 * h)) = $((3 * h96)) ] ||
+            fail "a picture is drawn ${w}x$h ($drawn), not 1.5 times ${w96}x$h96"
+    done <"$work/drawn-$drawn"
+done
+echo "dpi-under-wine: pictures ${w96}x$h96 at 96 dpi, the decoded pixels exactly; $(head -n 1 "$work/drawn-144dpi" | tr ' ' x) at 144 dpi, started there and moved there, as scaled"
 echo "dpi-under-wine: checked in $((SECONDS - started)) s"

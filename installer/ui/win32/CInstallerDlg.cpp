@@ -1,5 +1,6 @@
 #include "ui/win32/CInstallerDlg.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "ui/ResourceIds.h"
 #include "ui/win32/AccessibleNames.h"
 #include "ui/win32/CAboutDlg.h"
+#include "ui/win32/DialogDpiScaling.h"
 #include "ui/win32/DroppedFiles.h"
 #include "ui/win32/EarlierRostersWindow.h"
 #include "ui/win32/KeyTranslation.h"
@@ -124,8 +126,8 @@ BOOL CInstallerDlg::OnInitDialog() {
     // Screen readers read these names where the window text says little (">", a list box).
     NameControls(m_hWnd, InstallerDialogTemplate());
     const auto item = [this](int id) { return GetDlgItem(m_hWnd, id); };
-    m_pInstalledCan = std::make_unique<CCarCan>(item(res::kInstalledPreview), m_images);
-    m_pAvailableCan = std::make_unique<CCarCan>(item(res::kAvailablePreview), m_images);
+    m_pInstalledCan = std::make_unique<CCarCan>(item(res::kInstalledPreview));
+    m_pAvailableCan = std::make_unique<CCarCan>(item(res::kAvailablePreview));
     m_pAvailableView = std::make_unique<ListBoxView>(
         item(res::kAvailableList), [this] { m_dialog->ShowSelection(res::kAvailableList); });
     m_pInstalledView = std::make_unique<ListBoxView>(
@@ -323,7 +325,15 @@ void CInstallerDlg::CloseFindBox(int listId) {
 void CInstallerDlg::ShowPictures(bool shown) {
     RECT client{0, 0, InstallerDialogTemplate().cx,
                 shown ? PicturesDialogHeight() : InstallerDialogTemplate().cy};
-    MapDialogRect(m_hWnd, &client);
+    MapDialogUnits(m_hWnd, client);
+    // The frames take the pictures' size, not their template's: never cut off below.
+    for (int id : {res::kInstalledPreview, res::kAvailablePreview}) {
+        RECT frame;
+        if (shown && GetWindowRect(GetDlgItem(m_hWnd, id), &frame) != FALSE) {
+            MapWindowPoints(HWND_DESKTOP, m_hWnd, reinterpret_cast<POINT*>(&frame), 2);
+            client.bottom = std::max(client.bottom, frame.bottom);
+        }
+    }
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE));
     AdjustWindowRectEx(&client, style, FALSE, exStyle);

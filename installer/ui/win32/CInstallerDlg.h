@@ -13,7 +13,6 @@
 #include "ui/win32/DialogMessageFilter.h"
 #include "ui/win32/FindBox.h"
 #include "ui/win32/ListBoxView.h"
-#include "ui/win32/PreviewImageList.h"
 #include "ui/win32/RedrawPause.h"
 
 namespace gh::win32 {
@@ -63,7 +62,6 @@ class CInstallerDlg : private IDialogHost {
     HWND m_hWnd = nullptr;
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
-    PreviewImageList m_images;
     std::unique_ptr<ListBoxView> m_pAvailableView;
     std::unique_ptr<ListBoxView> m_pInstalledView;
     std::unique_ptr<DescriptionBox> m_pAvailableText;

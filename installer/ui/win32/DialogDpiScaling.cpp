@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
+
 #include "ui/dialogkit/Scaling.h"
 #include "ui/win32/dialogkit/ScreenDpi.h"
 
@@ -10,12 +12,17 @@ namespace gh::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x0D91;
+// Where the dialog's scale is found from outside its subclass (the import library of common
+// controls knows GetWindowSubclass by no name).
+constexpr const wchar_t* kScaleProperty = L"Brakmoor2.DialogScale";
 
 // What a dialog was made at and is shown at now, and the font its controls have for that.
 struct DialogScale {
     int createdDpi = 0;
     int dpi = 0;
     HFONT font = nullptr;
+    // Whether its controls were moved by Rescale rather than by the dialog manager.
+    bool rescaled = false;
 };
 
 // A function of newer systems, looked up so the program still starts on older ones.
@@ -58,7 +65,9 @@ HFONT FontAt(HWND dialog, const DialogScale& scale, int dpi) {
 
 void Rescale(HWND dialog, DialogScale& scale, int dpi, const RECT& suggested) {
     const int from = scale.dpi;
+    // Before any control moves: a picture frame takes its size from it.
     scale.dpi = dpi;
+    scale.rescaled = true;
     SetWindowPos(dialog, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     HFONT font = FontAt(dialog, scale, dpi);
@@ -88,18 +97,27 @@ void Rescale(HWND dialog, DialogScale& scale, int dpi, const RECT& suggested) {
 LRESULT CALLBACK FollowDpi(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                            DWORD_PTR data) {
     auto* scale = reinterpret_cast<DialogScale*>(data);
-    if (message == WM_DPICHANGED && !DialogManagerRescales()) {
-        Rescale(dialog, *scale, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
+    if (message == WM_DPICHANGED) {
+        if (!DialogManagerRescales()) {
+            Rescale(dialog, *scale, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        }
+        scale->dpi = HIWORD(wParam);
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(dialog, FollowDpi, kSubclassId);
+        RemovePropW(dialog, kScaleProperty);
         if (scale->font != nullptr) {
             DeleteObject(scale->font);
         }
         delete scale;
     }
     return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+DialogScale* ScaleOf(HWND dialog) {
+    return dialog != nullptr ? static_cast<DialogScale*>(GetPropW(dialog, kScaleProperty))
+                             : nullptr;
 }
 
 LRESULT CALLBACK OnWindowMade(int code, WPARAM wParam, LPARAM lParam) {
@@ -112,6 +130,8 @@ LRESULT CALLBACK OnWindowMade(int code, WPARAM wParam, LPARAM lParam) {
             if (!SetWindowSubclass(window, FollowDpi, kSubclassId,
                                    reinterpret_cast<DWORD_PTR>(scale))) {
                 delete scale;
+            } else {
+                SetPropW(window, kScaleProperty, scale);
             }
         }
     }
@@ -126,6 +146,21 @@ DialogDpiScaling::DialogDpiScaling()
 DialogDpiScaling::~DialogDpiScaling() {
     if (hook_ != nullptr) {
         UnhookWindowsHookEx(hook_);
+    }
+}
+
+int DialogDpi(HWND dialog) {
+    const DialogScale* scale = ScaleOf(dialog);
+    return scale != nullptr ? scale->dpi : ScreenDpi(dialog);
+}
+
+void MapDialogUnits(HWND dialog, RECT& rect) {
+    MapDialogRect(dialog, &rect);
+    // The dialog manager still measures with the font the dialog was made with.
+    if (const DialogScale* scale = ScaleOf(dialog); scale != nullptr && scale->rescaled) {
+        for (LONG* edge : {&rect.left, &rect.top, &rect.right, &rect.bottom}) {
+            *edge = gh::dialogkit::ScaledLength(*edge, scale->dpi, scale->createdDpi);
+        }
     }
 }
 

@@ -20,4 +20,11 @@ class DialogDpiScaling {
     HHOOK hook_ = nullptr;
 };
 
+// The dots per inch `dialog` is laid out for now: those of the screen it was last told it is on.
+int DialogDpi(HWND dialog);
+
+// MapDialogRect for a dialog laid out again since it was made: its dialog units in the pixels its
+// controls stand in now.
+void MapDialogUnits(HWND dialog, RECT& rect);
+
 }  // namespace gh::win32
