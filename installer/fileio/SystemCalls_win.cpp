@@ -19,9 +19,11 @@ int ErrnoFrom(DWORD error) {
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
             return ENOENT;
-        case ERROR_ACCESS_DENIED:
+        // Another program has the file open without sharing it, or has locked part of it.
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
+            return kInUse;
+        case ERROR_ACCESS_DENIED:
         case ERROR_CURRENT_DIRECTORY:
             return EACCES;
         case ERROR_WRITE_PROTECT:
@@ -77,6 +79,9 @@ DWORD Attributes(const std::filesystem::path& path) {
 
 }  // namespace
 
+// The system's own calls, for the table below.
+namespace native {
+
 int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size) {
     handle = kNoHandle;
     size = kUnknownSize;
@@ -95,13 +100,6 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint6
     return 0;
 }
 
-void CloseReading(Handle handle) {
-    ::CloseHandle(Native(handle));
-}
-
-// The system's own calls, for the table below.
-namespace native {
-
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = kNoHandle;
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
@@ -114,6 +112,10 @@ int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
 }
 
 }  // namespace native
+
+void CloseReading(Handle handle) {
+    ::CloseHandle(Native(handle));
+}
 
 // Windows writes a file's cached bytes out on its own soon enough; nothing to start.
 void StartWriteback(Handle) {}
@@ -231,9 +233,14 @@ std::int64_t Now() {
     return (ticks - 116444736000000000LL) * 100;
 }
 
+void Sleep(int milliseconds) {
+    ::Sleep(static_cast<DWORD>(milliseconds));
+}
+
 }  // namespace native
 
 constinit CallTable calls{
+    .openForReading = native::OpenForReading,
     .createExclusive = native::CreateExclusive,
     .writeAll = native::WriteAll,
     .sync = native::Sync,
@@ -247,6 +254,7 @@ constinit CallTable calls{
     .syncFile = native::SyncFile,
     .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
+    .sleep = native::Sleep,
 };
 
 bool IsRegularFile(const std::filesystem::path& path) {

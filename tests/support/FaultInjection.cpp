@@ -19,6 +19,15 @@ struct Seam {
     std::vector<Operation> recorded;
     // Which file each open handle writes, so a record can name it.
     std::map<sys::Handle, std::filesystem::path> open;
+    // Hold(): the n-th holdable call, the tries left to answer in use, the call being held.
+    long holdAt = 0;
+    long holdTries = 0;
+    long holdableSeen = 0;
+    long heldTries = 0;
+    long waited = 0;
+    bool holding = false;
+    int heldKind = 0;
+    std::filesystem::path held;
     std::int64_t clockOffset = 0;
     std::int64_t directoryTimeGrain = 0;
     // The table the seam was put over: the calls it passes on to.
@@ -38,6 +47,34 @@ int Check() {
     const std::lock_guard<std::mutex> lock(seam.mutex);
     ++seam.seen;
     return seam.armedAt > 0 && seam.seen == seam.armedAt ? seam.armedError : 0;
+}
+
+// What CheckHeld() is told an open to read is: no Op, as no other seam counts it.
+constexpr int kOpenKind = -1;
+
+// 0 to go ahead, or sys::kInUse while the call (of `kind`, at `path`) is held. The same call right
+// after a held one is a try again: the file layer makes no other call between two tries.
+int CheckHeld(int kind, const std::filesystem::path& path) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.holdAt == 0) {
+        return 0;
+    }
+    if (!(seam.holding && kind == seam.heldKind && path == seam.held)) {
+        seam.holding = false;
+        if (++seam.holdableSeen != seam.holdAt) {
+            return 0;
+        }
+        seam.holding = true;
+        seam.heldKind = kind;
+        seam.held = path;
+    }
+    if (seam.heldTries == seam.holdTries) {
+        seam.holding = false;
+        return 0;
+    }
+    ++seam.heldTries;
+    return sys::kInUse;
 }
 
 void Record(Op op, const std::filesystem::path& path, const std::filesystem::path& to = {},
@@ -72,8 +109,19 @@ void Closed(sys::Handle handle) {
     seam.open.erase(handle);
 }
 
+int OpenForReading(const std::filesystem::path& path, sys::Handle& handle, std::uint64_t& size) {
+    handle = sys::kNoHandle;
+    if (const int held = CheckHeld(kOpenKind, path)) {
+        return -held;
+    }
+    return TheSeam().below.openForReading(path, handle, size);
+}
+
 int CreateExclusive(const std::filesystem::path& path, sys::Handle& handle) {
     handle = sys::kNoHandle;
+    if (const int held = CheckHeld(static_cast<int>(Op::Create), path)) {
+        return -held;
+    }
     if (const int injected = Check()) {
         return -injected;
     }
@@ -96,9 +144,16 @@ int WriteAll(sys::Handle handle, const void* data, std::size_t size) {
     return rc;
 }
 
-// Fails the call when armed; otherwise makes it, and records it when it succeeded.
+// Fails the call when armed; otherwise makes it, and records it when it succeeded. A call by name
+// may be held first.
 template <typename Call>
-int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path& to, Call call) {
+int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path& to, Call call,
+           bool byName = false) {
+    if (byName) {
+        if (const int held = CheckHeld(static_cast<int>(op), path)) {
+            return -held;
+        }
+    }
     if (const int injected = Check()) {
         return -injected;
     }
@@ -136,19 +191,22 @@ int SyncDirectory(const std::filesystem::path& directory) {
 }
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Rename, from, to,
-                  [&](const sys::CallTable& below) { return below.rename(from, to); });
+    return Passed(
+        Op::Rename, from, to, [&](const sys::CallTable& below) { return below.rename(from, to); },
+        true);
 }
 
 // To the tests, and to the crash model, a rename like any other.
 int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Rename, from, to,
-                  [&](const sys::CallTable& below) { return below.renameNew(from, to); });
+    return Passed(
+        Op::Rename, from, to,
+        [&](const sys::CallTable& below) { return below.renameNew(from, to); }, true);
 }
 
 int Remove(const std::filesystem::path& path) {
-    return Passed(Op::Remove, path, {},
-                  [&path](const sys::CallTable& below) { return below.remove(path); });
+    return Passed(
+        Op::Remove, path, {}, [&path](const sys::CallTable& below) { return below.remove(path); },
+        true);
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
@@ -157,8 +215,9 @@ int MakeDirectory(const std::filesystem::path& path) {
 }
 
 int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Link, from, to,
-                  [&](const sys::CallTable& below) { return below.link(from, to); });
+    return Passed(
+        Op::Link, from, to, [&](const sys::CallTable& below) { return below.link(from, to); },
+        true);
 }
 
 int SyncFileSystem(const std::filesystem::path& directory) {
@@ -168,8 +227,9 @@ int SyncFileSystem(const std::filesystem::path& directory) {
 }
 
 int SyncFile(const std::filesystem::path& path) {
-    return Passed(Op::Sync, path, {},
-                  [&path](const sys::CallTable& below) { return below.syncFile(path); });
+    return Passed(
+        Op::Sync, path, {}, [&path](const sys::CallTable& below) { return below.syncFile(path); },
+        true);
 }
 
 std::int64_t Now() {
@@ -179,6 +239,13 @@ std::int64_t Now() {
         return seam.clockOffset;
     }();
     return seam.below.now() + offset;
+}
+
+// No time passes: a test holds a file for as many tries as it likes without waiting for them.
+void Sleep(int milliseconds) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.waited += milliseconds;
 }
 
 #ifndef _WIN32
@@ -199,6 +266,7 @@ int StampOf(const std::filesystem::path& directory, sys::DirectoryStamp& stamp) 
 
 Seam::Seam() : below(sys::calls) {
     sys::calls = {
+        .openForReading = OpenForReading,
         .createExclusive = CreateExclusive,
         .writeAll = WriteAll,
         .sync = Sync,
@@ -212,6 +280,7 @@ Seam::Seam() : below(sys::calls) {
         .syncFile = SyncFile,
         .syncFileSystem = SyncFileSystem,
         .now = Now,
+        .sleep = Sleep,
 #ifndef _WIN32
         .stampOf = StampOf,
 #endif
@@ -236,6 +305,37 @@ void Disarm() {
     const std::lock_guard<std::mutex> lock(seam.mutex);
     seam.armedAt = 0;
     seam.seen = 0;
+    seam.holdAt = 0;
+    seam.holding = false;
+}
+
+void Hold(long n, long tries) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.holdAt = n;
+    seam.holdTries = tries;
+    seam.holdableSeen = 0;
+    seam.heldTries = 0;
+    seam.waited = 0;
+    seam.holding = false;
+}
+
+long HoldableCount() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.holdableSeen;
+}
+
+long HeldTries() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.heldTries;
+}
+
+long WaitedMilliseconds() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.waited;
 }
 
 long Count() {
