@@ -28,6 +28,7 @@ struct Seam {
     bool holding = false;
     int heldKind = 0;
     std::filesystem::path held;
+    std::string heldCall;  // the call held, for the tests' messages
     std::int64_t clockOffset = 0;
     std::int64_t directoryTimeGrain = 0;
     // The table the seam was put over: the calls it passes on to.
@@ -68,6 +69,8 @@ int CheckHeld(int kind, const std::filesystem::path& path) {
         seam.holding = true;
         seam.heldKind = kind;
         seam.held = path;
+        seam.heldCall = std::string(kind == kOpenKind ? "open" : Name(static_cast<Op>(kind))) +
+                        " " + path.filename().string();
     }
     if (seam.heldTries == seam.holdTries) {
         seam.holding = false;
@@ -330,6 +333,12 @@ long HeldTries() {
     Seam& seam = TheSeam();
     const std::lock_guard<std::mutex> lock(seam.mutex);
     return seam.heldTries;
+}
+
+std::string HeldCall() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.heldCall;
 }
 
 long WaitedMilliseconds() {

@@ -49,6 +49,8 @@ long HoldableCount();
 // How many tries Hold() answered, and the waits the file layer asked for meanwhile.
 long HeldTries();
 long WaitedMilliseconds();
+// The call Hold() held last: what it did and the file's name.
+std::string HeldCall();
 
 // Starts a new record (and keeps recording until StopRecording()).
 void StartRecording();
