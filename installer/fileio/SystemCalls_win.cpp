@@ -66,6 +66,25 @@ int LastError() {
     return -ErrnoFrom(::GetLastError());
 }
 
+// Windows answers a rename over a file that another program holds with "access denied", as it does
+// a file we may not change and one being deleted: an open of it for deletion, as the rename makes,
+// tells the held file apart. The last error is still the call's.
+int DeniedOrInUse(const std::filesystem::path& path) {
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED) {
+        return -ErrnoFrom(error);
+    }
+    HANDLE h =
+        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(h);
+        return -EACCES;
+    }
+    const int probe = LastError();
+    return probe == -kInUse ? probe : -EACCES;
+}
+
 HANDLE Native(Handle handle) {
     return static_cast<HANDLE>(handle);
 }
@@ -186,7 +205,7 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? 0
-               : LastError();
+               : DeniedOrInUse(to);
 }
 
 int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -195,7 +214,7 @@ int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to
 }
 
 int Remove(const std::filesystem::path& path) {
-    return ::DeleteFileW(path.c_str()) ? 0 : LastError();
+    return ::DeleteFileW(path.c_str()) ? 0 : DeniedOrInUse(path);
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
