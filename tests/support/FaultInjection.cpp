@@ -15,6 +15,10 @@ struct Seam {
     long armedAt = 0;
     long seen = 0;
     int armedError = 0;
+    // The call the armed fault failed, and the last of its tries again that failed too.
+    int failedKind = 0;
+    std::filesystem::path failed;
+    long lastFailedTry = 0;
     bool recording = false;
     std::vector<Operation> recorded;
     // Which file each open handle writes, so a record can name it.
@@ -42,16 +46,34 @@ Seam& TheSeam() {
     return seam;
 }
 
-// 0 to go ahead, or the error the operation fails with.
-int Check() {
+// What CheckHeld() is told an open to read is: no Op, as no other seam counts it.
+constexpr int kOpenKind = -1;
+// What Check() is told of a call on a handle: never tried again.
+constexpr int kNoKind = -2;
+
+// 0 to go ahead, or the error the operation fails with. A fault stays: the file layer's tries again
+// of the failed call (of `kind`, at `path`), made right after it, fail with it too, as they would
+// on a failing disk.
+int Check(int kind = kNoKind, const std::filesystem::path& path = {}) {
     Seam& seam = TheSeam();
     const std::lock_guard<std::mutex> lock(seam.mutex);
     ++seam.seen;
-    return seam.armedAt > 0 && seam.seen == seam.armedAt ? seam.armedError : 0;
+    if (seam.armedAt == 0) {
+        return 0;
+    }
+    if (seam.seen == seam.armedAt) {
+        seam.failedKind = kind;
+        seam.failed = path;
+        seam.lastFailedTry = seam.seen;
+        return seam.armedError;
+    }
+    if (seam.seen == seam.lastFailedTry + 1 && kind != kNoKind && kind == seam.failedKind &&
+        path == seam.failed) {
+        seam.lastFailedTry = seam.seen;
+        return seam.armedError;
+    }
+    return 0;
 }
-
-// What CheckHeld() is told an open to read is: no Op, as no other seam counts it.
-constexpr int kOpenKind = -1;
 
 // 0 to go ahead, or sys::kInUse while the call (of `kind`, at `path`) is held. The same call right
 // after a held one is a try again: the file layer makes no other call between two tries.
@@ -125,7 +147,7 @@ int CreateExclusive(const std::filesystem::path& path, sys::Handle& handle) {
     if (const int held = CheckHeld(static_cast<int>(Op::Create), path)) {
         return -held;
     }
-    if (const int injected = Check()) {
+    if (const int injected = Check(static_cast<int>(Op::Create), path)) {
         return -injected;
     }
     const int rc = TheSeam().below.createExclusive(path, handle);
@@ -157,7 +179,7 @@ int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path
             return -held;
         }
     }
-    if (const int injected = Check()) {
+    if (const int injected = byName ? Check(static_cast<int>(op), path) : Check()) {
         return -injected;
     }
     const int rc = call(TheSeam().below);
@@ -301,6 +323,7 @@ void Arm(long n, int systemError) {
     seam.armedAt = n;
     seam.armedError = systemError;
     seam.seen = 0;
+    seam.lastFailedTry = 0;
 }
 
 void Disarm() {
