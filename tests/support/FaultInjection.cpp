@@ -344,6 +344,7 @@ void Hold(long n, long tries) {
     seam.heldTries = 0;
     seam.waited = 0;
     seam.holding = false;
+    seam.heldCall.clear();
 }
 
 long HoldableCount() {
