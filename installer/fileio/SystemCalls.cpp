@@ -1,8 +1,8 @@
 // The calls of the table that name a file, tried again while another program holds it: a virus
 // scanner, an indexer or a backup client opens new and changed files for a moment, and Windows
-// then refuses to open, replace or remove them. Only a held file is tried again, never a file that
-// is missing, refused for good or on a failing disk, and only for as long as kInUseWaits adds up
-// to; the last answer is the one told.
+// then refuses to open, replace or remove them. Only a held file is tried again (and, on Windows, a
+// rename or removal it denies), never a file that is missing or on a failing disk, and only for as
+// long as kInUseWaits adds up to; the last answer is the one told.
 #include "fileio/SystemCalls.h"
 
 namespace gh::sys {

@@ -11,7 +11,8 @@
 // The handful of operating-system calls the file layer needs, in one place so that a port
 // changes only its SystemCalls_*.cpp. Each returns 0 (or a count) on success and a negative
 // errno-style code on failure; none throws. Only the file layer includes this header, and the
-// tests' fault seam (tests/support/FaultInjection.h), which swaps the call table below.
+// tests: their fault seam (tests/support/FaultInjection.h) swaps the call table below, and some
+// name what a held file answers.
 namespace gh::sys {
 
 #ifndef _WIN32

@@ -68,7 +68,7 @@ int LastError() {
 
 // Windows answers a rename over a file that another program holds with "access denied", as it does
 // a file we may not change and one being deleted: an open of it for deletion, as the rename makes,
-// tells the held file apart. The last error is still the call's.
+// tells the held file apart.
 int DeniedOrInUse(const std::filesystem::path& path) {
     const DWORD error = ::GetLastError();
     if (error != ERROR_ACCESS_DENIED) {
