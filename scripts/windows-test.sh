@@ -193,4 +193,6 @@ tests/windows/launcher-in-prefix.sh build/windows "$native"
 tests/windows/dpi-under-wine.sh build/windows "$native"
 tests/windows/zip-contents.sh build/windows
 tests/windows/setup-under-wine.sh build/windows "$native"
+# A file another program holds: waited for a moment, reported as in use past that.
+tests/windows/in-use-under-wine.sh build/windows "$native"
 echo "windows-test: all Windows checks passed"

@@ -41,8 +41,11 @@ void LoadForEditing(RosterEditor& editor) {
     try {
         LoadLists(editor);
     } catch (const FileError& error) {
-        throw CommandError(error.Message() + "\ngearhoard-cli: " +
-                           IncompleteLoadAdvice(editor.Folder()) + "; nothing was changed");
+        std::string advice = IncompleteLoadAdvice(editor.Folder(), error);
+        if (error.Cause() != FileCause::InUse) {
+            advice += "; nothing was changed";
+        }
+        throw CommandError(error.Message() + "\ngearhoard-cli: " + advice);
     }
 }
 

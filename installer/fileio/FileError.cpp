@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fileio/CodePage.h"
+#include "fileio/SystemCalls.h"
 
 namespace gh {
 
@@ -11,7 +12,9 @@ FileError::FileError(FileCause cause, int systemError, std::string fileName,
                      std::string_view action, std::string reason)
     : cause_(cause), systemError_(systemError), fileName_(std::move(fileName)) {
     if (reason.empty()) {
-        reason = systemError != 0 ? std::strerror(systemError) : DescribeCause(cause);
+        // The system's words for a held file speak of running programs or of nothing at all.
+        reason = systemError != 0 && cause != FileCause::InUse ? std::strerror(systemError)
+                                                               : DescribeCause(cause);
     }
     message_ = "cannot ";
     message_.append(action);
@@ -55,6 +58,8 @@ FileCause CauseFromSystemError(int systemError) {
             return FileCause::DiskFull;
         case EIO:
             return FileCause::HardIO;
+        case sys::kInUse:
+            return FileCause::InUse;
         default:
             return FileCause::Generic;
     }
@@ -84,6 +89,8 @@ const char* DescribeCause(FileCause cause) {
             return "file is damaged";
         case FileCause::Refused:
             return "refused";
+        case FileCause::InUse:
+            return "the file is in use by another program; close that program and try again";
     }
     return "unknown error";
 }

@@ -18,6 +18,7 @@ enum class FileCause {
     EndOfFile,
     Damaged,  // the file's contents cannot be what they claim (e.g. an archive directory that lies)
     Refused,  // we decline to do it because it would lose data
+    InUse,    // another program holds the file open, and still did after a while of trying again
 };
 
 // The one error type for every failing file operation: cause, system error code, the file's

@@ -126,6 +126,10 @@ InputFile GameFolder::Open(std::string_view gamePath) const {
             InputFile::OpenIfPossible(spelled, std::string(gamePath), &error)) {
         return std::move(*file);
     }
+    // Already waited for: opening it again would wait as long once more.
+    if (error == sys::kInUse) {
+        throw FileError::FromSystem(error, std::string(gamePath), "open");
+    }
     return InputFile(error == ENOENT ? ResolveNotAsSpelled(gamePath, spelled) : Resolve(gamePath),
                      std::string(gamePath));
 }

@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 
 #include "fileio/FileHandle.h"
 
 // The handful of operating-system calls the file layer needs, in one place so that a port
 // changes only its SystemCalls_*.cpp. Each returns 0 (or a count) on success and a negative
 // errno-style code on failure; none throws. Only the file layer includes this header, and the
-// tests' fault seam (tests/support/FaultInjection.h), which swaps the call table below.
+// tests: their fault seam (tests/support/FaultInjection.h) swaps the call table below, and some
+// name what a held file answers.
 namespace gh::sys {
 
 #ifndef _WIN32
@@ -25,10 +27,18 @@ struct DirectoryStamp {
 };
 #endif
 
-// The calls that change the disk, the clock and directories' stamps: the file layer makes them
-// through this table, which points straight at the system's calls. Tests put a table of their own
-// in its place to fail, count or record each one; a shipped program never does.
+// What a call answers while another program holds the file (on Windows, a sharing or lock
+// violation). No POSIX call of the table answers it: a file there is never held that way.
+constexpr int kInUse = ETXTBSY;
+
+// The calls that change the disk, the clock and directories' stamps, the opening of a file to
+// read and the wait before trying a held file again: the file layer makes them through this
+// table, which points straight at the system's calls. Tests put a table of their own in its place
+// to fail, count, hold or record each one; a shipped program never does.
 struct CallTable {
+    // Opens an existing file for reading; `size` is its size then, or kUnknownSize where the
+    // system does not tell it for nothing.
+    int (*openForReading)(const std::filesystem::path& path, Handle& handle, std::uint64_t& size);
     // Creates a new file that must not exist yet, for writing.
     int (*createExclusive)(const std::filesystem::path& path, Handle& handle);
     // Writes all bytes (retrying short writes); 0 or -errno.
@@ -53,6 +63,8 @@ struct CallTable {
     int (*syncFileSystem)(const std::filesystem::path& directory);
     // The wall clock, in nanoseconds since the epoch (the clock file times are kept by).
     std::int64_t (*now)();
+    // Waits this long before a held file is tried again.
+    void (*sleep)(int milliseconds);
 #ifndef _WIN32
     // Tests make its times as coarse as some file systems keep them.
     int (*stampOf)(const std::filesystem::path& directory, DirectoryStamp& stamp);
@@ -81,10 +93,16 @@ inline bool CannotLinkHere(int error) {
     }
 }
 
-// The table's calls, as the file layer makes them.
-inline int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
-    return calls.createExclusive(path, handle);
-}
+// The waits between tries of a file another program holds, in milliseconds: short at first, as a
+// scanner or indexer lets go within moments, and under two seconds in all before the error is
+// told.
+constexpr int kInUseWaits[] = {10, 20, 50, 100, 200, 300, 400, 400, 500};
+constexpr int kMostTries = static_cast<int>(std::size(kInUseWaits)) + 1;
+
+// The table's calls, as the file layer makes them. Those that open, replace, rename or remove a
+// file by its name try again while it is held (SystemCalls.cpp); the others go straight through.
+int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size);
+int CreateExclusive(const std::filesystem::path& path, Handle& handle);
 inline int WriteAll(Handle handle, const void* data, std::size_t size) {
     return calls.writeAll(handle, data, size);
 }
@@ -97,24 +115,14 @@ inline int Close(Handle handle) {
 inline int SyncDirectory(const std::filesystem::path& directory) {
     return calls.syncDirectory(directory);
 }
-inline int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return calls.rename(from, to);
-}
-inline int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return calls.renameNew(from, to);
-}
-inline int Remove(const std::filesystem::path& path) {
-    return calls.remove(path);
-}
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to);
+int Remove(const std::filesystem::path& path);
 inline int MakeDirectory(const std::filesystem::path& path) {
     return calls.makeDirectory(path);
 }
-inline int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return calls.link(from, to);
-}
-inline int SyncFile(const std::filesystem::path& path) {
-    return calls.syncFile(path);
-}
+int Link(const std::filesystem::path& from, const std::filesystem::path& to);
+int SyncFile(const std::filesystem::path& path);
 inline int SyncFileSystem(const std::filesystem::path& directory) {
     return calls.syncFileSystem(directory);
 }
@@ -127,9 +135,6 @@ inline int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp
 }
 #endif
 
-// Opens an existing file for reading; `size` is its size then, or kUnknownSize where the
-// system does not tell it for nothing.
-int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size);
 // Reads up to `size` bytes at `offset`; returns the count (0 at the end) or -errno.
 long long ReadAt(Handle handle, void* buffer, std::size_t size, std::uint64_t offset);
 // Asks the system to start writing the file's bytes to the disk without waiting, so that a later

@@ -13,6 +13,9 @@
 
 namespace gh::sys {
 
+// The system's own calls, for the table at the end.
+namespace native {
+
 int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size) {
     // Non-blocking, so that a FIFO under a game file's name is refused below instead of waiting
     // for a writer; reads of a regular file never block anyway.
@@ -34,14 +37,16 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint6
     return rc;
 }
 
+}  // namespace native
+
 void CloseReading(Handle handle) {
     ::close(handle);
 }
 
-// The system's own calls, for the table at the end.
 namespace native {
 
 std::int64_t Now();
+void Sleep(int milliseconds);
 int StampOf(const std::filesystem::path& directory, DirectoryStamp& stamp);
 
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
@@ -270,7 +275,17 @@ std::int64_t native::Now() {
     return Nanoseconds(now);
 }
 
+// Only for the table's sake: no call here answers kInUse, so nothing waits.
+void native::Sleep(int milliseconds) {
+    struct timespec wait {};
+    wait.tv_sec = milliseconds / 1000;
+    wait.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000;
+    while (::nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
 constinit CallTable calls{
+    .openForReading = native::OpenForReading,
     .createExclusive = native::CreateExclusive,
     .writeAll = native::WriteAll,
     .sync = native::Sync,
@@ -284,6 +299,7 @@ constinit CallTable calls{
     .syncFile = native::SyncFile,
     .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
+    .sleep = native::Sleep,
     .stampOf = native::StampOf,
 };
 

@@ -19,9 +19,11 @@ int ErrnoFrom(DWORD error) {
         case ERROR_BAD_NETPATH:
         case ERROR_BAD_NET_NAME:
             return ENOENT;
-        case ERROR_ACCESS_DENIED:
+        // Another program has the file open without sharing it, or has locked part of it.
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
+            return kInUse;
+        case ERROR_ACCESS_DENIED:
         case ERROR_CURRENT_DIRECTORY:
             return EACCES;
         case ERROR_WRITE_PROTECT:
@@ -64,6 +66,25 @@ int LastError() {
     return -ErrnoFrom(::GetLastError());
 }
 
+// Windows answers a rename over a file that another program holds with "access denied", as it does
+// a file we may not change and one being deleted: an open of it for deletion, as the rename makes,
+// tells the held file apart.
+int DeniedOrInUse(const std::filesystem::path& path) {
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED) {
+        return -ErrnoFrom(error);
+    }
+    HANDLE h =
+        ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(h);
+        return -EACCES;
+    }
+    const int probe = LastError();
+    return probe == -kInUse ? probe : -EACCES;
+}
+
 HANDLE Native(Handle handle) {
     return static_cast<HANDLE>(handle);
 }
@@ -76,6 +97,9 @@ DWORD Attributes(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+// The system's own calls, for the table below.
+namespace native {
 
 int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint64_t& size) {
     handle = kNoHandle;
@@ -95,13 +119,6 @@ int OpenForReading(const std::filesystem::path& path, Handle& handle, std::uint6
     return 0;
 }
 
-void CloseReading(Handle handle) {
-    ::CloseHandle(Native(handle));
-}
-
-// The system's own calls, for the table below.
-namespace native {
-
 int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
     handle = kNoHandle;
     HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
@@ -114,6 +131,10 @@ int CreateExclusive(const std::filesystem::path& path, Handle& handle) {
 }
 
 }  // namespace native
+
+void CloseReading(Handle handle) {
+    ::CloseHandle(Native(handle));
+}
 
 // Windows writes a file's cached bytes out on its own soon enough; nothing to start.
 void StartWriteback(Handle) {}
@@ -184,7 +205,7 @@ int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return ::MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? 0
-               : LastError();
+               : DeniedOrInUse(to);
 }
 
 int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -193,7 +214,7 @@ int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to
 }
 
 int Remove(const std::filesystem::path& path) {
-    return ::DeleteFileW(path.c_str()) ? 0 : LastError();
+    return ::DeleteFileW(path.c_str()) ? 0 : DeniedOrInUse(path);
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
@@ -231,9 +252,14 @@ std::int64_t Now() {
     return (ticks - 116444736000000000LL) * 100;
 }
 
+void Sleep(int milliseconds) {
+    ::Sleep(static_cast<DWORD>(milliseconds));
+}
+
 }  // namespace native
 
 constinit CallTable calls{
+    .openForReading = native::OpenForReading,
     .createExclusive = native::CreateExclusive,
     .writeAll = native::WriteAll,
     .sync = native::Sync,
@@ -247,6 +273,7 @@ constinit CallTable calls{
     .syncFile = native::SyncFile,
     .syncFileSystem = native::SyncFileSystem,
     .now = native::Now,
+    .sleep = native::Sleep,
 };
 
 bool IsRegularFile(const std::filesystem::path& path) {

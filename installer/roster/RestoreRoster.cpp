@@ -66,7 +66,10 @@ PutWhole PutKeptRosterWhole(const GameFolder& folder, const KeptRoster& kept) {
     return put;
 }
 
-std::string IncompleteLoadAdvice(const GameFolder& folder) {
+std::string IncompleteLoadAdvice(const GameFolder& folder, const FileError& error) {
+    if (error.Cause() == FileCause::InUse) {
+        return "the file is not damaged, and nothing was changed";
+    }
     std::string advice = "the roster will not be saved, so what it holds stays as it is";
     if (folder.CanOpen(kRosterBackupPath)) {
         advice += std::string("; ") + kRosterBackupPath +

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 #include "fileio/GamePaths.h"
 #include "roster/RosterHistory.h"
@@ -36,8 +37,10 @@ struct PutWhole {
 };
 PutWhole PutKeptRosterWhole(const GameFolder& folder, const KeptRoster& kept);
 
-// What to tell the user when the roster was not loaded completely: that it will not be saved and,
-// when the backup is there, how to get the roster back. A sentence without its final stop.
-std::string IncompleteLoadAdvice(const GameFolder& folder);
+// What to tell the user when the roster was not loaded completely, by `error`: that it will not be
+// saved and, when the backup is there, how to get the roster back. A file that another program
+// only held is not damaged: then there is nothing to get back, and the advice says so. A sentence
+// without its final stop.
+std::string IncompleteLoadAdvice(const GameFolder& folder, const FileError& error);
 
 }  // namespace gh

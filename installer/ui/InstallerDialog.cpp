@@ -482,7 +482,7 @@ void InstallerDialog::Load() {
         m_editor.Load();
     } catch (const FileError& error) {
         m_loadError = LoadError{"The cars could not all be loaded. " +
-                                    Sentence(IncompleteLoadAdvice(m_editor.Folder())),
+                                    Sentence(IncompleteLoadAdvice(m_editor.Folder(), error)),
                                 error};
     }
 }

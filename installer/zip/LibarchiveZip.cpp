@@ -106,6 +106,7 @@ class LibarchiveZip : public IArchiveMembers {
             case FileCause::TooManyOpenFiles:
             case FileCause::DiskFull:
             case FileCause::HardIO:
+            case FileCause::InUse:
                 return FileError(cause, systemError, name_, action, Reason());
             default:
                 return FileError(FileCause::Damaged, 0, name_, action, Reason());

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "fileio/SystemCalls.h"
 #include "support/FaultInjection.h"
 
 namespace gh::testing {
@@ -128,6 +129,70 @@ SweepResult SweepFaults(const std::string& what, int systemError,
     ProcessTally().survived += result.survived;
     std::cout << "[  faults  ] " << what << ", " << ErrorName(systemError) << ": "
               << result.injected << " injected, " << result.survived << " survived\n";
+    return result;
+}
+
+SweepResult SweepHolds(const std::string& what, long tries, const std::function<void()>& prepare,
+                       const std::function<void()>& attempt,
+                       const std::function<void(const FileError&)>& promise,
+                       const std::function<void()>& succeeded) {
+    constexpr long kMostCalls = 10000;
+    // What the waits between all the tries add up to, and the little a human notices past it.
+    constexpr long kLongestWait = 2000;
+    const bool outlasts = tries >= sys::kMostTries;
+    SweepResult result;
+    for (long n = 1; n <= kMostCalls; ++n) {
+        SCOPED_TRACE(what + ", call " + std::to_string(n) + " held for " + std::to_string(tries) +
+                     " tries");
+        if (prepare) {
+            prepare();
+        }
+        std::optional<FileError> error;
+        faults::Hold(n, tries);
+        try {
+            attempt();
+        } catch (const FileError& caught) {
+            error = caught;
+        }
+        const long seen = faults::HoldableCount();
+        const long held = faults::HeldTries();
+        const long waited = faults::WaitedMilliseconds();
+        const std::string call = faults::HeldCall();
+        faults::Disarm();
+        if (seen < n) {
+            EXPECT_FALSE(error) << "failed with nothing held: " << error->Message();
+            result.operations = seen;
+            break;
+        }
+        ++result.injected;
+        const int failuresBefore = FailureCount();
+        SCOPED_TRACE("held: " + call);
+        EXPECT_LE(waited, kLongestWait);
+        if (!outlasts) {
+            EXPECT_EQ(held, tries);
+            if (error) {
+                ADD_FAILURE() << "a file held for a moment failed: " << error->Message();
+            } else {
+                succeeded();
+            }
+        } else if (!error) {
+            ADD_FAILURE() << "a file held for good did not fail";
+        } else {
+            EXPECT_EQ(held, sys::kMostTries);
+            EXPECT_EQ(error->Cause(), FileCause::InUse) << error->Message();
+            EXPECT_NE(error->Message().find("in use by another program"), std::string::npos)
+                << error->Message();
+            promise(*error);
+        }
+        if (FailureCount() == failuresBefore) {
+            ++result.survived;
+        }
+    }
+    EXPECT_GT(result.operations, 0) << what << ": never got through";
+    ProcessTally().injected += result.injected;
+    ProcessTally().survived += result.survived;
+    std::cout << "[  faults  ] " << what << ", held for " << tries << " tries: " << result.injected
+              << " held, " << result.survived << " survived\n";
     return result;
 }
 

@@ -30,6 +30,18 @@ SweepResult SweepFaults(const std::string& what, int systemError,
                         const std::function<void(const FileError&)>& promise,
                         const std::vector<faults::Op>& expected);
 
+// Holds the n-th call that names a file (faults::Hold()) for `tries` tries, as another program
+// holding it open would, for n = 1, 2, ... until an attempt gets through without reaching it.
+// `prepare` (may be empty) readies each attempt. Held for fewer tries than the file layer makes,
+// the attempt must succeed all the same, and `succeeded` checks it; held longer, it must fail with
+// the in-use cause, and `promise` checks what must still hold. Either way the file layer waits
+// at most about two seconds in all. `injected` counts the calls held, `survived` those after which
+// every promise held.
+SweepResult SweepHolds(const std::string& what, long tries, const std::function<void()>& prepare,
+                       const std::function<void()>& attempt,
+                       const std::function<void(const FileError&)>& promise,
+                       const std::function<void()>& succeeded);
+
 // The operations of the last recording, writes in a row counted as one.
 std::vector<faults::Op> RecordedSteps();
 std::string Describe(const std::vector<faults::Op>& steps);

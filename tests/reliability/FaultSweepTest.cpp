@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "fileio/SystemCalls.h"
 #include "fixtures/TwtBuilder.h"
 #include "gamedata/PrepareGameData.h"
 #include "gamedata/TwtArchive.h"
@@ -27,6 +29,7 @@ namespace {
 using testing::NestedGame;
 using testing::RosterGame;
 using testing::SweepFaults;
+using testing::SweepHolds;
 using Strings = std::vector<std::string>;
 
 constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
@@ -342,6 +345,96 @@ TEST(FaultSweep, RestoreLeavesEveryFileWholeOldOrNew) {
             const NestedGame& game = *fresh;
             EXPECT_EQ(game.Read("data/opponent.txt"), backup);
             EXPECT_EQ(game.Read("data/opponent.before-restore.txt"), edited);
+            injected += result.injected;
+            survived += result.survived;
+        }
+    }
+    RecordTotals(injected, survived);
+}
+
+// Another program (a scanner, an indexer, the game) holding any file an edit opens, replaces,
+// renames or removes: for a moment, the edit waits and is done as if nothing held it; for good,
+// it fails naming the file as in use, and nothing is lost.
+TEST(FaultSweep, AHeldFileIsWaitedForOrReportedInUseLosingNothing) {
+    const std::string backup = "3\r\n\r\nthe roster as the game came\r\nEND\r\n";
+    const std::string edited = "1\r\n\r\nthe roster after a year of edits\r\nEND\r\n";
+    std::optional<NestedGame> game;
+    // The files but the kept rosters, which are named by the second they were kept in.
+    const auto outsideHistory = [&game] {
+        Strings files;
+        for (const std::string& file : game->Files()) {
+            if (file.rfind("data/history/", 0) != 0) {
+                files.push_back(file);
+            } else {
+                EXPECT_FALSE(game->Read(file).empty()) << file;
+            }
+        }
+        return files;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> edit;
+        std::string roster;  // what the roster holds after the edit
+    };
+    const Case cases[] = {
+        {"load, install and save",
+         [&] {
+             game.emplace();
+             game->Write("data/opponent.txt", testing::RosterOf({"Falcon", "Viper"}));
+             game->Write("data/OPPONENT.OLD", backup);
+             game->Write("extra.c2c", testing::CarText("Extra"));
+         },
+         [&] {
+             RosterGame lists(game->Folder());
+             lists.Load();
+             lists.roster.Install(0);
+             lists.roster.Save();
+         },
+         {}},
+        {"restore",
+         [&] {
+             game.emplace();
+             game->Write("data/opponent.txt", edited);
+             game->Write("data/OPPONENT.OLD", backup);
+         },
+         [&] { RestoreRoster(game->Folder()); }, backup},
+    };
+    long injected = 0;
+    long survived = 0;
+    for (Case c : cases) {
+        // What the edit leaves when nothing holds a file.
+        c.prepare();
+        const std::string before = game->Read("data/opponent.txt");
+        c.edit();
+        if (c.roster.empty()) {
+            c.roster = game->Read("data/opponent.txt");
+        }
+        const Strings filesAfter = outsideHistory();
+        ASSERT_NE(c.roster, before);
+
+        for (const long tries : {1L, sys::kMostTries - 1L, long{sys::kMostTries}}) {
+            const testing::SweepResult result = SweepHolds(
+                c.what, tries, c.prepare, c.edit,
+                [&](const FileError& failure) {
+                    EXPECT_FALSE(failure.FileName().empty());
+                    // The roster as it was, or (only when the file held was one kept after it
+                    // took its place) as edited; a kept roster is the one replaced.
+                    const std::string roster = game->Read("data/opponent.txt");
+                    EXPECT_TRUE(roster == before || roster == c.roster);
+                    EXPECT_EQ(testing::TemporaryFiles(game->Files()), Strings{});
+                    EXPECT_EQ(game->Read("data/OPPONENT.OLD"), backup);
+                    for (const std::string& file : game->Files()) {
+                        if (file.rfind("data/history/", 0) == 0) {
+                            EXPECT_EQ(game->Read(file), before) << file;
+                        }
+                    }
+                },
+                [&] {
+                    EXPECT_EQ(game->Read("data/opponent.txt"), c.roster);
+                    EXPECT_EQ(outsideHistory(), filesAfter);
+                });
+            EXPECT_GE(result.injected, 3) << "opened, created, renamed";
             injected += result.injected;
             survived += result.survived;
         }

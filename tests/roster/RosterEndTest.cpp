@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/SystemCalls.h"
 #include "roster/RestoreRoster.h"
 #include "support/RosterTestSupport.h"
 
@@ -98,10 +99,20 @@ TEST(RosterEnd, ARosterCutInsideItsLastEntryIsLoadedAsFarAsItGoesAndNeverSaved) 
 
 TEST(RosterEnd, AfterAnIncompleteLoadTheAdviceSaysHowToGetTheRosterBack) {
     Game game;
-    EXPECT_EQ(IncompleteLoadAdvice(game.folder).find("OPPONENT.OLD"), std::string::npos);
-    EXPECT_NE(IncompleteLoadAdvice(game.folder).find("will not be saved"), std::string::npos);
+    const FileError cut(FileCause::Damaged, 0, "data\\opponent.txt", "load", "cut");
+    EXPECT_EQ(IncompleteLoadAdvice(game.folder, cut).find("OPPONENT.OLD"), std::string::npos);
+    EXPECT_NE(IncompleteLoadAdvice(game.folder, cut).find("will not be saved"), std::string::npos);
     game.temp.Write("DATA/opponent.old", RosterOf({"Falcon"}));
-    EXPECT_NE(IncompleteLoadAdvice(game.folder).find("gearhoard-cli restore"), std::string::npos);
+    EXPECT_NE(IncompleteLoadAdvice(game.folder, cut).find("gearhoard-cli restore"),
+              std::string::npos);
+    // Held by another program, the roster is whole: there is nothing to restore.
+    const FileError held = FileError::FromSystem(sys::kInUse, "data\\opponent.txt", "open");
+    EXPECT_EQ(held.Cause(), FileCause::InUse);
+    EXPECT_NE(held.Message().find("in use by another program"), std::string::npos);
+    const std::string advice = IncompleteLoadAdvice(game.folder, held);
+    EXPECT_EQ(advice.find("restore"), std::string::npos) << advice;
+    EXPECT_EQ(advice.find("damaged"), advice.find("not damaged") + 4) << advice;
+    EXPECT_NE(advice.find("nothing was changed"), std::string::npos) << advice;
 }
 
 }  // namespace

@@ -15,10 +15,24 @@ struct Seam {
     long armedAt = 0;
     long seen = 0;
     int armedError = 0;
+    // The call the armed fault failed, and the last of its tries again that failed too.
+    int failedKind = 0;
+    std::filesystem::path failed;
+    long lastFailedTry = 0;
     bool recording = false;
     std::vector<Operation> recorded;
     // Which file each open handle writes, so a record can name it.
     std::map<sys::Handle, std::filesystem::path> open;
+    // Hold(): the n-th holdable call, the tries left to answer in use, the call being held.
+    long holdAt = 0;
+    long holdTries = 0;
+    long holdableSeen = 0;
+    long heldTries = 0;
+    long waited = 0;
+    bool holding = false;
+    int heldKind = 0;
+    std::filesystem::path held;
+    std::string heldCall;  // the call held, for the tests' messages
     std::int64_t clockOffset = 0;
     std::int64_t directoryTimeGrain = 0;
     // The table the seam was put over: the calls it passes on to.
@@ -32,12 +46,60 @@ Seam& TheSeam() {
     return seam;
 }
 
-// 0 to go ahead, or the error the operation fails with.
-int Check() {
+// What CheckHeld() is told an open to read is: no Op, as no other seam counts it.
+constexpr int kOpenKind = -1;
+// What Check() is told of a call on a handle: never tried again.
+constexpr int kNoKind = -2;
+
+// 0 to go ahead, or the error the operation fails with. A fault stays: the file layer's tries again
+// of the failed call (of `kind`, at `path`), made right after it, fail with it too, as they would
+// on a failing disk.
+int Check(int kind = kNoKind, const std::filesystem::path& path = {}) {
     Seam& seam = TheSeam();
     const std::lock_guard<std::mutex> lock(seam.mutex);
     ++seam.seen;
-    return seam.armedAt > 0 && seam.seen == seam.armedAt ? seam.armedError : 0;
+    if (seam.armedAt == 0) {
+        return 0;
+    }
+    if (seam.seen == seam.armedAt) {
+        seam.failedKind = kind;
+        seam.failed = path;
+        seam.lastFailedTry = seam.seen;
+        return seam.armedError;
+    }
+    if (seam.seen == seam.lastFailedTry + 1 && kind != kNoKind && kind == seam.failedKind &&
+        path == seam.failed) {
+        seam.lastFailedTry = seam.seen;
+        return seam.armedError;
+    }
+    return 0;
+}
+
+// 0 to go ahead, or sys::kInUse while the call (of `kind`, at `path`) is held. The same call right
+// after a held one is a try again: the file layer makes no other call between two tries.
+int CheckHeld(int kind, const std::filesystem::path& path) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    if (seam.holdAt == 0) {
+        return 0;
+    }
+    if (!(seam.holding && kind == seam.heldKind && path == seam.held)) {
+        seam.holding = false;
+        if (++seam.holdableSeen != seam.holdAt) {
+            return 0;
+        }
+        seam.holding = true;
+        seam.heldKind = kind;
+        seam.held = path;
+        seam.heldCall = std::string(kind == kOpenKind ? "open" : Name(static_cast<Op>(kind))) +
+                        " " + path.filename().string();
+    }
+    if (seam.heldTries == seam.holdTries) {
+        seam.holding = false;
+        return 0;
+    }
+    ++seam.heldTries;
+    return sys::kInUse;
 }
 
 void Record(Op op, const std::filesystem::path& path, const std::filesystem::path& to = {},
@@ -72,9 +134,20 @@ void Closed(sys::Handle handle) {
     seam.open.erase(handle);
 }
 
+int OpenForReading(const std::filesystem::path& path, sys::Handle& handle, std::uint64_t& size) {
+    handle = sys::kNoHandle;
+    if (const int held = CheckHeld(kOpenKind, path)) {
+        return -held;
+    }
+    return TheSeam().below.openForReading(path, handle, size);
+}
+
 int CreateExclusive(const std::filesystem::path& path, sys::Handle& handle) {
     handle = sys::kNoHandle;
-    if (const int injected = Check()) {
+    if (const int held = CheckHeld(static_cast<int>(Op::Create), path)) {
+        return -held;
+    }
+    if (const int injected = Check(static_cast<int>(Op::Create), path)) {
         return -injected;
     }
     const int rc = TheSeam().below.createExclusive(path, handle);
@@ -96,10 +169,17 @@ int WriteAll(sys::Handle handle, const void* data, std::size_t size) {
     return rc;
 }
 
-// Fails the call when armed; otherwise makes it, and records it when it succeeded.
+// Fails the call when armed; otherwise makes it, and records it when it succeeded. A call by name
+// may be held first.
 template <typename Call>
-int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path& to, Call call) {
-    if (const int injected = Check()) {
+int Passed(Op op, const std::filesystem::path& path, const std::filesystem::path& to, Call call,
+           bool byName = false) {
+    if (byName) {
+        if (const int held = CheckHeld(static_cast<int>(op), path)) {
+            return -held;
+        }
+    }
+    if (const int injected = byName ? Check(static_cast<int>(op), path) : Check()) {
         return -injected;
     }
     const int rc = call(TheSeam().below);
@@ -136,19 +216,22 @@ int SyncDirectory(const std::filesystem::path& directory) {
 }
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Rename, from, to,
-                  [&](const sys::CallTable& below) { return below.rename(from, to); });
+    return Passed(
+        Op::Rename, from, to, [&](const sys::CallTable& below) { return below.rename(from, to); },
+        true);
 }
 
 // To the tests, and to the crash model, a rename like any other.
 int RenameNew(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Rename, from, to,
-                  [&](const sys::CallTable& below) { return below.renameNew(from, to); });
+    return Passed(
+        Op::Rename, from, to,
+        [&](const sys::CallTable& below) { return below.renameNew(from, to); }, true);
 }
 
 int Remove(const std::filesystem::path& path) {
-    return Passed(Op::Remove, path, {},
-                  [&path](const sys::CallTable& below) { return below.remove(path); });
+    return Passed(
+        Op::Remove, path, {}, [&path](const sys::CallTable& below) { return below.remove(path); },
+        true);
 }
 
 int MakeDirectory(const std::filesystem::path& path) {
@@ -157,8 +240,9 @@ int MakeDirectory(const std::filesystem::path& path) {
 }
 
 int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return Passed(Op::Link, from, to,
-                  [&](const sys::CallTable& below) { return below.link(from, to); });
+    return Passed(
+        Op::Link, from, to, [&](const sys::CallTable& below) { return below.link(from, to); },
+        true);
 }
 
 int SyncFileSystem(const std::filesystem::path& directory) {
@@ -168,8 +252,9 @@ int SyncFileSystem(const std::filesystem::path& directory) {
 }
 
 int SyncFile(const std::filesystem::path& path) {
-    return Passed(Op::Sync, path, {},
-                  [&path](const sys::CallTable& below) { return below.syncFile(path); });
+    return Passed(
+        Op::Sync, path, {}, [&path](const sys::CallTable& below) { return below.syncFile(path); },
+        true);
 }
 
 std::int64_t Now() {
@@ -179,6 +264,13 @@ std::int64_t Now() {
         return seam.clockOffset;
     }();
     return seam.below.now() + offset;
+}
+
+// No time passes: a test holds a file for as many tries as it likes without waiting for them.
+void Sleep(int milliseconds) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.waited += milliseconds;
 }
 
 #ifndef _WIN32
@@ -199,6 +291,7 @@ int StampOf(const std::filesystem::path& directory, sys::DirectoryStamp& stamp) 
 
 Seam::Seam() : below(sys::calls) {
     sys::calls = {
+        .openForReading = OpenForReading,
         .createExclusive = CreateExclusive,
         .writeAll = WriteAll,
         .sync = Sync,
@@ -212,6 +305,7 @@ Seam::Seam() : below(sys::calls) {
         .syncFile = SyncFile,
         .syncFileSystem = SyncFileSystem,
         .now = Now,
+        .sleep = Sleep,
 #ifndef _WIN32
         .stampOf = StampOf,
 #endif
@@ -229,6 +323,7 @@ void Arm(long n, int systemError) {
     seam.armedAt = n;
     seam.armedError = systemError;
     seam.seen = 0;
+    seam.lastFailedTry = 0;
 }
 
 void Disarm() {
@@ -236,6 +331,44 @@ void Disarm() {
     const std::lock_guard<std::mutex> lock(seam.mutex);
     seam.armedAt = 0;
     seam.seen = 0;
+    seam.holdAt = 0;
+    seam.holding = false;
+}
+
+void Hold(long n, long tries) {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    seam.holdAt = n;
+    seam.holdTries = tries;
+    seam.holdableSeen = 0;
+    seam.heldTries = 0;
+    seam.waited = 0;
+    seam.holding = false;
+    seam.heldCall.clear();
+}
+
+long HoldableCount() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.holdableSeen;
+}
+
+long HeldTries() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.heldTries;
+}
+
+std::string HeldCall() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.heldCall;
+}
+
+long WaitedMilliseconds() {
+    Seam& seam = TheSeam();
+    const std::lock_guard<std::mutex> lock(seam.mutex);
+    return seam.waited;
 }
 
 long Count() {

@@ -38,6 +38,20 @@ void Disarm();
 // Operations seen since the last Arm() or Disarm().
 long Count();
 
+// As another program would hold a file for a while: the n-th call that opens, creates, renames,
+// removes, links or syncs a file by its name (opening one to read included, which Arm() does not
+// count), and every try of it again, answers sys::kInUse until it has answered so `tries` times;
+// the next try goes through. The waits between the tries pass at once and are only added up.
+// Disarm() ends it.
+void Hold(long n, long tries);
+// Calls seen that Hold() may answer, since the last Hold() or Disarm(); tries again not counted.
+long HoldableCount();
+// How many tries Hold() answered, and the waits the file layer asked for meanwhile.
+long HeldTries();
+long WaitedMilliseconds();
+// The call Hold() held last: what it did and the file's name.
+std::string HeldCall();
+
 // Starts a new record (and keeps recording until StopRecording()).
 void StartRecording();
 void StopRecording();

@@ -11,6 +11,7 @@
 
 #include "adding/ArchiveMembers.h"
 #include "fileio/FileError.h"
+#include "fileio/SystemCalls.h"
 #include "fixtures/OpponentText.h"
 #include "fixtures/TwtBuilder.h"
 #include "support/FaultInjection.h"
@@ -268,6 +269,38 @@ TEST_F(InstallerDialogTest, aCutRosterIsToldWithTheWayBackAndNeverSaved) {
     EXPECT_TRUE(host.questions.empty());
     EXPECT_TRUE(host.endings.empty());
     EXPECT_EQ(temp.Read("data/opponent.txt"), cut);
+}
+
+TEST_F(InstallerDialogTest, aRosterAnotherProgramHoldsIsToldAsInUseAndNotDamaged) {
+    dialog.OnShowWindow(true);  // backs the roster up, as the first showing does
+    dialog.OnShowWindow(false);
+    const std::string roster = temp.Read("data/opponent.txt");
+    // Each call by name of a showing in turn, until the one that opens the roster, held for as
+    // long as the file layer tries it.
+    for (long n = 1; n < 100; ++n) {
+        host.reports.clear();
+        faults::Hold(n, sys::kMostTries);
+        dialog.OnShowWindow(true);
+        dialog.OnShown();
+        dialog.OnShowWindow(false);
+        const std::string held = faults::HeldCall();
+        ASSERT_GE(faults::HoldableCount(), n) << "the roster was never opened";
+        faults::Disarm();
+        if (held != "open opponent.txt") {
+            continue;
+        }
+        ASSERT_EQ(host.reports.size(), 1u);
+        const std::string& told = host.reports[0];
+        EXPECT_NE(told.find("cannot open data\\opponent.txt: the file is in use by another "
+                            "program; close that program and try again"),
+                  std::string::npos)
+            << told;
+        EXPECT_NE(told.find("not damaged, and nothing was changed"), std::string::npos) << told;
+        EXPECT_EQ(told.find("restore"), std::string::npos) << told;
+        EXPECT_EQ(temp.Read("data/opponent.txt"), roster);
+        return;
+    }
+    ADD_FAILURE() << "the roster was never opened";
 }
 
 TEST_F(InstallerDialogTest, outsideAGameFolderTheMessageNamesTheFolderAndWhereToStart) {

@@ -3,9 +3,11 @@
 #ifdef _WIN32
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
@@ -91,6 +93,8 @@ TEST(WindowsFileLayer, AFileHeldOpenIsNotReplacedAndNoTemporaryIsLeft) {
     testing::TempFolder folder;
     folder.Write("data/opponent.txt", "old");
     GameFolder game(folder.Path());
+    // Our own reader lets others delete it, so the file is not held, and the refusal ("access
+    // denied", as for a file being deleted) is tried again for the while and then told as it is.
     InputFile reader = game.Open("data\\opponent.txt");
     try {
         Put(game, "data\\opponent.txt", "new");
@@ -100,6 +104,53 @@ TEST(WindowsFileLayer, AFileHeldOpenIsNotReplacedAndNoTemporaryIsLeft) {
         EXPECT_EQ(error.Cause(), FileCause::AccessDenied);
     }
     reader.Close();
+    EXPECT_EQ(folder.Read("data/opponent.txt"), "old");
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"data/opponent.txt"});
+}
+
+// What another program that opens a file without sharing it does to us: Windows refuses every open,
+// rename over and removal of it (a sharing violation; "access denied" for a rename over it).
+HANDLE HoldUnshared(const fs::path& file) {
+    return ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+TEST(WindowsFileLayer, AFileHeldForAMomentIsWaitedFor) {
+    testing::TempFolder folder;
+    folder.Write("data/opponent.txt", "old");
+    GameFolder game(folder.Path());
+    for (const bool replace : {false, true}) {
+        HANDLE held = HoldUnshared(folder.Path() / "data" / "opponent.txt");
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        std::thread letGo([held] {
+            ::Sleep(150);
+            ::CloseHandle(held);
+        });
+        if (replace) {
+            Put(game, "data\\opponent.txt", "new");
+        } else {
+            EXPECT_EQ(Get(game, "data\\opponent.txt"), "old");
+        }
+        letGo.join();
+    }
+    EXPECT_EQ(folder.Read("data/opponent.txt"), "new");
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"data/opponent.txt"});
+}
+
+TEST(WindowsFileLayer, AFileHeldForGoodIsReportedInUseAndKept) {
+    testing::TempFolder folder;
+    folder.Write("data/opponent.txt", "old");
+    GameFolder game(folder.Path());
+    HANDLE held = HoldUnshared(folder.Path() / "data" / "opponent.txt");
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    try {
+        Put(game, "data\\opponent.txt", "new");
+        ADD_FAILURE() << "replaced a file another program holds";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.FileName(), "data\\opponent.txt");
+        EXPECT_EQ(error.Cause(), FileCause::InUse) << error.Message();
+    }
+    ::CloseHandle(held);
     EXPECT_EQ(folder.Read("data/opponent.txt"), "old");
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"data/opponent.txt"});
 }
