@@ -61,6 +61,16 @@ const char* ErrorName(int systemError) {
     }
 }
 
+// Adds a finished sweep to the process's tally and says what it did.
+SweepResult Counted(const std::string& sweep, const char* done, const SweepResult& result) {
+    EXPECT_GT(result.operations, 0) << sweep << ": never got through";
+    ProcessTally().injected += result.injected;
+    ProcessTally().survived += result.survived;
+    std::cout << "[  faults  ] " << sweep << ": " << result.injected << " " << done << ", "
+              << result.survived << " survived\n";
+    return result;
+}
+
 }  // namespace
 
 std::vector<faults::Op> RecordedSteps() {
@@ -124,12 +134,7 @@ SweepResult SweepFaults(const std::string& what, int systemError,
             ++result.survived;
         }
     }
-    EXPECT_GT(result.operations, 0) << what << ": never got through";
-    ProcessTally().injected += result.injected;
-    ProcessTally().survived += result.survived;
-    std::cout << "[  faults  ] " << what << ", " << ErrorName(systemError) << ": "
-              << result.injected << " injected, " << result.survived << " survived\n";
-    return result;
+    return Counted(what + ", " + ErrorName(systemError), "injected", result);
 }
 
 SweepResult SweepHolds(const std::string& what, long tries, const std::function<void()>& prepare,
@@ -188,12 +193,7 @@ SweepResult SweepHolds(const std::string& what, long tries, const std::function<
             ++result.survived;
         }
     }
-    EXPECT_GT(result.operations, 0) << what << ": never got through";
-    ProcessTally().injected += result.injected;
-    ProcessTally().survived += result.survived;
-    std::cout << "[  faults  ] " << what << ", held for " << tries << " tries: " << result.injected
-              << " held, " << result.survived << " survived\n";
-    return result;
+    return Counted(what + ", held for " + std::to_string(tries) + " tries", "held", result);
 }
 
 }  // namespace gh::testing
