@@ -135,7 +135,8 @@ const DialogTemplate& InstallerPicturesTemplate() {
     // the template's own gap of 4 units above it.
     constexpr int kBandTop = 288;
     constexpr int kBandHeight = 83;
-    // Each frame in the band, under its description box (13 and 209 across, 154 wide), centred.
+    // Each frame in the band, under its description box (13 and 209 across, 154 wide), centred
+    // at its template width (a frame takes its picture's size in pixels, left edge kept).
     constexpr int kFrameTop = 290;
     constexpr int kFrameHeight = 79;
     static const DialogTemplate dialog = [] {
