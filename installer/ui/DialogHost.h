@@ -59,8 +59,8 @@ class IDialogHost {
     virtual void OpenFindBox(int listId) = 0;
     // Hides it; the focus goes back to list `listId`.
     virtual void CloseFindBox(int listId) = 0;
-    // Grows the dialog to PicturesDialogHeight() so that both preview frames show, redrawing
-    // their pictures whenever they are repainted; or back to the template's height.
+    // Lays the dialog out as InstallerPicturesTemplate() so that both preview frames show,
+    // redrawing their pictures whenever they are repainted; or back to its template.
     virtual void ShowPictures(bool shown) = 0;
     // A yes-or-no choice where the front end kept it before the dialog kept its choices in the
     // game folder (ChoicesFile); none when none is there. Only read, never written: the dialog

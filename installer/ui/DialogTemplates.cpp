@@ -129,16 +129,39 @@ const std::vector<int>& InstallerTabOrder() {
     return order;
 }
 
-int PicturesDialogHeight() {
-    int bottom = 0;
-    for (const ControlTemplate& control : InstallerDialogTemplate().controls) {
-        if (control.kind == ControlKind::BlackFrame) {
-            bottom = std::max(bottom, control.y + control.cy);
+const DialogTemplate& InstallerPicturesTemplate() {
+    // The band: from below the description boxes (they end at 286) to above the group boxes'
+    // bottom edges (290), as high as a picture of 128 pixels at 96 dpi (13 pixels to 8 units) and
+    // the template's own gap of 4 units above it.
+    constexpr int kBandTop = 288;
+    constexpr int kBandHeight = 83;
+    // Each frame in the band, under its description box (13 and 209 across, 154 wide), centred
+    // at its template width (a frame takes its picture's size in pixels, left edge kept).
+    constexpr int kFrameTop = 290;
+    constexpr int kFrameHeight = 79;
+    static const DialogTemplate dialog = [] {
+        DialogTemplate shown = InstallerDialogTemplate();
+        shown.cy += kBandHeight;
+        for (ControlTemplate& control : shown.controls) {
+            if (control.id == res::kAvailablePreview || control.id == res::kInstalledPreview) {
+                const ControlTemplate& description = *std::find_if(
+                    shown.controls.begin(), shown.controls.end(), [&](const ControlTemplate& c) {
+                        return c.id == (control.id == res::kAvailablePreview
+                                            ? res::kAvailableDescription
+                                            : res::kInstalledDescription);
+                    });
+                control.x = description.x + (description.cx - control.cx) / 2;
+                control.y = kFrameTop;
+                control.cy = kFrameHeight;
+            } else if (control.y >= kBandTop) {
+                control.y += kBandHeight;
+            } else if (control.y + control.cy > kBandTop) {
+                control.cy += kBandHeight;
+            }
         }
-    }
-    // The template's own margin below its group boxes.
-    constexpr int kMargin = 4;
-    return bottom + kMargin;
+        return shown;
+    }();
+    return dialog;
 }
 
 ControlTemplate FindBoxPlace(int listId) {

@@ -19,8 +19,11 @@ const char* AboutMenuText();
 // What the main dialog has beyond its template, in its dialog units.
 // The order Tab visits the controls in: down each column of the layout, left to right.
 const std::vector<int>& InstallerTabOrder();
-// The dialog's height with its preview frames shown at their places below the template's edge.
-int PicturesDialogHeight();
+// The main dialog as "Show pictures" lays it out: the template's controls in the template's order,
+// each at its place then. A band opens below the description boxes (what lies below it moves down,
+// the group boxes across it grow), each preview frame stands in it under its own list's
+// description, and the dialog is as much higher. Without pictures the dialog is its template.
+const dialogkit::DialogTemplate& InstallerPicturesTemplate();
 // Where the find box of list `listId` stands: on the line between the list and its description.
 dialogkit::ControlTemplate FindBoxPlace(int listId);
 

@@ -4,7 +4,8 @@
 # measured base units of that font (within 2 pixels of rounding), at 1.5 times its 96-dpi place
 # across, and every caption fits its control. With "Show pictures" on, each preview frame shows its
 # car's picture at 1.5 times its size at 144 (288 x 192 against 192 x 128), scaled smoothly, and
-# at 96 the very pixels of the decoded picture. The launcher: its window is 1.5 times its size, the
+# at 96 the very pixels of the decoded picture, and the whole window and both pictures fit a
+# 1366x768 screen less a taskbar at 96 (1366x700) and a 1920x1080 one at 144. The launcher: its window is 1.5 times its size, the
 # desktop shows exactly where its scaled artwork is black, and its labels answer the pointer
 # where they are drawn ("Install Cars" turns dark under it, "X" ends the launcher).
 #
@@ -64,7 +65,7 @@ shot() {
 }
 
 . "$root/scripts/lib/xvfb-display.sh"
-# Tall enough for the dialog with its pictures at 144 dpi.
+# Taller than any screen the dialog must fit (check_fits): one too high still shows whole.
 gh_start_display "$work" 1024x1600x24
 "$demo_maker" "$work/demo" >/dev/null
 # The pictures of the demo's first available and first installed car, as decoded on Linux.
@@ -110,6 +111,23 @@ check_pictures() {
     done
 }
 
+# With its pictures shown, the whole dialog, frame included, and both pictures fit the screen that
+# $1 names, were the dialog at its top left: 1366x700 (a 1366x768 screen less room for a taskbar)
+# or 1920x1080. The virtual screen is taller, so that a dialog too high still shows whole in a shot.
+check_fits() {
+    local width=${1%x*} height=${1#*x} frame left top w h
+    eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Gearhoard$' | head -n 1)")"
+    [ "$WIDTH" -le "$width" ] && [ "$HEIGHT" -le "$height" ] ||
+        fail "with its pictures the dialog is ${WIDTH}x$HEIGHT, more than a $1 screen ($2)"
+    for frame in 1018 1017; do
+        read -r left top w h < <(driver place Gearhoard "$frame") || fail "no frame $frame"
+        [ "$left" -ge "$X" ] && [ "$top" -ge "$Y" ] && [ $((left + w)) -le $((X + WIDTH)) ] &&
+            [ $((top + h)) -le $((Y + HEIGHT)) ] ||
+            fail "frame $frame (${w}x$h at $left,$top) is not inside the dialog ($2)"
+    done
+    echo "dpi-under-wine: with its pictures the dialog is ${WIDTH}x$HEIGHT ($2), both pictures inside, within $1"
+}
+
 # The dialog's layout at $1 dpi into $work/layout-$1 ("client", "units", then one control a
 # line: ID CLASS LEFT TOP WIDTH HEIGHT TEXT-WIDTH).
 dialog_at() {
@@ -132,23 +150,29 @@ dialog_at() {
     show_pictures
     check_pictures "$1" "$1dpi"
     if [ "$1" = 96 ]; then
+        check_fits 1366x700 "$1dpi"
+    else
+        check_fits 1920x1080 "$1dpi"
+    fi
+    if [ "$1" = 96 ]; then
         local suggested
         suggested=$(driver dpi-changed Gearhoard 96 144) || fail "the dialog could not be told"
         sleep 0.5
-        driver layout Gearhoard 1000 >"$work/layout-96to144"
         shot dialog-96to144dpi
         check_pictures 144 96to144dpi
+        check_fits 1920x1080 96to144dpi
         read -r _ _ want_width want_height <<<"$suggested"
         eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Gearhoard$' | head -n 1)")"
         [ "$WIDTH $HEIGHT" = "$want_width $want_height" ] ||
             fail "the dialog is ${WIDTH}x$HEIGHT after the change, not the suggested ${want_width}x$want_height"
-        # Hidden again after the move, the pictures leave the dialog as high as it is without them
-        # at 144: half as high again as at 96, not its height there.
+        # Hidden again after the move, the pictures leave the dialog laid out as its template at
+        # 144 (compared below) and as high: half as high again as at 96, not its height there.
         driver menu Gearhoard 1000 64 || fail "\"Show pictures\" could not be chosen"
         sleep 0.3
+        driver layout Gearhoard 1000 >"$work/layout-96to144"
         local before after
         read -r _ _ before < <(grep '^client ' "$work/layout-96")
-        read -r _ _ after < <(driver layout Gearhoard 1000 | grep '^client ')
+        read -r _ _ after < <(grep '^client ' "$work/layout-96to144")
         [ $((2 * after - 3 * before)) -le 2 ] && [ $((3 * before - 2 * after)) -le 2 ] ||
             fail "without its pictures the dialog is $after high after the move, $before before"
     fi

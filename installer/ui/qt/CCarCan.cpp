@@ -6,7 +6,11 @@
 
 namespace gh::qt {
 
-CCarCan::CCarCan(QWidget* parent) : QFrame(parent) {}
+CCarCan::CCarCan(QWidget* parent) : QFrame(parent) {
+    // As large as the picture whatever its template place says, as on Windows: never cut off,
+    // and no empty strip beside it however wide the dialog's font makes a dialog unit.
+    setFixedSize(Picture::kWidth, Picture::kHeight);
+}
 
 void CCarCan::ShowImage(const ImageList* imageList, int index) {
     if (index == -1 || imageList == nullptr || index < 0 || index >= imageList->Count()) {

@@ -310,11 +310,8 @@ void CInstallerDlg::CloseFindBox(int listId) {
 }
 
 void CInstallerDlg::ShowPictures(bool shown) {
-    ResizeToHeight(shown ? PicturesDialogHeight() : InstallerDialogTemplate().cy);
-}
-
-void CInstallerDlg::ResizeToHeight(int dialogUnits) {
-    setFixedSize(dialogkit::ToPixels(QSize(InstallerDialogTemplate().cx, dialogUnits), m_units));
+    dialogkit::ApplyLayout(shown ? InstallerPicturesTemplate() : InstallerDialogTemplate(), *this,
+                           m_units);
 }
 
 std::optional<bool> CInstallerDlg::OldChoice(std::string_view name) {

@@ -60,7 +60,6 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     void ApplyTabOrder();
     // Files dragged over the dialog or a list are taken when every one is a local file.
     bool OnDragEvent(QEvent& event);
-    void ResizeToHeight(int dialogUnits);
 
     void ReportFileError(std::string_view headline, const FileError& error) override;
     std::size_t Ask(const Question& question) override;

@@ -115,6 +115,12 @@ INT_PTR CInstallerDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CInstallerDlg::OnInitDialog() {
+    // Made by the dialog manager in the template's order, before anything changes the order.
+    for (HWND child = GetWindow(m_hWnd, GW_CHILD);
+         child != nullptr && m_controls.size() < InstallerDialogTemplate().controls.size();
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        m_controls.push_back(child);
+    }
     HINSTANCE instance = GetModuleHandleW(nullptr);
     m_hIcon = LoadIconW(instance, MAKEINTRESOURCEW(res::kMainIcon));
     m_hSmallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(res::kMainIcon),
@@ -323,10 +329,19 @@ void CInstallerDlg::CloseFindBox(int listId) {
 }
 
 void CInstallerDlg::ShowPictures(bool shown) {
-    RECT client{0, 0, InstallerDialogTemplate().cx,
-                shown ? PicturesDialogHeight() : InstallerDialogTemplate().cy};
+    const dialogkit::DialogTemplate& layout =
+        shown ? InstallerPicturesTemplate() : InstallerDialogTemplate();
+    for (std::size_t i = 0; i < m_controls.size() && i < layout.controls.size(); ++i) {
+        const dialogkit::ControlTemplate& control = layout.controls[i];
+        RECT place{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        MapDialogUnits(m_hWnd, place);
+        // A picture frame keeps its picture's size whatever it is given.
+        SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RECT client{0, 0, layout.cx, layout.cy};
     MapDialogUnits(m_hWnd, client);
-    // The frames take the pictures' size, not their template's: never cut off below.
+    // Never cut a frame off below, should a picture come out higher than its place.
     for (int id : {res::kInstalledPreview, res::kAvailablePreview}) {
         RECT frame;
         if (shown && GetWindowRect(GetDlgItem(m_hWnd, id), &frame) != FALSE) {
@@ -339,6 +354,7 @@ void CInstallerDlg::ShowPictures(bool shown) {
     AdjustWindowRectEx(&client, style, FALSE, exStyle);
     SetWindowPos(m_hWnd, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(m_hWnd, nullptr, TRUE);
     m_pAvailableCan->KeepDrawn(shown);
     m_pInstalledCan->KeepDrawn(shown);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ui/DialogHost.h"
 #include "ui/InstallerDialog.h"
@@ -60,6 +61,8 @@ class CInstallerDlg : private IDialogHost {
 
     std::filesystem::path m_folder;
     HWND m_hWnd = nullptr;
+    // The template's controls in its order, which those without an id are known by.
+    std::vector<HWND> m_controls;
     HICON m_hIcon = nullptr;
     HICON m_hSmallIcon = nullptr;
     std::unique_ptr<ListBoxView> m_pAvailableView;

@@ -18,6 +18,7 @@
 #include <fstream>
 
 #include "fixtures/OpponentText.h"
+#include "session/RosterEditor.h"
 #include "support/FaultInjection.h"
 #include "ui/DialogTemplates.h"
 #include "ui/ResourceIds.h"
@@ -25,6 +26,7 @@
 #include "ui/qt/CCarCan.h"
 #include "ui/qt/CInstallerDlg.h"
 #include "ui/qt/ModalWatcher.h"
+#include "ui/qt/PictureImage.h"
 #include "ui/qt/TestGameFolder.h"
 #include "ui/qt/TestRegistry.h"
 #include "ui/qt/dialogkit/DialogBuilder.h"
@@ -389,7 +391,7 @@ class InstallerDialogTest : public QObject {
     void showPicturesGrowsTheDialogToShowBothFramesAndIsKept() {
         const auto picturesShown = [](Harness& h) {
             const dialogkit::BaseUnits units = h.dialog.Units();
-            return h.dialog.height() == dialogkit::ToPixelsY(PicturesDialogHeight(), units);
+            return h.dialog.height() == dialogkit::ToPixelsY(InstallerPicturesTemplate().cy, units);
         };
         const TestGameFolder folder;
         {
@@ -435,6 +437,66 @@ class InstallerDialogTest : public QObject {
         QVERIFY(picturesShown(old));
         QCOMPARE(old.folder.Read("data/gearhoard.ini"), std::string("ShowPictures=1\r\n"));
         QSettings().remove(QStringLiteral("ShowPictures"));
+    }
+
+    // Run at 96 dpi and again with QT_SCALE_FACTOR=1.5 (ctest's ".scaled"): the screen each
+    // stands for, less room for a taskbar (at most 700 of 768 at 96, 60 of 1080 at 150 %).
+    void picturesShownFitTheScreenAndAreTheCars() {
+        Harness h;
+        QVERIFY(h.Show());
+        const qreal ratio = h.dialog.devicePixelRatioF();
+        const QSize screen = qFuzzyCompare(ratio, 1.0)   ? QSize(1366, 700)
+                             : qFuzzyCompare(ratio, 1.5) ? QSize(1920, 1020)
+                                                         : QSize();
+        if (screen.isEmpty()) {
+            QSKIP("no screen to compare with at this scale");
+        }
+        h.dialog.OnSysCommand(res::kShowPicturesCommand);
+        h.ClickRow(res::kInstalledList, TestGameFolder::kFalcon);
+        h.ClickRow(res::kAvailableList, TestGameFolder::kCorvidPackage);
+        QApplication::processEvents();
+
+        // The whole window in the screen's pixels, its frame included where it has one.
+        const QSize window = h.dialog.frameGeometry().size() * ratio;
+        QVERIFY2(
+            window.width() <= screen.width() && window.height() <= screen.height(),
+            qPrintable(
+                QStringLiteral("%1x%2 at %3").arg(window.width()).arg(window.height()).arg(ratio)));
+
+        RosterEditor editor(h.folder.Path());
+        const QImage shot = h.dialog.grab().toImage();
+        const struct {
+            CCarCan& can;
+            const char* image;
+            int description;
+        } frames[] = {{h.dialog.InstalledCan(), "FALCON", res::kInstalledDescription},
+                      {h.dialog.AvailableCan(), "CORVID", res::kAvailableDescription}};
+        for (const auto& frame : frames) {
+            const std::int32_t index = editor.Previews().GetPreviewIndex(frame.image);
+            QVERIFY(index >= 0);
+            const QImage preview = ToQImage(editor.Previews().Images().At(index));
+            // Whole: the picture's own size inside its frame, and the frame inside the dialog.
+            const QRect picture(frame.can.geometry().topLeft(), preview.size());
+            QVERIFY(frame.can.geometry().contains(picture));
+            QVERIFY(h.dialog.rect().contains(picture));
+            // Under its own list's description box, nothing between them.
+            const QRect description = h.Box(frame.description).geometry();
+            QVERIFY(picture.top() >= description.bottom());
+            QVERIFY(picture.top() - description.bottom() < picture.height() / 4);
+            QVERIFY(picture.left() >= description.left() && picture.right() <= description.right());
+            // Every pixel drawn is the preview's pixel it stands for.
+            int wrong = 0;
+            for (int y = 0; y < qRound(picture.height() * ratio); ++y) {
+                for (int x = 0; x < qRound(picture.width() * ratio); ++x) {
+                    const QRgb seen = shot.pixel(qRound(picture.left() * ratio) + x,
+                                                 qRound(picture.top() * ratio) + y);
+                    const QRgb want = preview.pixel(int(x / ratio), int(y / ratio));
+                    wrong += qRgb(qRed(seen), qGreen(seen), qBlue(seen)) !=
+                             qRgb(qRed(want), qGreen(want), qBlue(want));
+                }
+            }
+            QCOMPARE(wrong, 0);
+        }
     }
 
     void earlierRostersOpensFromTheContextMenuNamedForScreenReaders() {

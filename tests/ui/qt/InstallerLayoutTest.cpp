@@ -71,7 +71,13 @@ class InstallerLayoutTest : public QObject {
         QWidget* control = dialogkit::FindControl(dialog, id);
         QVERIFY(control != nullptr);
         QCOMPARE(dialogkit::ControlId(*control), id);
-        QCOMPARE(control->geometry(), dialogkit::ToPixels(units, dialog.Units()));
+        const QRect place = dialogkit::ToPixels(units, dialog.Units());
+        if (qobject_cast<CCarCan*>(control) != nullptr) {
+            // A picture frame stands at its place, as large as its picture.
+            QCOMPARE(control->geometry(), QRect(place.topLeft(), QSize(192, 128)));
+        } else {
+            QCOMPARE(control->geometry(), place);
+        }
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             QCOMPARE(button->text(), text);
         }

@@ -10,11 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVariant>
+#include <cstddef>
 
 namespace gh::dialogkit {
 namespace {
 
 constexpr const char* kIdProperty = "controlId";
+// Its place in the template, which controls without an id are known by.
+constexpr const char* kIndexProperty = "controlIndex";
 constexpr const char* kPictureProperty = "showsPicture";
 // The size the dialog manager gives an icon control, whatever size the template asks for.
 constexpr int kIconSide = 32;
@@ -242,12 +245,14 @@ BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
 
     QWidget* previous = nullptr;
     QWidget* firstTabStop = nullptr;
+    int index = 0;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = factory ? factory(control, &dialog) : nullptr;
         if (widget == nullptr) {
             widget = CreateDefault(control, &dialog);
         }
         widget->setProperty(kIdProperty, control.id);
+        widget->setProperty(kIndexProperty, index++);
         if (control.id != kNoId) {
             widget->setObjectName(QString::number(control.id));
         }
@@ -272,6 +277,22 @@ BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
         firstTabStop->setFocus(Qt::TabFocusReason);
     }
     return units;
+}
+
+void ApplyLayout(const DialogTemplate& layout, QDialog& dialog, BaseUnits units) {
+    for (QWidget* widget : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        bool built = false;
+        const int index = widget->property(kIndexProperty).toInt(&built);
+        if (!built || index < 0 || static_cast<std::size_t>(index) >= layout.controls.size()) {
+            continue;
+        }
+        const ControlTemplate& control = layout.controls[static_cast<std::size_t>(index)];
+        const QRect place = ToPixels(UnitRect(control), units);
+        widget->setGeometry(control.kind == ControlKind::Icon
+                                ? QRect(place.topLeft(), QSize(kIconSide, kIconSide))
+                                : place);
+    }
+    dialog.setFixedSize(ToPixels(QSize(layout.cx, layout.cy), units));
 }
 
 QWidget* FindControl(const QWidget& dialog, int id) {

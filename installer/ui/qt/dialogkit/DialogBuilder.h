@@ -29,6 +29,11 @@ QFont DialogFont(const DialogTemplate& dialogTemplate);
 BaseUnits BuildDialog(const DialogTemplate& dialogTemplate, QDialog& dialog,
                       const ControlFactory& factory = {});
 
+// Moves the controls `dialog` was built with to the places `layout` gives them and gives the
+// dialog its client size: `layout` is the template the dialog was built from, or one of the same
+// controls in the same order laid out otherwise.
+void ApplyLayout(const DialogTemplate& layout, QDialog& dialog, BaseUnits units);
+
 // The control with that id, or nullptr.
 QWidget* FindControl(const QWidget& dialog, int id);
 
