@@ -25,9 +25,10 @@ struct BenchOptions {
     std::vector<std::string> benchmarkArguments;
 };
 
-// `folders` are the names of the required folder options ("w1" for --w1 DIR). Exits with a usage
-// message when one is missing.
-BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders);
+// `folders` are the names of the required folder options ("w1" for --w1 DIR), `optional` those
+// that may be left out. Exits with a usage message when a required one is missing.
+BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders,
+                          const std::vector<std::string>& optional = {});
 // Stops the benchmark when what it measured did not do its work.
 void Check(bool condition, const std::string& what);
 // Whether the group is to run.
