@@ -259,6 +259,9 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
 
     const auto editorInstalls = [b] { return b->editor->InstallAll(); };
     const auto editorRemoves = [b] { return b->editor->RemoveAll(); };
+    // Removing every row takes the editor itself seconds on W4 (its removals grow faster than
+    // the rows do), so those pairs repeat three times there, not nine.
+    const int removalRepetitions = name == "W4" ? 3 : 0;
     const std::string tag = "-" + name;
     RegisterPair(
         "batch-install" + tag,
@@ -292,14 +295,14 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
             b->dialog->Undo(true);
             return seconds;
         },
-        editorRemoves);
+        editorRemoves, removalRepetitions);
     RegisterPair(
         "removal-undo" + tag,
         [b] {
             b->dialog->RemoveAll();
             return b->dialog->Undo(true);
         },
-        editorRemoves);
+        editorRemoves, removalRepetitions);
     RegisterPair(
         "removal-redo" + tag,
         [b] {
@@ -309,7 +312,7 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
             b->dialog->Undo(true);
             return seconds;
         },
-        editorRemoves);
+        editorRemoves, removalRepetitions);
     RegisterPair(
         "find-keystroke" + tag,
         [b] {

@@ -101,7 +101,7 @@ bool Wanted(const BenchOptions& options, const std::string& group) {
 }
 
 void RegisterPair(const std::string& name, std::function<double()> ours,
-                  std::function<double()> baseline) {
+                  std::function<double()> baseline, int repetitions) {
     auto runs = std::make_shared<long>(0);
     const auto pair = [ours, baseline, runs](benchmark::State& state) {
         for (auto _ : state) {
@@ -119,10 +119,13 @@ void RegisterPair(const std::string& name, std::function<double()> ours,
             state.counters["ratio"] = oursSeconds / baselineSeconds;
         }
     };
-    benchmark::RegisterBenchmark(name.c_str(), pair)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), pair)
+                                                     ->UseManualTime()
+                                                     ->Iterations(1)
+                                                     ->Unit(benchmark::kMillisecond);
+    if (repetitions > 0) {
+        registered->Repetitions(repetitions);
+    }
 }
 
 void PlotPair(const std::string& pair, const std::string& series, std::size_t x) {
