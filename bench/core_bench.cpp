@@ -1,7 +1,7 @@
-// bench-core --w1 DIR --w2 DIR --w3 DIR --scratch DIR --cli GEARHOARD-CLI
-// [--only load,unpack,save,parsing,memory]: the core's load, unpack, save and parsing, each against
-// the plainest code that moves the same bytes (see support/PlainIo.h), and the peak memory of
-// gearhoard-cli listing a collection.
+// bench-core --w1 DIR --w2 DIR --w3 DIR [--w4 DIR] --scratch DIR --cli GEARHOARD-CLI
+// [--only load,unpack,save,parsing,memory,list]: the core's load, unpack, save and parsing, each
+// against the plainest code that moves the same bytes (see support/PlainIo.h), and the peak memory
+// and the growth of gearhoard-cli listing a collection.
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
@@ -36,6 +36,56 @@ std::string Count(std::size_t n) {
         grouped += digits[i];
     }
     return grouped;
+}
+
+// The load on W4, against the same baseline: how it grows on to the largest collections.
+std::vector<Comparison> RegisterLoadW4(const fs::path& w4) {
+    const std::vector<fs::path> texts = PackagesAndRoster(w4);
+    const std::vector<fs::path> archives = PictureArchives(w4);
+    const CoreLoadResult expected = LoadCore(w4);
+    const std::uint64_t textBytes = ReadEveryByte(texts);
+    RegisterPair(
+        "load-w4",
+        [=] {
+            CoreLoadResult result;
+            const double seconds = SecondsOf([&] { result = LoadCore(w4); });
+            Check(result.available == expected.available, "load repeats itself");
+            return seconds;
+        },
+        [=] {
+            return SecondsOf([&] {
+                Check(ReadEveryByte(texts) == textBytes, "every byte read");
+                Check(CountExisting(archives) == archives.size(), "the artwork is there");
+            });
+        });
+    PlotPair("load-w4", "load", expected.available);
+    return {{"load on W4 (" + Count(expected.available) + " packages, " +
+                 Count(expected.installed) + " roster entries, " +
+                 Count(static_cast<std::size_t>(expected.pictures)) +
+                 " pictures) vs the same baseline on W4",
+             "load-w4", 0}};
+}
+
+// `gearhoard-cli list --json` on W4 against W3, each per car, in processes of their own: a
+// listing that grows as the collection does gives 1.
+std::vector<Comparison> RegisterListGrowth(const fs::path& cli, const fs::path& w3,
+                                           const fs::path& w4) {
+    const auto cars = [](const fs::path& folder) {
+        return static_cast<double>(PackagesAndRoster(folder).size() - 1);
+    };
+    const double cars3 = cars(w3);
+    const double cars4 = cars(w4);
+    const auto list = [cli](const fs::path& folder) {
+        return SecondsOfProgram({cli.string(), "-C", folder.string(), "list", "--json"});
+    };
+    list(w3);
+    list(w4);
+    RegisterPair(
+        "list-growth", [=] { return list(w4) / cars4; }, [=] { return list(w3) / cars3; });
+    return {
+        {"growth: `gearhoard-cli list --json` on W4, per car, vs the same on W3, per car (a "
+         "process of its own each; times given per car)",
+         "list-growth", 1.1}};
 }
 
 std::vector<Comparison> RegisterLoad(const fs::path& w1, const fs::path& w3) {
@@ -238,7 +288,9 @@ std::vector<std::string> MeasureListMemory(const BenchOptions& options, bool& me
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w2", "w3", "scratch", "cli"});
+    const BenchOptions options =
+        ParseOptions(argc, argv, {"w1", "w2", "w3", "scratch", "cli"}, {"w4"});
+    const bool hasW4 = options.folders.count("w4") != 0;
     try {
         const fs::path scratch = options.folders.at("scratch");
         fs::create_directories(scratch);
@@ -248,6 +300,13 @@ int main(int argc, char** argv) {
         };
         if (Wanted(options, "load")) {
             add(RegisterLoad(options.folders.at("w1"), options.folders.at("w3")));
+            if (hasW4) {
+                add(RegisterLoadW4(options.folders.at("w4")));
+            }
+        }
+        if (Wanted(options, "list") && hasW4) {
+            add(RegisterListGrowth(options.folders.at("cli"), options.folders.at("w3"),
+                                   options.folders.at("w4")));
         }
         if (Wanted(options, "unpack")) {
             add(RegisterUnpack(options.folders.at("w2")));

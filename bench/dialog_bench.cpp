@@ -1,6 +1,7 @@
-// bench-dialog --w1 DIR --w3 DIR: showing the installer dialog on W3 against the core load alone,
-// drawing a selected entry's picture for the first time, and the dialog's peak memory against the
-// bytes of the packages and the roster it reads. Run it with QT_QPA_PLATFORM=offscreen where there
+// bench-dialog --w1 DIR --w3 DIR [--w4 DIR]: showing the installer dialog on W3 (and W4) against
+// the core load alone, many rows at once in its lists, drawing a selected entry's picture for the
+// first time, and the dialog's peak memory against the bytes of the packages and the roster it
+// reads. Run it with QT_QPA_PLATFORM=offscreen where there
 // is no display.
 //
 // The peak is measured in a fresh process (this program again, with --peak-memory DIR), since
@@ -197,34 +198,43 @@ int main(int argc, char** argv) {
         QApplication::setStyle(QStringLiteral("Fusion"));
         return ReportBatchPeak(argv[2]);
     }
-    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w3"});
+    const BenchOptions options = ParseOptions(argc, argv, {"w1", "w3"}, {"w4"});
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     try {
-        const fs::path w3 = options.folders.at("w3");
-        // The first showing also sets up fonts and styles once per process; not what is measured.
-        CoreLoadResult shown;
-        ShowDialog(w3, &shown);
-        const CoreLoadResult core = LoadCore(w3);
-        Check(shown.available == core.available && shown.installed == core.installed &&
-                  shown.pictures == core.pictures,
-              "the dialog loads what the core loads");
-
-        RegisterPair(
-            "dialog", [w3] { return ShowDialog(w3); },
-            [w3] { return SecondsOf([&] { LoadCore(w3); }); });
-        std::vector<Comparison> comparisons = {
-            {"dialog: showing \"Gearhoard\" on W3 until it is on the (offscreen) screen with "
-             "both lists loaded vs the core load alone",
-             "dialog", 1.2},
-        };
-        for (Comparison& batch : RegisterDialogBatches(w3)) {
-            comparisons.push_back(std::move(batch));
+        std::vector<Comparison> comparisons;
+        std::vector<std::pair<std::string, fs::path>> big = {{"W3", options.folders.at("w3")}};
+        if (options.folders.count("w4") != 0) {
+            big.emplace_back("W4", options.folders.at("w4"));
         }
+        for (const auto& [name, folder] : big) {
+            // The first showing also sets up fonts and styles once per process; not what is
+            // measured.
+            CoreLoadResult shown;
+            ShowDialog(folder, &shown);
+            const CoreLoadResult core = LoadCore(folder);
+            Check(shown.available == core.available && shown.installed == core.installed &&
+                      shown.pictures == core.pictures,
+                  "the dialog loads what the core loads");
+            const std::string pair = name == "W3" ? "dialog" : "dialog-" + name;
+            RegisterPair(
+                pair, [folder] { return ShowDialog(folder); },
+                [folder] { return SecondsOf([&] { LoadCore(folder); }); });
+            comparisons.push_back({"dialog: showing \"Gearhoard\" on " + name +
+                                       " until it is on the (offscreen) screen with both lists "
+                                       "loaded vs the core load alone",
+                                   pair, 1.2});
+        }
+        for (const auto& [name, folder] : big) {
+            for (Comparison& batch : RegisterDialogBatches(name, folder)) {
+                comparisons.push_back(std::move(batch));
+            }
+        }
+        const fs::path w3 = options.folders.at("w3");
         return RunComparisons(options, comparisons, [&](bool& met) {
             ReleaseDialogBatches();
-            std::vector<std::string> lines = FindKeystrokeLine(options, met);
+            std::vector<std::string> lines = FindKeystrokeLines(options, met);
             for (std::string& line : MeasureFirstDraws(options, w3, met)) {
                 lines.push_back(std::move(line));
             }

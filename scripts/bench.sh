@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Benchmarks at collection scale, each against the plainest code that moves the same bytes.
 # Builds them in build/bench, writes the benchmark game folders once (W1: 2,000 cars; W2: a main
-# archive of 255 members and about 200 MB; W3: 20,000 cars), runs everything and prints the table
+# archive of 255 members and about 200 MB; W3: 20,000 cars; W4: 100,000 cars and about 4.4 GB),
+# runs everything and prints the table
 # of figures, which also goes to build/bench/results.md, with a plot of load time and memory
 # against the number of cars in build/bench/scaling.png. Exits with 1 when a target is missed.
 #
-#   bash scripts/bench.sh           the full run (a few minutes, and W3's 0.8 GB written once)
+#   bash scripts/bench.sh           the full run (about ten minutes, and W3's 0.8 GB and W4's
+#                                   4.4 GB written once)
 #   bash scripts/bench.sh --smoke   small folders, few repetitions, nothing judged: proves that
 #                                   the benchmarks still build and run (for CI); W3 is the small
-#                                   W1 again
+#                                   W1 again, and W4 is neither made nor run
 #
 # GH_BENCH_BUILD sets the build folder, GH_BENCH_JOBS the build's parallel jobs (default 2).
 set -euo pipefail
@@ -44,6 +46,7 @@ if [ "$smoke" = yes ]; then
     "$make_folder" W1 "$folders/w1" --cars 60
     "$make_folder" W2 "$folders/w2" --members 20 --megabytes 4
     w3=$folders/w1
+    w4=()
     table=$build/results-smoke.md
     series=$build/series-smoke.txt
     plot=$build/scaling-smoke.png
@@ -53,7 +56,9 @@ else
     "$make_folder" W1 "$folders/w1"
     "$make_folder" W2 "$folders/w2"
     "$make_folder" W3 "$folders/w3"
+    "$make_folder" W4 "$folders/w4"
     w3=$folders/w3
+    w4=(--w4 "$folders/w4")
     table=$build/results.md
     series=$build/series.txt
     plot=$build/scaling.png
@@ -78,15 +83,19 @@ run() {
     "$@" --table "$table" --series "$series" "${flags[@]}" || rc=$?
     status=$((rc > status ? rc : status))
 }
-core=("$build/bench/bench-core" --w1 "$folders/w1" --w2 "$folders/w2" --w3 "$w3"
+core=("$build/bench/bench-core" --w1 "$folders/w1" --w2 "$folders/w2" --w3 "$w3" "${w4[@]}"
       --scratch "$folders/scratch" --cli "$build/installer/cli/gearhoard-cli")
 run "${core[@]}" --only load,parsing
 run "${core[@]}" --only memory
+if [ "$smoke" = no ]; then
+    run "${core[@]}" --only list
+fi
 run "${core[@]}" --only unpack
 run "${core[@]}" --only save
 run "$build/bench/bench-history" --w3 "$w3" --scratch "$folders/scratch"
 run "$build/bench/bench-add" --w1 "$folders/w1" --scratch "$folders/scratch"
-run env QT_QPA_PLATFORM=offscreen "$build/bench/bench-dialog" --w1 "$folders/w1" --w3 "$w3"
+run env QT_QPA_PLATFORM=offscreen "$build/bench/bench-dialog" --w1 "$folders/w1" --w3 "$w3" \
+    "${w4[@]}"
 
 # Load time and peak memory against the number of cars, from the points the runs left.
 points() { awk -v s="$1" '$1 == s { print $2, $3 }' "$series" | sort -n; }
@@ -100,7 +109,7 @@ set multiplot layout 1,2
 set xlabel "cars (packages; the roster names as many)"
 set xrange [0:*]
 set yrange [0:*]
-set xtics 5000
+set xtics 20000
 set key top left
 set grid
 set ylabel "ms"

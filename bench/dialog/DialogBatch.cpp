@@ -1,13 +1,16 @@
 #include "dialog/DialogBatch.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,46 +27,88 @@ namespace fs = std::filesystem;
 using qt::CInstallerDlg;
 
 // Letters typed into the find box, one timed keystroke each: every one matches thousands of the
-// W3 names, so each selects thousands of scattered rows.
+// names, so each selects thousands of scattered rows.
 const char* const kFindKeys[] = {"a", "e", "o", "r"};
 
-// The dialog shown on W3 once for all repetitions; each leaves the lists as it found them.
+// Counts the events delivered anywhere in the application while it is installed.
+class EventCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++count;
+        return false;
+    }
+    long count = 0;
+};
+
+// Delivers events until a pass finds none left: a list lays itself out and paints after a change
+// from posted events and zero timers, which belong to what the player waits for. The bound only
+// guards against a timer that never stops.
+void Settle() {
+    EventCounter counter;
+    qApp->installEventFilter(&counter);
+    for (int pass = 0; pass < 1000; ++pass) {
+        counter.count = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter.count == 0) {
+            break;
+        }
+    }
+    qApp->removeEventFilter(&counter);
+}
+
+// The dialog shown on a folder once for all repetitions; each leaves the lists as it found them.
 class ShownDialog {
   public:
     explicit ShownDialog(const fs::path& folder)
         : dialog_(std::make_unique<CInstallerDlg>(folder)) {
         dialog_->show();
         Check(QTest::qWaitForWindowExposed(dialog_.get()), "the dialog is shown");
-        installedAtStart_ = List(res::kInstalledList).count();
+        Settle();
+        installedAtStart_ = Rows(res::kInstalledList);
+        availableAtStart_ = Rows(res::kAvailableList);
     }
 
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(*dialog_, id); }
-
-    void Key(int listId, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QListWidget& list = List(listId);
-        list.setFocus();
-        QTest::keyClick(&list, key, modifiers);
-    }
-    void SelectAllAvailable() { Key(res::kAvailableList, Qt::Key_A, Qt::ControlModifier); }
-    // ">" with every available row selected; returns when the installed list shows them all.
-    void InstallAll() {
-        QTest::mouseClick(dialogkit::Control<QPushButton>(*dialog_, res::kInstallButton),
-                          Qt::LeftButton);
-        Check(List(res::kInstalledList).count() ==
-                  installedAtStart_ + List(res::kAvailableList).count(),
+    // Every step below sends its keys and clicks and then settles; the timed ones settle inside
+    // the timer.
+    double InstallAll() {
+        const double seconds = SecondsOf([&] {
+            SelectAll(res::kAvailableList);
+            Click(res::kInstallButton);
+            Settle();
+        });
+        Check(Rows(res::kInstalledList) == installedAtStart_ + availableAtStart_,
               "every car installed");
+        return seconds;
     }
-    void Undo() {
-        Key(res::kInstalledList, Qt::Key_Z, Qt::ControlModifier);
-        Check(List(res::kInstalledList).count() == installedAtStart_, "the batch taken back");
+    double RemoveAll() {
+        const double seconds = SecondsOf([&] {
+            SelectAll(res::kInstalledList);
+            Click(res::kUninstallButton);
+            Settle();
+        });
+        Check(Rows(res::kInstalledList) == 0, "every car removed");
+        return seconds;
     }
-    void Redo() {
-        Key(res::kInstalledList, Qt::Key_Y, Qt::ControlModifier);
-        Check(List(res::kInstalledList).count() > installedAtStart_, "the batch made again");
+    // Ctrl+Z, or Ctrl+Y, back to the lists as they were at the start.
+    double Undo(bool toStart) {
+        const double seconds = SecondsOf([&] {
+            Key(res::kInstalledList, Qt::Key_Z);
+            Settle();
+        });
+        Check(!toStart || Rows(res::kInstalledList) == installedAtStart_, "the batch taken back");
+        return seconds;
+    }
+    double Redo() {
+        const double seconds = SecondsOf([&] {
+            Key(res::kInstalledList, Qt::Key_Y);
+            Settle();
+        });
+        Check(Rows(res::kInstalledList) != installedAtStart_, "the batch made again");
+        return seconds;
     }
     void OpenFind() {
         if (dialog_->FindBox() == nullptr) {
-            Key(res::kAvailableList, Qt::Key_F, Qt::ControlModifier);
+            Key(res::kAvailableList, Qt::Key_F);
         }
         Check(dialog_->FindBox() != nullptr, "the find box is open");
         dialog_->FindBox()->setFocus();
@@ -72,29 +117,56 @@ class ShownDialog {
     double FindKeystroke(const char* letter) {
         QLineEdit& box = *dialog_->FindBox();
         box.clear();
-        const double seconds =
-            SecondsOf([&] { QTest::keyClicks(&box, QString::fromLatin1(letter)); });
-        Check(!List(res::kAvailableList).selectionModel()->selectedRows().isEmpty(),
+        Settle();
+        const double seconds = SecondsOf([&] {
+            QTest::keyClicks(&box, QString::fromLatin1(letter));
+            Settle();
+        });
+        Check(List(res::kAvailableList).selectionModel()->hasSelection(),
               "the find box selected its matches");
         return seconds;
     }
     const CRoster& Roster() const { return dialog_->Roster(); }
+    int AvailableRows() const { return availableAtStart_; }
+    int InstalledRows() const { return installedAtStart_; }
 
   private:
+    // Either kind of list view: the lists' rows are what counts, not how a view keeps them.
+    QAbstractItemView& List(int id) const {
+        return *dialogkit::Control<QAbstractItemView>(*dialog_, id);
+    }
+    int Rows(int id) const { return List(id).model()->rowCount(); }
+    void Key(int listId, Qt::Key key) {
+        QAbstractItemView& list = List(listId);
+        list.setFocus();
+        QTest::keyClick(&list, key, Qt::ControlModifier);
+    }
+    void SelectAll(int listId) { Key(listId, Qt::Key_A); }
+    void Click(int buttonId) {
+        QTest::mouseClick(dialogkit::Control<QPushButton>(*dialog_, buttonId), Qt::LeftButton);
+    }
+
     std::unique_ptr<CInstallerDlg> dialog_;
     int installedAtStart_ = 0;
+    int availableAtStart_ = 0;
 };
 
-// The same edit by the roster editor, with no views at all.
+// The same edits by the roster editor, with no views at all: the batch each of the dialog's is
+// held against, undo and redo included, since either is at most the batch's work again.
 class BareEditor {
   public:
     explicit BareEditor(const fs::path& folder) : editor_(folder) { editor_.Load(); }
     double InstallAll() {
         std::vector<std::size_t> rows(editor_.Roster().Available().size());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            rows[row] = row;
-        }
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
         const double seconds = SecondsOf([&] { editor_.Install(rows); });
+        editor_.Undo();
+        return seconds;
+    }
+    double RemoveAll() {
+        std::vector<std::size_t> rows(editor_.Roster().Installed().size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        const double seconds = SecondsOf([&] { editor_.Uninstall(rows); });
         editor_.Undo();
         return seconds;
     }
@@ -136,97 +208,178 @@ fs::path LinkedCopy(const fs::path& folder) {
     return copy;
 }
 
-ShownDialog* batchDialog = nullptr;
-std::vector<double> findKeystrokes;  // seconds, each run's
-BareEditor* batchEditor = nullptr;
+std::string Count(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// One folder's dialog and editor, kept for all repetitions.
+struct Batches {
+    std::string name;
+    std::unique_ptr<ShownDialog> dialog;
+    std::unique_ptr<BareEditor> editor;
+    std::vector<double> findKeystrokes;  // seconds, each run's
+    // Each side of the find pair counts its own runs, so that both scan for the same letter in
+    // every repetition whichever of them goes first.
+    std::size_t oursFinds = 0;
+    std::size_t baselineFinds = 0;
+};
+
+std::vector<std::unique_ptr<Batches>>& AllBatches() {
+    static std::vector<std::unique_ptr<Batches>> all;
+    return all;
+}
 
 }  // namespace
 
 void ReleaseDialogBatches() {
-    delete batchDialog;
-    batchDialog = nullptr;
-    delete batchEditor;
-    batchEditor = nullptr;
+    for (const std::unique_ptr<Batches>& batches : AllBatches()) {
+        batches->dialog.reset();
+        batches->editor.reset();
+    }
     QCoreApplication::processEvents();
 }
 
-std::vector<Comparison> RegisterDialogBatches(const fs::path& w3) {
-    const fs::path folder = LinkedCopy(w3);
-    batchDialog = new ShownDialog(folder);
-    batchEditor = new BareEditor(folder);
-    static std::size_t keystroke = 0;
-    // Select all and ">", timed, then taken back: ours in the first pair, what undo and redo are
-    // held against in the others.
-    const auto theBatchItself = [] {
-        batchDialog->SelectAllAvailable();
-        const double seconds = SecondsOf([] { batchDialog->InstallAll(); });
-        batchDialog->Undo();
-        return seconds;
-    };
-    RegisterPair("batch-install", theBatchItself, [] { return batchEditor->InstallAll(); });
+std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs::path& folder) {
+    const fs::path copy = LinkedCopy(folder);
+    auto owned = std::make_unique<Batches>();
+    Batches* b = owned.get();
+    b->name = name;
+    b->dialog = std::make_unique<ShownDialog>(copy);
+    b->editor = std::make_unique<BareEditor>(copy);
+    AllBatches().push_back(std::move(owned));
+    Check(b->dialog->InstalledRows() > 0 && b->dialog->AvailableRows() > 0, "both lists hold rows");
+
+    const auto editorInstalls = [b] { return b->editor->InstallAll(); };
+    const auto editorRemoves = [b] { return b->editor->RemoveAll(); };
+    // Removing every row takes the editor itself seconds on W4 (its removals grow faster than
+    // the rows do), so those pairs repeat three times there, not nine.
+    const int removalRepetitions = name == "W4" ? 3 : 0;
+    const std::string tag = "-" + name;
     RegisterPair(
-        "batch-undo",
-        [] {
-            batchDialog->SelectAllAvailable();
-            batchDialog->InstallAll();
-            return SecondsOf([] { batchDialog->Undo(); });
-        },
-        theBatchItself);
-    RegisterPair(
-        "batch-redo",
-        [] {
-            batchDialog->SelectAllAvailable();
-            batchDialog->InstallAll();
-            batchDialog->Undo();
-            const double seconds = SecondsOf([] { batchDialog->Redo(); });
-            batchDialog->Undo();
+        "batch-install" + tag,
+        [b] {
+            const double seconds = b->dialog->InstallAll();
+            b->dialog->Undo(true);
             return seconds;
         },
-        theBatchItself);
+        editorInstalls);
     RegisterPair(
-        "find-keystroke",
-        [] {
-            batchDialog->OpenFind();
-            const char* letter = kFindKeys[keystroke++ % std::size(kFindKeys)];
-            findKeystrokes.push_back(batchDialog->FindKeystroke(letter));
-            return findKeystrokes.back();
+        "batch-undo" + tag,
+        [b] {
+            b->dialog->InstallAll();
+            return b->dialog->Undo(true);
         },
-        [] {
-            return PlainScan(batchDialog->Roster(), kFindKeys[keystroke % std::size(kFindKeys)]);
+        editorInstalls);
+    RegisterPair(
+        "batch-redo" + tag,
+        [b] {
+            b->dialog->InstallAll();
+            b->dialog->Undo(true);
+            const double seconds = b->dialog->Redo();
+            b->dialog->Undo(true);
+            return seconds;
+        },
+        editorInstalls);
+    RegisterPair(
+        "removal" + tag,
+        [b] {
+            const double seconds = b->dialog->RemoveAll();
+            b->dialog->Undo(true);
+            return seconds;
+        },
+        editorRemoves, removalRepetitions);
+    RegisterPair(
+        "removal-undo" + tag,
+        [b] {
+            b->dialog->RemoveAll();
+            return b->dialog->Undo(true);
+        },
+        editorRemoves, removalRepetitions);
+    RegisterPair(
+        "removal-redo" + tag,
+        [b] {
+            b->dialog->RemoveAll();
+            b->dialog->Undo(true);
+            const double seconds = b->dialog->Redo();
+            b->dialog->Undo(true);
+            return seconds;
+        },
+        editorRemoves, removalRepetitions);
+    RegisterPair(
+        "find-keystroke" + tag,
+        [b] {
+            b->dialog->OpenFind();
+            const char* letter = kFindKeys[b->oursFinds++ % std::size(kFindKeys)];
+            b->findKeystrokes.push_back(b->dialog->FindKeystroke(letter));
+            return b->findKeystrokes.back();
+        },
+        [b] {
+            const char* letter = kFindKeys[b->baselineFinds++ % std::size(kFindKeys)];
+            return PlainScan(b->dialog->Roster(), letter);
         });
+
+    const std::string available = Count(static_cast<std::size_t>(b->dialog->AvailableRows()));
+    const std::string installed = Count(static_cast<std::size_t>(b->dialog->InstalledRows()));
+    const std::string install =
+        "select all (Ctrl+A) " + available + " available rows of " + name + " and \">\"";
+    const std::string removal =
+        "select all (Ctrl+A) " + installed + " installed rows of " + name + " and \"<\"";
+    const std::string settled = ", until no event is left (offscreen)";
     return {
-        {"dialog: select all 20,000 available rows of W3 and \">\" until the installed list "
-         "shows them (offscreen) vs the roster editor making the same installs with no views",
-         "batch-install", 1.5},
-        {"dialog: Ctrl+Z of that batch vs the batch itself", "batch-undo", 1.0},
-        {"dialog: Ctrl+Y of that batch vs the batch itself", "batch-redo", 1.0},
-        {"dialog: one keystroke in the find box over 20,000 rows, selecting every match, vs a "
-         "plain case-blind scan of the same names",
-         "find-keystroke", 3.0},
+        {"dialog: " + install + settled +
+             ", vs the roster editor making the same installs with no views",
+         "batch-install" + tag, 1.3},
+        {"dialog: Ctrl+Z of that batch" + settled + ", vs the editor's batch of the same installs",
+         "batch-undo" + tag, 1.0},
+        {"dialog: Ctrl+Y of that batch" + settled + ", vs the editor's batch of the same installs",
+         "batch-redo" + tag, 1.0},
+        {"dialog: " + removal + settled +
+             ", vs the roster editor making the same removals with no views (information)",
+         "removal" + tag, 0},
+        {"dialog: Ctrl+Z of that removal" + settled +
+             ", vs the editor's batch of the same removals",
+         "removal-undo" + tag, 1.0},
+        {"dialog: Ctrl+Y of that removal" + settled +
+             ", vs the editor's batch of the same removals",
+         "removal-redo" + tag, 1.0},
+        {"dialog: one keystroke in the find box over " + available + " rows of " + name +
+             ", selecting every match, vs a plain case-blind scan of the same names for the same "
+             "letter",
+         "find-keystroke" + tag, 3.0},
     };
 }
 
-std::vector<std::string> FindKeystrokeLine(const BenchOptions& options, bool& met) {
-    if (findKeystrokes.empty()) {
-        return {};
+std::vector<std::string> FindKeystrokeLines(const BenchOptions& options, bool& met) {
+    std::vector<std::string> lines;
+    for (const std::unique_ptr<Batches>& batches : AllBatches()) {
+        if (batches->findKeystrokes.empty()) {
+            continue;
+        }
+        const double median = Median(batches->findKeystrokes);
+        const bool isMet = median < 0.016;
+        met = met && (options.smoke || isMet);
+        lines.push_back(TableLine("dialog: one keystroke in the find box on " + batches->name +
+                                      ", selecting every match, against a frame of a 60 Hz screen",
+                                  Milliseconds(median), "", 0, "< 16 ms",
+                                  options.smoke ? "(smoke)"
+                                  : isMet       ? "yes"
+                                                : "**no**"));
     }
-    const double median = Median(findKeystrokes);
-    const bool isMet = median < 0.016;
-    met = met && (options.smoke || isMet);
-    return {
-        TableLine("dialog: one keystroke in the find box over 20,000 rows, selecting every "
-                  "match, against a frame of a 60 Hz screen",
-                  Milliseconds(median), "", 0, "< 16 ms",
-                  options.smoke ? "(smoke)"
-                  : isMet       ? "yes"
-                                : "**no**")};
+    return lines;
 }
 
 int ReportBatchPeak(const fs::path& gameFolder) {
     ShownDialog dialog(gameFolder);
-    dialog.SelectAllAvailable();
     dialog.InstallAll();
-    dialog.Undo();
+    dialog.Undo(true);
     dialog.Redo();
     QCoreApplication::processEvents();
     std::cout << PeakResidentBytes() << "\n";

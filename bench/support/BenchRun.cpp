@@ -22,10 +22,14 @@ bool HasOption(const std::vector<std::string>& arguments, const std::string& pre
     return false;
 }
 
-[[noreturn]] void Usage(const char* program, const std::vector<std::string>& folders) {
+[[noreturn]] void Usage(const char* program, const std::vector<std::string>& folders,
+                        const std::vector<std::string>& optional) {
     std::cerr << "usage: " << program;
     for (const std::string& folder : folders) {
         std::cerr << " --" << folder << " DIR";
+    }
+    for (const std::string& folder : optional) {
+        std::cerr << " [--" << folder << " DIR]";
     }
     std::cerr << " [--only GROUP,...] [--smoke] [--table FILE] [--series FILE] [Google Benchmark "
                  "options]\n";
@@ -39,13 +43,16 @@ std::vector<std::pair<std::string, SeriesPoint>>& PlottedPairs() {
 
 }  // namespace
 
-BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders) {
+BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders,
+                          const std::vector<std::string>& optional) {
+    std::vector<std::string> known = folders;
+    known.insert(known.end(), optional.begin(), optional.end());
     BenchOptions options;
     options.benchmarkArguments.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         bool taken = false;
-        for (const std::string& folder : folders) {
+        for (const std::string& folder : known) {
             if (argument == "--" + folder && i + 1 < argc) {
                 options.folders[folder] = argv[++i];
                 taken = true;
@@ -70,12 +77,12 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
         } else if (argument.rfind("--benchmark_", 0) == 0) {
             options.benchmarkArguments.push_back(argument);
         } else {
-            Usage(argv[0], folders);
+            Usage(argv[0], folders, optional);
         }
     }
     for (const std::string& folder : folders) {
         if (!options.folders.count(folder)) {
-            Usage(argv[0], folders);
+            Usage(argv[0], folders, optional);
         }
     }
     auto& arguments = options.benchmarkArguments;
@@ -94,7 +101,7 @@ bool Wanted(const BenchOptions& options, const std::string& group) {
 }
 
 void RegisterPair(const std::string& name, std::function<double()> ours,
-                  std::function<double()> baseline) {
+                  std::function<double()> baseline, int repetitions) {
     auto runs = std::make_shared<long>(0);
     const auto pair = [ours, baseline, runs](benchmark::State& state) {
         for (auto _ : state) {
@@ -112,10 +119,13 @@ void RegisterPair(const std::string& name, std::function<double()> ours,
             state.counters["ratio"] = oursSeconds / baselineSeconds;
         }
     };
-    benchmark::RegisterBenchmark(name.c_str(), pair)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::internal::Benchmark* registered = benchmark::RegisterBenchmark(name.c_str(), pair)
+                                                     ->UseManualTime()
+                                                     ->Iterations(1)
+                                                     ->Unit(benchmark::kMillisecond);
+    if (repetitions > 0) {
+        registered->Repetitions(repetitions);
+    }
 }
 
 void PlotPair(const std::string& pair, const std::string& series, std::size_t x) {

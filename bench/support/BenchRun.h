@@ -25,9 +25,10 @@ struct BenchOptions {
     std::vector<std::string> benchmarkArguments;
 };
 
-// `folders` are the names of the required folder options ("w1" for --w1 DIR). Exits with a usage
-// message when one is missing.
-BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders);
+// `folders` are the names of the required folder options ("w1" for --w1 DIR), `optional` those
+// that may be left out. Exits with a usage message when a required one is missing.
+BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>& folders,
+                          const std::vector<std::string>& optional = {});
 // Stops the benchmark when what it measured did not do its work.
 void Check(bool condition, const std::string& what);
 // Whether the group is to run.
@@ -36,8 +37,9 @@ bool Wanted(const BenchOptions& options, const std::string& group);
 // A benchmark of ours against its baseline: each repetition runs both, one right after the other
 // (which first alternates), each function doing its own setup and returning the seconds of the
 // part that counts.
+// `repetitions` other than 0 sets that pair's own number, for one too slow to repeat 9 times.
 void RegisterPair(const std::string& name, std::function<double()> ours,
-                  std::function<double()> baseline);
+                  std::function<double()> baseline, int repetitions = 0);
 
 // Plots the median of our time in a registered pair (milliseconds) as a point of `series` at `x`.
 void PlotPair(const std::string& pair, const std::string& series, std::size_t x);

@@ -12,4 +12,8 @@ namespace gh::bench {
 // hands it on to the child): call it from a process that has done little else.
 std::uint64_t PeakMemoryOfProgram(const std::vector<std::string>& arguments);
 
+// Runs a program the same way and returns the seconds until it exited; throws as above when it
+// fails.
+double SecondsOfProgram(const std::vector<std::string>& arguments);
+
 }  // namespace gh::bench

@@ -16,7 +16,11 @@ std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
     constexpr double kMiB = 1 << 20;
     std::vector<std::string> lines;
     std::vector<SeriesPoint> points;
-    for (const auto& [name, option] : {std::pair{"W1", "w1"}, std::pair{"W3", "w3"}}) {
+    for (const auto& [name, option] :
+         {std::pair{"W1", "w1"}, std::pair{"W3", "w3"}, std::pair{"W4", "w4"}}) {
+        if (options.folders.count(option) == 0) {
+            continue;
+        }
         const std::filesystem::path folder = options.folders.at(option);
         const std::vector<std::filesystem::path> files = PackagesAndRoster(folder);
         const std::size_t packages = files.size() - 1;
@@ -26,7 +30,7 @@ std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
             peaks.push_back(static_cast<double>(measure.peakOf(folder)));
         }
         const double peak = Median(peaks);
-        const bool judged = std::string(name) == "W3";
+        const bool judged = std::string(name) != "W1";
         const double limit = 3 * bytes + measure.allowance;
         const bool isMet = peak <= limit;
         if (judged) {

@@ -10,8 +10,9 @@
 
 namespace gh::bench {
 
-// A peak-memory measure taken on W1 and on W3, each run in a process of its own, against the bytes
-// of the folder's packages and roster; judged on W3 alone: at most 3 × those bytes + `allowance`.
+// A peak-memory measure taken on W1, W3 and (when given) W4, each run in a process of its own,
+// against the bytes of the folder's packages and roster; judged on W3 and W4: at most 3 × those
+// bytes + `allowance`.
 struct PeakMemoryMeasure {
     std::string series;  // the plotted series its points go to
     double allowance;    // bytes
@@ -21,7 +22,6 @@ struct PeakMemoryMeasure {
     std::function<std::uint64_t(const std::filesystem::path& folder)> peakOf;
 };
 
-// The table lines of the measure, with its points plotted; `met` turns false when W3 misses.
 // This process's peak resident memory so far (VmHWM), in bytes.
 std::uint64_t PeakResidentBytes();
 
@@ -32,6 +32,7 @@ std::vector<unsigned long long> NumbersFromSelf(const std::string& option,
                                                 const std::filesystem::path& folder,
                                                 std::size_t count);
 
+// The table lines of the measure, with its points plotted; `met` turns false when W3 or W4 misses.
 std::vector<std::string> MeasurePeakMemory(const BenchOptions& options,
                                            const PeakMemoryMeasure& measure, bool& met);
 

@@ -24,6 +24,11 @@ struct W1Options {
 inline W1Options W3Options() {
     return {.cars = 20000};
 }
+// W4: W1 fifty times over, 100,000 cars and 80,000 pictures (about 4 GB), where the dialog's lists
+// and the roster meet what the largest collections players keep.
+inline W1Options W4Options() {
+    return {.cars = 100000};
+}
 
 // W2: a "data.twt" of `members` members (at most 255) of varied sizes adding up to about
 // `megabytes` MB of random bytes, and a roster inside it, beside an empty "data\".

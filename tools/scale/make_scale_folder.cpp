@@ -1,4 +1,4 @@
-// make-scale-folder W1|W2|W3 DIR [--cars N] [--members N] [--megabytes N]: writes a game folder
+// make-scale-folder W1|W2|W3|W4 DIR [--cars N] [--members N] [--megabytes N]: writes a game folder
 // at collection scale for the benchmarks (see ScaleFolder.h). A folder it wrote before with the
 // same options is left as it is; give --force to write it again.
 #include <cstdlib>
@@ -51,8 +51,9 @@ std::size_t Number(const std::string& text) {
 }
 
 int Usage() {
-    std::cerr << "usage: make-scale-folder W1|W2|W3 DIR [--cars N] [--members N] [--megabytes N] "
-                 "[--force]\n";
+    std::cerr
+        << "usage: make-scale-folder W1|W2|W3|W4 DIR [--cars N] [--members N] [--megabytes N] "
+           "[--force]\n";
     return 2;
 }
 
@@ -64,8 +65,11 @@ int main(int argc, char** argv) {
     }
     const std::string kind = argv[1];
     const fs::path root = argv[2];
-    // W3 is W1 ten times over.
-    gh::bench::W1Options w1 = kind == "W3" ? gh::bench::W3Options() : gh::bench::W1Options();
+    // W3 and W4 are W1 ten and fifty times over.
+    const bool isW1Kind = kind == "W1" || kind == "W3" || kind == "W4";
+    gh::bench::W1Options w1 = kind == "W3"   ? gh::bench::W3Options()
+                              : kind == "W4" ? gh::bench::W4Options()
+                                             : gh::bench::W1Options();
     gh::bench::W2Options w2;
     bool force = false;
     try {
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
             }
         }
         std::string marker;
-        if (kind == "W1" || kind == "W3") {
+        if (isW1Kind) {
             marker = kind + " cars=" + std::to_string(w1.cars) + "\n";
         } else if (kind == "W2") {
             marker = "W2 members=" + std::to_string(w2.members) +
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
         PrepareFolder(root);
         // Until the end, the folder is ours but not up to date.
         std::ofstream(root / kMarker) << "incomplete\n";
-        if (kind == "W1" || kind == "W3") {
+        if (isW1Kind) {
             const gh::bench::W1Summary summary = gh::bench::MakeW1(root, w1);
             std::cout << root.string() << ": " << summary.cars << " car packages, a roster of "
                       << summary.cars << " entries, " << summary.imageBases << " picture archives ("
