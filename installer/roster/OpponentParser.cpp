@@ -22,10 +22,7 @@ bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
 // the file, and its summary is put together in one go. The entry gets them at the end.
 class EntryTexts {
   public:
-    explicit EntryTexts(COpponent& entry) : entry_(entry) {
-        summary_.clear();
-        text_.clear();
-    }
+    explicit EntryTexts(COpponent& entry) : entry_(entry) {}
 
     // A line kept in the entry's text; `inBuffer` when it was read from the file's buffer.
     void Keep(std::string_view trimmed, const TextLine& line, bool inBuffer) {
@@ -88,19 +85,14 @@ class EntryTexts {
     }
 
     COpponent& entry_;
-    // Put together here, then copied into the entry's own buffers: kept from entry to entry, so
-    // that a load of thousands of packages does not leave a freed buffer beside each entry.
-    static thread_local std::string summary_;
-    static thread_local std::string text_;
+    std::string summary_;
+    std::string text_;
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
     EntryValues values_;
     int pendingBegin_ = 1;  // value lines [begin, end) are held as views
     int pendingEnd_ = 1;
 };
-
-thread_local std::string EntryTexts::summary_;
-thread_local std::string EntryTexts::text_;
 
 // ParseOpponent() a line at a time, for any entry, with the lines shown to an observer; the
 // preview index is left to the caller.
