@@ -9,11 +9,9 @@ SharedText::Block* SharedText::Allocate(std::size_t size) {
     return new (::operator new(sizeof(Block) + size)) Block(1);
 }
 
-void SharedText::Release() noexcept {
-    if (block_ != nullptr && block_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        block_->~Block();
-        ::operator delete(block_);
-    }
+void SharedText::Free(Block* block) noexcept {
+    block->~Block();
+    ::operator delete(block);
 }
 
 std::ostream& operator<<(std::ostream& out, const SharedText& text) {

@@ -36,7 +36,14 @@ class SharedText {
         SharedText(std::move(other)).Swap(*this);
         return *this;
     }
-    ~SharedText() { Release(); }
+    ~SharedText() {
+        // The one holder of a buffer takes no atomic step: nothing can take a share of it
+        // meanwhile. Most texts are held once, and a roster of 100,000 entries frees 200,000.
+        if (block_ != nullptr && (block_->refs.load(std::memory_order_acquire) == 1 ||
+                                  block_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)) {
+            Free(block_);
+        }
+    }
 
     // A buffer of `size` bytes that `fill(char*)` writes, once, before anything shares it: for
     // text put together from pieces without a copy in between.
@@ -77,7 +84,7 @@ class SharedText {
     };
     static Block* Allocate(std::size_t size);
     static char* BytesOf(Block* block) { return reinterpret_cast<char*>(block + 1); }
-    void Release() noexcept;
+    static void Free(Block* block) noexcept;
     void Swap(SharedText& other) noexcept {
         std::swap(block_, other.block_);
         std::swap(size_, other.size_);
