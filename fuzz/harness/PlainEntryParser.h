@@ -19,6 +19,8 @@ inline std::unique_ptr<COpponent> ParsePlainEntry(InputFile& file, const Preview
         "", "Driver: ", "", "Car: ", "Strength: ",   "Cost: ", "Network Availability: ",
         "", "",         "", "",      "Description: "};
     auto entry = std::make_unique<COpponent>();
+    std::string summary;
+    std::string text;
     int count = 0;
     std::uint64_t start = file.Tell();
     while (count <= 11) {
@@ -34,7 +36,7 @@ inline std::unique_ptr<COpponent> ParsePlainEntry(InputFile& file, const Preview
         if (!value.empty()) {
             ++count;
             if (count <= 11 && count != 2 && count != 7) {
-                entry->m_strSummary += kLabels[count] + value + "\r\n";
+                summary += kLabels[count] + value + "\r\n";
             }
             if (count == 3) {
                 entry->m_strCar = value;
@@ -45,17 +47,19 @@ inline std::unique_ptr<COpponent> ParsePlainEntry(InputFile& file, const Preview
         }
         const std::string_view trimmed = TrimWhiteSpace(line);
         if (!trimmed.empty() && count <= 11 && !trimmed.starts_with("// Opponen")) {
-            entry->m_strText += std::string(trimmed) + "\r\n";
+            text += std::string(trimmed) + "\r\n";
         }
     }
     file.Seek(start);
+    entry->m_strSummary = SharedText(summary);
+    entry->m_strText = SharedText(text);
     entry->m_nImage = lookup ? lookup(entry->m_strImageName) : -1;
     return entry;
 }
 
 // What two entries differ in, "" when they are the same.
 inline std::string EntryDifference(const COpponent& read, const COpponent& expected) {
-    const auto differs = [](const char* field, const std::string& a, const std::string& b) {
+    const auto differs = [](const char* field, std::string_view a, std::string_view b) {
         return a == b ? std::string() : std::string(field) + " differs";
     };
     for (const std::string& difference :

@@ -23,7 +23,7 @@ std::string CheckEntry(const COpponent& entry) {
     if (entry.m_strCar.empty()) {
         return "an entry without a car name";
     }
-    if (entry.m_strSummary.find("Car: " + entry.m_strCar + "\r\n") == std::string::npos) {
+    if (entry.m_strSummary.View().find("Car: " + entry.m_strCar + "\r\n") == std::string::npos) {
         return "the summary lacks the car " + Printable(entry.m_strCar);
     }
     if (entry.m_nImage != Lookup(entry.m_strImageName)) {
@@ -115,7 +115,7 @@ std::string CheckRosterText(std::string_view bytes) {
     if (std::string failure = CheckEntry(*car); !failure.empty()) {
         return "package: " + failure;
     }
-    InputFile exported = InputFile::FromBytes(car->m_strText, "exported.c2c");
+    InputFile exported = InputFile::FromBytes(std::string(car->m_strText), "exported.c2c");
     const std::unique_ptr<COpponent> again = ParseOpponent(exported, Lookup);
     if (!again) {
         return "an exported package holds no entry: " + Printable(car->m_strText);

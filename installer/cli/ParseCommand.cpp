@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/Commands.h"
 #include "cli/ConsoleText.h"
@@ -19,7 +20,7 @@ struct ParseOptions {
     bool json = false;
 };
 
-void PrintIndented(const std::string& gameText) {
+void PrintIndented(std::string_view gameText) {
     std::string text = ToUtf8(gameText);
     std::size_t start = 0;
     while (start < text.size()) {

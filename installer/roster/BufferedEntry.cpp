@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #endif
 
 #include "roster/EntryFormat.h"
+#include "roster/SharedText.h"
 
 namespace gh {
 namespace {
@@ -165,26 +167,29 @@ class TextPieces {
         return true;
     }
 
-    void AppendTo(std::string& text) const {
+    // The text in one buffer of its own, copied once.
+    SharedText Text() const {
         const std::size_t run = static_cast<std::size_t>(runEnd_ - runBegin_);
-        if (count_ == 0 && run != 0) {
-            text.append(runBegin_, run);
-            return;
+        if (count_ == 0) {
+            return SharedText(std::string_view(runBegin_, run));
         }
         std::size_t size = run;
         for (std::size_t i = 0; i < count_; ++i) {
             size += pieces_[i].size + (pieces_[i].crlf ? 2 : 0);
         }
-        text.reserve(size);
-        for (std::size_t i = 0; i < count_; ++i) {
-            text.append(pieces_[i].data, pieces_[i].size);
-            if (pieces_[i].crlf) {
-                text.append("\r\n");
+        return SharedText::Made(size, [this, run](char* at) {
+            for (std::size_t i = 0; i < count_; ++i) {
+                std::memcpy(at, pieces_[i].data, pieces_[i].size);
+                at += pieces_[i].size;
+                if (pieces_[i].crlf) {
+                    std::memcpy(at, "\r\n", 2);
+                    at += 2;
+                }
             }
-        }
-        if (run != 0) {
-            text.append(runBegin_, run);
-        }
+            if (run != 0) {
+                std::memcpy(at, runBegin_, run);
+            }
+        });
     }
 
   private:
@@ -267,8 +272,9 @@ std::unique_ptr<COpponent> ParseBufferedEntry(InputFile& file) {
     std::unique_ptr<COpponent> entry(new COpponent);
     entry->m_strCar.append(values[kCarValue]);
     entry->m_strImageName.append(ImageBaseName(values[kImageValue]));
-    AppendSummary(values, 1, kValueLinesPerEntry + 1, data + lines.Size(), entry->m_strSummary);
-    text.AppendTo(entry->m_strText);
+    TakeSummary(values, 1, kValueLinesPerEntry + 1, data + lines.Size(),
+                [&entry](std::string_view summary) { entry->m_strSummary = SharedText(summary); });
+    entry->m_strText = text.Text();
     file.Skip(line.start);
     return entry;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "roster/SharedText.h"
+
 namespace gh {
 
 // One opponent entry, from the roster or from a car package.
@@ -13,10 +15,11 @@ struct COpponent {
     std::int32_t m_nImage = -1;  // preview index, -1 without a picture
     std::string m_strCar;
     std::string m_strImageName;  // only needed while parsing
-    std::string m_strSummary;
-    std::string m_strText;  // the entry's own lines, written back verbatim
+    SharedText m_strSummary;
+    SharedText m_strText;  // the entry's own lines, written back verbatim
 
-    // The copy a list receives when a car moves between lists: the image base name stays behind.
+    // The copy a list receives when a car moves between lists: the image base name stays behind,
+    // the summary and the text are shared with this entry.
     COpponent Copy() const { return COpponent{m_nImage, m_strCar, {}, m_strSummary, m_strText}; }
 };
 

@@ -211,30 +211,41 @@ inline void AppendSummaryLine(const EntryValues& values, int from, int to, std::
     }
 }
 
-template <int... k>
-inline void AppendSummary(const EntryValues& values, int from, int to, const char* readable,
-                          std::string& summary, std::integer_sequence<int, k...>) {
+template <class Take, int... k>
+inline void TakeSummary(const EntryValues& values, int from, int to, const char* readable,
+                        Take&& take, std::integer_sequence<int, k...>) {
     const std::size_t size = (SummarySize<k>(values, from, to) + ...);
     char scratch[512];
     if (size + kSummaryStep > sizeof scratch) {
-        summary.reserve(summary.size() + size);
+        std::string summary;
+        summary.reserve(size);
         (AppendSummaryLine<k>(values, from, to, summary), ...);
+        take(std::string_view(summary));
         return;
     }
     char* at = scratch;
     ((at = PutSummary<k>(values, from, to, readable, at)), ...);
-    summary.append(scratch, size);
+    take(std::string_view(scratch, size));
 }
 
 }  // namespace detail
 
-// Appends what value lines [from, to) give the entry's summary: for each line shown there, its
-// label, its value and CR LF. Where the bytes just past a value may be read too, up to `readable`
-// (nullptr for nowhere), a short value is copied in one step of a fixed width.
+// Hands `take` (once, as a std::string_view) what value lines [from, to) give the entry's summary:
+// for each line shown there, its label, its value and CR LF. Where the bytes just past a value may
+// be read too, up to `readable` (nullptr for nowhere), a short value is copied in one step of a
+// fixed width.
+template <class Take>
+inline void TakeSummary(const EntryValues& values, int from, int to, const char* readable,
+                        Take&& take) {
+    detail::TakeSummary(values, from, to, readable, take,
+                        std::make_integer_sequence<int, kValueLinesPerEntry + 1>());
+}
+
+// The same appended to `summary`.
 inline void AppendSummary(const EntryValues& values, int from, int to, const char* readable,
                           std::string& summary) {
-    detail::AppendSummary(values, from, to, readable, summary,
-                          std::make_integer_sequence<int, kValueLinesPerEntry + 1>());
+    TakeSummary(values, from, to, readable,
+                [&summary](std::string_view piece) { summary.append(piece); });
 }
 
 }  // namespace gh

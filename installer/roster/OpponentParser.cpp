@@ -18,8 +18,8 @@ bool IsKeptAsItStands(std::string_view value, const TextLine& line) {
 }
 
 // The texts of the entry being read. Its lines and values are held as views of the file's buffer
-// as long as it holds them, and copied into the entry in one go: the usual entry's text is a
-// single run of the file, and its summary is put together in one go.
+// as long as it holds them, and copied out in one go: the usual entry's text is a single run of
+// the file, and its summary is put together in one go. The entry gets them at the end.
 class EntryTexts {
   public:
     explicit EntryTexts(COpponent& entry) : entry_(entry) {}
@@ -35,8 +35,8 @@ class EntryTexts {
             return;
         }
         FlushRun();
-        entry_.m_strText.append(trimmed);
-        entry_.m_strText.append("\r\n");
+        text_.append(trimmed);
+        text_.append("\r\n");
     }
 
     // Value line `ordinal` (1 to 11).
@@ -55,10 +55,17 @@ class EntryTexts {
         FlushValues();
     }
 
+    // Flush() and hand the entry its summary and text.
+    void Finish() {
+        Flush();
+        entry_.m_strSummary = SharedText(summary_);
+        entry_.m_strText = SharedText(text_);
+    }
+
   private:
     void FlushRun() {
         if (runBegin_ != runEnd_) {
-            entry_.m_strText.append(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
+            text_.append(runBegin_, static_cast<std::size_t>(runEnd_ - runBegin_));
             runBegin_ = runEnd_ = nullptr;
         }
     }
@@ -67,7 +74,7 @@ class EntryTexts {
         if (pendingBegin_ == pendingEnd_) {
             return;
         }
-        AppendSummary(values_, pendingBegin_, pendingEnd_, nullptr, entry_.m_strSummary);
+        AppendSummary(values_, pendingBegin_, pendingEnd_, nullptr, summary_);
         if (pendingBegin_ <= kCarValue && kCarValue < pendingEnd_) {
             entry_.m_strCar = std::string(values_[kCarValue]);
         }
@@ -78,6 +85,8 @@ class EntryTexts {
     }
 
     COpponent& entry_;
+    std::string summary_;
+    std::string text_;
     const char* runBegin_ = nullptr;
     const char* runEnd_ = nullptr;
     EntryValues values_;
@@ -136,7 +145,7 @@ std::unique_ptr<COpponent> ParseLineByLine(InputFile& file, const LineObserver& 
                                 value.empty() ? 0 : count, kept});
         }
     }
-    texts.Flush();
+    texts.Finish();
     // The twelfth value line is the next entry's first; leave it to be read again.
     file.Seek(lineStart());
     return entry;

@@ -22,7 +22,7 @@ std::string SkipCountLine(InputFile& file) {
 std::string FormatRoster(const OpponentList& installed) {
     std::size_t size = 32;
     for (const auto& entry : installed) {
-        size += 40 + entry->m_strText.size();
+        size += 40 + entry->m_strText.Size();
     }
     std::string text;
     text.reserve(size);

@@ -35,13 +35,44 @@ TEST(RosterEdit, InstallAppendsACopyOfTheCarAndShowsIt) {
     const COpponent& source = *game.roster.Available()[1];
     const COpponent& copy = *game.roster.Installed()[2];
     EXPECT_NE(&source, &copy);
+    // The package's very text and summary, not copies of them.
+    EXPECT_TRUE(copy.m_strText.SharesBufferWith(source.m_strText));
+    EXPECT_TRUE(copy.m_strSummary.SharesBufferWith(source.m_strSummary));
     EXPECT_EQ(copy.m_strText, source.m_strText);
-    EXPECT_EQ(copy.m_strSummary, source.m_strSummary);
     EXPECT_EQ(copy.m_nImage, source.m_nImage);
     EXPECT_EQ(copy.m_strImageName, "");
 
     game.roster.Save();
     EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"Falcon", "Viper", "Viper"}));
+}
+
+TEST(RosterEdit, ACopyGivenOtherTextLeavesThePackageAndTheOtherCopiesAsTheyWere) {
+    Game game;
+    game.WriteRoster({});
+    game.WritePackage("v.c2c", "Viper");
+    game.Load();
+    game.roster.InstallRows({0, 0});
+    game.roster.Install(0);
+    const COpponent& package = *game.roster.Available()[0];
+    for (const auto& copy : game.roster.Installed()) {
+        EXPECT_TRUE(copy->m_strText.SharesBufferWith(package.m_strText));
+        EXPECT_TRUE(copy->m_strSummary.SharesBufferWith(package.m_strSummary));
+    }
+
+    COpponent& edited = *game.roster.Installed()[1];
+    edited.m_strText = CarText("Mamba");
+    edited.m_strSummary = "Car: Mamba\r\n";
+    EXPECT_FALSE(edited.m_strText.SharesBufferWith(package.m_strText));
+    EXPECT_EQ(package.m_strText, CarText("Viper"));
+    EXPECT_NE(package.m_strSummary, edited.m_strSummary);
+    for (const std::size_t row : {0, 2}) {
+        const COpponent& other = *game.roster.Installed()[row];
+        EXPECT_TRUE(other.m_strText.SharesBufferWith(package.m_strText)) << row;
+        EXPECT_TRUE(other.m_strSummary.SharesBufferWith(package.m_strSummary)) << row;
+    }
+
+    game.roster.Save();
+    EXPECT_EQ(game.temp.Read("data/opponent.txt"), RosterOf({"Viper", "Mamba", "Viper"}));
 }
 
 TEST(RosterEdit, AnAvailableCarIsFoundByItsExactName) {
@@ -91,6 +122,7 @@ TEST(RosterEdit, UninstallExportsACarNotAvailableAsAPackage) {
     EXPECT_EQ(removal.package, "Mamba.C2C");
     EXPECT_EQ(removal.show, (RowToShow{Side::Available, 0}));
     EXPECT_EQ(game.temp.Read("Mamba.C2C"), fixtures::EntryText(entry));  // nothing else
+    EXPECT_TRUE(game.roster.Available()[0]->m_strText.SharesBufferWith(removal.removed->m_strText));
     EXPECT_EQ(Cars(game.roster.Installed()), Strings{"Falcon"});
     EXPECT_EQ(Cars(game.roster.Available()), Strings{"Mamba"});
     game.ExpectViewsMirrorLists();

@@ -95,7 +95,7 @@ TEST(RosterLoadSave, AFirstLineOtherThanTheCountIsTakenForIt) {
     // The comment stood in for the count; the count became the first value line, which leaves
     // the last description and "END" as an entry cut short, so the roster is not saved.
     ASSERT_EQ(game.roster.Installed().size(), 1u);
-    EXPECT_EQ(game.roster.Installed()[0]->m_strText.substr(0, 3), "1\r\n");
+    EXPECT_EQ(game.roster.Installed()[0]->m_strText.View().substr(0, 3), "1\r\n");
     ASSERT_TRUE(game.roster.Cut());
     EXPECT_EQ(game.roster.Cut()->valueLines, 2);
     ExpectRefusedSave(game.roster);
