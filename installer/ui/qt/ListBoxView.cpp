@@ -4,46 +4,154 @@
 
 #include <QItemSelection>
 #include <QItemSelectionModel>
-#include <QSignalBlocker>
 
 #include "ui/qt/GameText.h"
 
 namespace gh::qt {
+namespace {
 
-ListBoxView::ListBoxView(QListWidget& list, std::function<void()> showSelection)
-    : list_(list), showSelection_(std::move(showSelection)) {}
+// Where the run of neighbouring rows that starts at `first` ends (its last).
+std::size_t RunEnd(const std::vector<int>& rows, std::size_t first) {
+    std::size_t last = first;
+    while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
+        ++last;
+    }
+    return last;
+}
+
+}  // namespace
+
+int CarRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant CarRowsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
+        return {};
+    }
+    return rows_[static_cast<std::size_t>(index.row())];
+}
+
+void CarRowsModel::Append(const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        return;
+    }
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
+    rows_.reserve(rows_.size() + texts.size());
+    for (const std::string& text : texts) {
+        rows_.push_back(FromGameText(text));
+    }
+    endInsertRows();
+}
+
+void CarRowsModel::InsertAt(const std::vector<int>& rows, const std::vector<std::string>& texts) {
+    // Each run in turn from the top: the rows above it are already where they end up.
+    for (std::size_t first = 0; first < rows.size();) {
+        const std::size_t last = RunEnd(rows, first);
+        beginInsertRows({}, rows[first], rows[last]);
+        std::vector<QString> run;
+        run.reserve(last - first + 1);
+        for (std::size_t i = first; i <= last; ++i) {
+            run.push_back(FromGameText(texts[i]));
+        }
+        rows_.insert(rows_.begin() + rows[first], std::make_move_iterator(run.begin()),
+                     std::make_move_iterator(run.end()));
+        endInsertRows();
+        first = last + 1;
+    }
+}
+
+void CarRowsModel::DeleteAt(const std::vector<int>& rows) {
+    // From the last run, so that the rows of the others stay.
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t first = end - 1;
+        while (first > 0 && rows[first - 1] + 1 == rows[first]) {
+            --first;
+        }
+        DeleteRange(rows[first], static_cast<int>(end - first));
+        end = first;
+    }
+}
+
+void CarRowsModel::DeleteRange(int first, int count) {
+    if (count <= 0) {
+        return;
+    }
+    beginRemoveRows({}, first, first + count - 1);
+    rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+    endRemoveRows();
+}
+
+void CarRowsModel::Replace(int first, const std::vector<std::string>& texts) {
+    if (texts.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        rows_[static_cast<std::size_t>(first) + i] = FromGameText(texts[i]);
+    }
+    emit dataChanged(index(first), index(first + static_cast<int>(texts.size()) - 1));
+}
+
+ListBoxView::ListBoxView(QListView& list, std::function<void()> showSelection)
+    : list_(list), model_(new CarRowsModel(&list)), showSelection_(std::move(showSelection)) {
+    list_.setModel(model_);
+    list_.setUniformItemSizes(true);
+    QObject::connect(list_.selectionModel(), &QItemSelectionModel::selectionChanged, &list_,
+                     [this] {
+                         if (quiet_ == 0 && selectionChanged_) {
+                             selectionChanged_();
+                         }
+                     });
+}
+
+void ListBoxView::OnUserSelection(std::function<void()> selectionChanged) {
+    selectionChanged_ = std::move(selectionChanged);
+}
 
 void ListBoxView::AppendRow(const std::string& text) {
-    list_.addItem(FromGameText(text));
+    AppendRows({text});
 }
 
 void ListBoxView::InsertRow(int index, const std::string& text) {
-    list_.insertItem(index, FromGameText(text));
+    InsertRowsAt({index}, {text});
 }
 
 void ListBoxView::DeleteRow(int index) {
-    // With extended selection Qt leaves the other rows' selection as it is and selects no
-    // neighbour, as a list box does.
-    const QSignalBlocker quiet(list_);
-    delete list_.takeItem(index);
+    DeleteRows(index, 1);
 }
 
 void ListBoxView::AppendRows(const std::vector<std::string>& texts) {
-    QStringList rows;
-    rows.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) {
-        rows.append(FromGameText(text));
-    }
-    list_.addItems(rows);
+    const Quiet quiet(*this);
+    model_->Append(texts);
 }
 
 void ListBoxView::DeleteRows(int first, int count) {
-    const QSignalBlocker quiet(list_);
-    list_.model()->removeRows(first, count);
+    // With extended selection Qt leaves the other rows' selection as it is and selects no
+    // neighbour, as a list box does.
+    const Quiet quiet(*this);
+    model_->DeleteRange(first, count);
+}
+
+void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
+                               const std::vector<std::string>& texts) {
+    const Quiet quiet(*this);
+    model_->InsertAt(rows, texts);
+}
+
+void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
+    const Quiet quiet(*this);
+    model_->DeleteAt(rows);
+}
+
+void ListBoxView::ReplaceRows(int first, const std::vector<std::string>& texts) {
+    const Quiet quiet(*this);
+    model_->Replace(first, texts);
 }
 
 int ListBoxView::SelectedRow() const {
-    const int focus = list_.currentRow();
+    const int focus = FocusedRow();
     if (focus >= 0 && list_.selectionModel()->isRowSelected(focus, QModelIndex())) {
         return focus;
     }
@@ -63,42 +171,35 @@ std::vector<int> ListBoxView::SelectedRows() const {
 }
 
 void ListBoxView::SelectRow(int index) {
-    const QSignalBlocker quiet(list_);
-    list_.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    list_.scrollToItem(list_.item(index));
+    SelectRows({index}, index);
 }
 
 void ListBoxView::SelectRows(const std::vector<int>& rows, int focus) {
-    const QSignalBlocker quiet(list_);
+    const Quiet quiet(*this);
     // Runs of neighbouring rows as one range each: selecting 20,000 rows one by one takes long.
     QItemSelection selection;
     for (std::size_t first = 0; first < rows.size();) {
-        std::size_t last = first;
-        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
-            ++last;
-        }
-        selection.select(list_.model()->index(rows[first], 0), list_.model()->index(rows[last], 0));
+        const std::size_t last = RunEnd(rows, first);
+        selection.select(Index(rows[first]), Index(rows[last]));
         first = last + 1;
     }
     if (focus >= 0) {
-        list_.selectionModel()->setCurrentIndex(list_.model()->index(focus, 0),
-                                                QItemSelectionModel::NoUpdate);
+        list_.selectionModel()->setCurrentIndex(Index(focus), QItemSelectionModel::NoUpdate);
     }
     list_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (focus >= 0) {
-        list_.scrollToItem(list_.item(focus));
+        list_.scrollTo(Index(focus));
     }
 }
 
 int ListBoxView::FocusedRow() const {
-    return list_.currentRow();
+    return list_.currentIndex().row();
 }
 
 void ListBoxView::FocusRow(int index) {
-    const QSignalBlocker quiet(list_);
-    list_.selectionModel()->setCurrentIndex(list_.model()->index(index, 0),
-                                            QItemSelectionModel::NoUpdate);
-    list_.scrollToItem(list_.item(index));
+    const Quiet quiet(*this);
+    list_.selectionModel()->setCurrentIndex(Index(index), QItemSelectionModel::NoUpdate);
+    list_.scrollTo(Index(index));
 }
 
 void ListBoxView::ShowSelection() {
