@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,13 +34,13 @@ class ShownDialog {
         : dialog_(std::make_unique<CInstallerDlg>(folder)) {
         dialog_->show();
         Check(QTest::qWaitForWindowExposed(dialog_.get()), "the dialog is shown");
-        installedAtStart_ = List(res::kInstalledList).count();
+        installedAtStart_ = List(res::kInstalledList).model()->rowCount();
     }
 
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(*dialog_, id); }
+    QListView& List(int id) { return *dialogkit::Control<QListView>(*dialog_, id); }
 
     void Key(int listId, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        QListWidget& list = List(listId);
+        QListView& list = List(listId);
         list.setFocus();
         QTest::keyClick(&list, key, modifiers);
     }
@@ -49,17 +49,19 @@ class ShownDialog {
     void InstallAll() {
         QTest::mouseClick(dialogkit::Control<QPushButton>(*dialog_, res::kInstallButton),
                           Qt::LeftButton);
-        Check(List(res::kInstalledList).count() ==
-                  installedAtStart_ + List(res::kAvailableList).count(),
+        Check(List(res::kInstalledList).model()->rowCount() ==
+                  installedAtStart_ + List(res::kAvailableList).model()->rowCount(),
               "every car installed");
     }
     void Undo() {
         Key(res::kInstalledList, Qt::Key_Z, Qt::ControlModifier);
-        Check(List(res::kInstalledList).count() == installedAtStart_, "the batch taken back");
+        Check(List(res::kInstalledList).model()->rowCount() == installedAtStart_,
+              "the batch taken back");
     }
     void Redo() {
         Key(res::kInstalledList, Qt::Key_Y, Qt::ControlModifier);
-        Check(List(res::kInstalledList).count() > installedAtStart_, "the batch made again");
+        Check(List(res::kInstalledList).model()->rowCount() > installedAtStart_,
+              "the batch made again");
     }
     void OpenFind() {
         if (dialog_->FindBox() == nullptr) {

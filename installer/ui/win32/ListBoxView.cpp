@@ -131,12 +131,17 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
 
 void ListBoxView::ReplaceRows(int first, const std::vector<std::string>& texts) {
     if (texts.size() <= kRowByRow) {
+        // The same rows in another order: their selection and the caret stay where they are.
+        const int caret = FocusedRow();
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const int row = first + static_cast<int>(i);
             const bool selected = IsSelected(row);
             DeleteRow(row);
             InsertRow(row, texts[i]);
             SendMessageW(list_, LB_SETSEL, selected ? TRUE : FALSE, row);
+        }
+        if (caret >= 0) {
+            FocusRow(caret);
         }
         return;
     }
