@@ -19,6 +19,19 @@ std::size_t RunEnd(const std::vector<int>& rows, std::size_t first) {
     return last;
 }
 
+// Up to this many runs of rows a change goes run by run; past it the model is reset once, as each
+// run makes the view and the selection's ranges move along, which for thousands of scattered rows
+// took seconds.
+constexpr std::size_t kRunByRun = 32;
+
+std::size_t RunCount(const std::vector<int>& rows) {
+    std::size_t runs = 0;
+    for (std::size_t first = 0; first < rows.size(); first = RunEnd(rows, first) + 1) {
+        ++runs;
+    }
+    return runs;
+}
+
 }  // namespace
 
 int CarRowsModel::rowCount(const QModelIndex& parent) const {
@@ -94,6 +107,12 @@ void CarRowsModel::Replace(int first, const std::vector<std::string>& texts) {
     emit dataChanged(index(first), index(first + static_cast<int>(texts.size()) - 1));
 }
 
+void CarRowsModel::Reset(std::vector<QString> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
 ListBoxView::ListBoxView(QListView& list, std::function<void()> showSelection)
     : list_(list), model_(new CarRowsModel(&list)), showSelection_(std::move(showSelection)) {
     list_.setModel(model_);
@@ -137,12 +156,87 @@ void ListBoxView::DeleteRows(int first, int count) {
 void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
                                const std::vector<std::string>& texts) {
     const Quiet quiet(*this);
-    model_->InsertAt(rows, texts);
+    if (RunCount(rows) <= kRunByRun) {
+        model_->InsertAt(rows, texts);
+        return;
+    }
+    const std::vector<QString>& old = model_->Rows();
+    std::vector<QString> merged;
+    merged.reserve(old.size() + rows.size());
+    std::vector<int> newRowOf(old.size());
+    std::size_t next = 0;
+    std::size_t kept = 0;
+    while (next < rows.size() || kept < old.size()) {
+        if (next < rows.size() &&
+            (kept == old.size() || static_cast<std::size_t>(rows[next]) <= merged.size())) {
+            merged.push_back(FromGameText(texts[next++]));
+        } else {
+            newRowOf[kept] = static_cast<int>(merged.size());
+            merged.push_back(old[kept++]);
+        }
+    }
+    Rebuild(std::move(merged), newRowOf);
 }
 
 void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
     const Quiet quiet(*this);
-    model_->DeleteAt(rows);
+    if (RunCount(rows) <= kRunByRun) {
+        model_->DeleteAt(rows);
+        return;
+    }
+    const std::vector<QString>& old = model_->Rows();
+    std::vector<QString> kept;
+    kept.reserve(old.size());
+    std::vector<int> newRowOf(old.size(), -1);
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < old.size(); ++row) {
+        if (next < rows.size() && rows[next] == static_cast<int>(row)) {
+            ++next;
+            continue;
+        }
+        newRowOf[row] = static_cast<int>(kept.size());
+        kept.push_back(old[row]);
+    }
+    Rebuild(std::move(kept), newRowOf);
+}
+
+void ListBoxView::Rebuild(std::vector<QString> rows, const std::vector<int>& newRowOf) {
+    // Where a row that went would have been: the next row that stays, else the last one.
+    const int count = static_cast<int>(rows.size());
+    const auto mapped = [&](int row) {
+        for (; row >= 0 && static_cast<std::size_t>(row) < newRowOf.size(); ++row) {
+            if (newRowOf[static_cast<std::size_t>(row)] >= 0) {
+                return newRowOf[static_cast<std::size_t>(row)];
+            }
+        }
+        return count - 1;
+    };
+    std::vector<int> selected;
+    for (const int row : SelectedRows()) {
+        if (newRowOf[static_cast<std::size_t>(row)] >= 0) {
+            selected.push_back(newRowOf[static_cast<std::size_t>(row)]);
+        }
+    }
+    const int current = FocusedRow();
+    const int top = list_.indexAt(QPoint(0, 0)).row();
+    model_->Reset(std::move(rows));
+    if (count == 0) {
+        return;
+    }
+    QItemSelection selection;
+    for (std::size_t first = 0; first < selected.size();) {
+        const std::size_t last = RunEnd(selected, first);
+        selection.select(Index(selected[first]), Index(selected[last]));
+        first = last + 1;
+    }
+    if (current >= 0) {
+        list_.selectionModel()->setCurrentIndex(Index(mapped(current)),
+                                                QItemSelectionModel::NoUpdate);
+    }
+    list_.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (top >= 0) {
+        list_.scrollTo(Index(mapped(top)), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void ListBoxView::ReplaceRows(int first, const std::vector<std::string>& texts) {

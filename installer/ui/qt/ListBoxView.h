@@ -28,6 +28,9 @@ class CarRowsModel : public QAbstractListModel {
     void DeleteAt(const std::vector<int>& rows);
     void DeleteRange(int first, int count);
     void Replace(int first, const std::vector<std::string>& texts);
+    // All rows at once, in place of those there were.
+    void Reset(std::vector<QString> rows);
+    const std::vector<QString>& Rows() const { return rows_; }
 
   private:
     std::vector<QString> rows_;
@@ -69,6 +72,9 @@ class ListBoxView : public IListView {
     };
 
     QModelIndex Index(int row) const { return model_->index(row, 0); }
+    // Puts `rows` in the model in one go; each old row's selection, the current row and the top
+    // row go where `newRowOf` says (-1: the row went, passing on to the next one that stays).
+    void Rebuild(std::vector<QString> rows, const std::vector<int>& newRowOf);
 
     QListView& list_;
     CarRowsModel* model_;
