@@ -43,7 +43,8 @@ QVariant CarRowsModel::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) {
         return {};
     }
-    return rows_[static_cast<std::size_t>(index.row())];
+    // Decoded when asked for: the view asks only for the rows it draws.
+    return FromGameText(rows_[static_cast<std::size_t>(index.row())]);
 }
 
 void CarRowsModel::Append(const std::vector<std::string>& texts) {
@@ -54,7 +55,7 @@ void CarRowsModel::Append(const std::vector<std::string>& texts) {
     beginInsertRows({}, first, first + static_cast<int>(texts.size()) - 1);
     rows_.reserve(rows_.size() + texts.size());
     for (const std::string& text : texts) {
-        rows_.push_back(FromGameText(text));
+        rows_.push_back(text);
     }
     endInsertRows();
 }
@@ -64,10 +65,10 @@ void CarRowsModel::InsertAt(const std::vector<int>& rows, const std::vector<std:
     for (std::size_t first = 0; first < rows.size();) {
         const std::size_t last = RunEnd(rows, first);
         beginInsertRows({}, rows[first], rows[last]);
-        std::vector<QString> run;
+        std::vector<std::string> run;
         run.reserve(last - first + 1);
         for (std::size_t i = first; i <= last; ++i) {
-            run.push_back(FromGameText(texts[i]));
+            run.push_back(texts[i]);
         }
         rows_.insert(rows_.begin() + rows[first], std::make_move_iterator(run.begin()),
                      std::make_move_iterator(run.end()));
@@ -102,12 +103,12 @@ void CarRowsModel::Replace(int first, const std::vector<std::string>& texts) {
         return;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        rows_[static_cast<std::size_t>(first) + i] = FromGameText(texts[i]);
+        rows_[static_cast<std::size_t>(first) + i] = texts[i];
     }
     emit dataChanged(index(first), index(first + static_cast<int>(texts.size()) - 1));
 }
 
-void CarRowsModel::Reset(std::vector<QString> rows) {
+void CarRowsModel::Reset(std::vector<std::string> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
@@ -160,8 +161,8 @@ void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
         model_->InsertAt(rows, texts);
         return;
     }
-    const std::vector<QString>& old = model_->Rows();
-    std::vector<QString> merged;
+    const std::vector<std::string>& old = model_->Rows();
+    std::vector<std::string> merged;
     merged.reserve(old.size() + rows.size());
     std::vector<int> newRowOf(old.size());
     std::size_t next = 0;
@@ -169,7 +170,7 @@ void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
     while (next < rows.size() || kept < old.size()) {
         if (next < rows.size() &&
             (kept == old.size() || static_cast<std::size_t>(rows[next]) <= merged.size())) {
-            merged.push_back(FromGameText(texts[next++]));
+            merged.push_back(texts[next++]);
         } else {
             newRowOf[kept] = static_cast<int>(merged.size());
             merged.push_back(old[kept++]);
@@ -184,8 +185,8 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
         model_->DeleteAt(rows);
         return;
     }
-    const std::vector<QString>& old = model_->Rows();
-    std::vector<QString> kept;
+    const std::vector<std::string>& old = model_->Rows();
+    std::vector<std::string> kept;
     kept.reserve(old.size());
     std::vector<int> newRowOf(old.size(), -1);
     std::size_t next = 0;
@@ -200,7 +201,7 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
     Rebuild(std::move(kept), newRowOf);
 }
 
-void ListBoxView::Rebuild(std::vector<QString> rows, const std::vector<int>& newRowOf) {
+void ListBoxView::Rebuild(std::vector<std::string> rows, const std::vector<int>& newRowOf) {
     // Where a row that went would have been: the next row that stays, else the last one.
     const int count = static_cast<int>(rows.size());
     const auto mapped = [&](int row) {

@@ -6,13 +6,12 @@
 
 #include <QAbstractListModel>
 #include <QListView>
-#include <QString>
 
 #include "roster/ListView.h"
 
 namespace gh::qt {
 
-// The car names of one side's rows, decoded from the game's code page once as they come in. Rows
+// The car names of one side's rows in the game's code page, decoded when read. Rows
 // come and go in runs, each one change of the model, so a view and its selection move along
 // rather than being rebuilt.
 class CarRowsModel : public QAbstractListModel {
@@ -29,11 +28,11 @@ class CarRowsModel : public QAbstractListModel {
     void DeleteRange(int first, int count);
     void Replace(int first, const std::vector<std::string>& texts);
     // All rows at once, in place of those there were.
-    void Reset(std::vector<QString> rows);
-    const std::vector<QString>& Rows() const { return rows_; }
+    void Reset(std::vector<std::string> rows);
+    const std::vector<std::string>& Rows() const { return rows_; }
 
   private:
-    std::vector<QString> rows_;
+    std::vector<std::string> rows_;
 };
 
 // One side's list box as the roster's view of a list: a list view over the rows' names. Selecting
@@ -74,7 +73,7 @@ class ListBoxView : public IListView {
     QModelIndex Index(int row) const { return model_->index(row, 0); }
     // Puts `rows` in the model in one go; each old row's selection, the current row and the top
     // row go where `newRowOf` says (-1: the row went, passing on to the next one that stays).
-    void Rebuild(std::vector<QString> rows, const std::vector<int>& newRowOf);
+    void Rebuild(std::vector<std::string> rows, const std::vector<int>& newRowOf);
 
     QListView& list_;
     CarRowsModel* model_;
