@@ -24,25 +24,30 @@ CRoster::CRoster(const GameFolder& folder, PreviewLookup previewLookup, IListRow
 void CRoster::LoadAvailable() {
     RemoveAll(available_, availableRows_);
     availablePackages_.clear();
+    // The view gets all rows at once, also those read before a failure.
+    List loaded;
     try {
         for (const std::string& name : folder_.FindFiles("", kPackageExtension)) {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
-                Add(std::move(entry), available_, availableRows_);
+                loaded.push_back(std::move(entry));
                 availablePackages_.push_back(name);
             }
         }
     } catch (const FileError&) {
         loadFailed_ = true;
+        AddAll(available_, std::move(loaded), availableRows_);
         throw;
     }
+    AddAll(available_, std::move(loaded), availableRows_);
 }
 
 void CRoster::LoadInstalled() {
     RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     cut_.reset();
+    List loaded;
     try {
         // Parsed from the very bytes that are stamped, so a save can tell any later change.
         StampedBytes roster = ReadStamped(folder_, kRosterPath);
@@ -51,17 +56,19 @@ void CRoster::LoadInstalled() {
         SkipCountLine(file);
         std::uint64_t start = file.Tell();
         while (auto entry = ParseOpponent(file, previewLookup_)) {
-            Add(std::move(entry), installed_, installedRows_);
+            loaded.push_back(std::move(entry));
             start = file.Tell();
         }
-        cut_ = FindCut(file, start, installed_.size());
+        cut_ = FindCut(file, start, loaded.size());
         if (cut_) {
             throw CutRosterError(*cut_, kRosterPath);
         }
     } catch (const FileError&) {
         loadFailed_ = true;
+        AddAll(installed_, std::move(loaded), installedRows_);
         throw;
     }
+    AddAll(installed_, std::move(loaded), installedRows_);
     installedLoaded_ = true;
 }
 
@@ -95,7 +102,7 @@ std::optional<RowToShow> CRoster::MoveUp(std::size_t row) {
     if (row < 1 || row >= installed_.size()) {
         return std::nullopt;
     }
-    SwapInstalled(row - 1);
+    SwapInstalled({row - 1});
     return RowToShow{Side::Installed, row - 1};
 }
 
@@ -103,21 +110,130 @@ std::optional<RowToShow> CRoster::MoveDown(std::size_t row) {
     if (row + 1 >= installed_.size()) {
         return std::nullopt;
     }
-    SwapInstalled(row);
+    SwapInstalled({row});
     return RowToShow{Side::Installed, row + 1};
 }
 
 void CRoster::PutInstalled(std::size_t row, std::unique_ptr<COpponent> entry) {
-    row = std::min(row, installed_.size());
-    const std::string& car = entry->m_strCar;
-    if (installedRows_) {
-        installedRows_->InsertRow(static_cast<int>(row), car);
-    }
-    installed_.insert(installed_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
+    std::vector<std::unique_ptr<COpponent>> entries;
+    entries.push_back(std::move(entry));
+    PutInstalledRows({std::min(row, installed_.size())}, std::move(entries));
 }
 
 std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
-    return row < installed_.size() ? Remove(row, installed_, installedRows_) : nullptr;
+    return row < installed_.size() ? std::move(TakeInstalledRows({row}).front()) : nullptr;
+}
+
+Removals CRoster::UninstallRows(const std::vector<std::size_t>& rows,
+                                const std::function<void(std::size_t done)>& done) {
+    Removals removals;
+    List exported;
+    for (const std::size_t row : rows) {
+        const COpponent& entry = *installed_.at(row);
+        // Every package is complete on disk before its opponent leaves the lists.
+        if (!AvailableRowOf(entry.m_strCar)) {
+            try {
+                removals.packages.push_back(ExportPackage(entry));
+            } catch (const FileError& error) {
+                removals.error = error;
+                break;
+            }
+            // Listed at once: a later row of the same car finds it available.
+            available_.push_back(std::make_unique<COpponent>(entry.Copy()));
+            availablePackages_.push_back(removals.packages.back());
+            removals.shown.push_back(available_.size() - 1);
+        }
+        removals.rows.push_back(row);
+        if (done) {
+            done(removals.rows.size());
+        }
+    }
+    if (availableRows_ && !removals.shown.empty()) {
+        std::vector<std::string> cars;
+        cars.reserve(removals.shown.size());
+        for (const std::size_t row : removals.shown) {
+            cars.push_back(available_[row]->m_strCar);
+        }
+        availableRows_->AppendRows(cars);
+    }
+    removals.removed = TakeInstalledRows(removals.rows);
+    return removals;
+}
+
+void CRoster::PutInstalledRows(const std::vector<std::size_t>& rows,
+                               std::vector<std::unique_ptr<COpponent>> entries) {
+    if (entries.empty()) {
+        return;
+    }
+    std::vector<int> viewRows;
+    std::vector<std::string> cars;
+    viewRows.reserve(rows.size());
+    cars.reserve(entries.size());
+    List merged;
+    merged.reserve(installed_.size() + entries.size());
+    std::size_t next = 0;
+    std::size_t old = 0;
+    // One pass: each row put in shifts all below it, which for many rows would be quadratic.
+    while (next < entries.size() || old < installed_.size()) {
+        if (next < entries.size() && (old == installed_.size() || rows[next] <= merged.size())) {
+            viewRows.push_back(static_cast<int>(merged.size()));
+            cars.push_back(entries[next]->m_strCar);
+            merged.push_back(std::move(entries[next++]));
+        } else {
+            merged.push_back(std::move(installed_[old++]));
+        }
+    }
+    installed_ = std::move(merged);
+    if (installedRows_) {
+        installedRows_->InsertRowsAt(viewRows, cars);
+    }
+}
+
+std::vector<std::unique_ptr<COpponent>> CRoster::TakeInstalledRows(
+    const std::vector<std::size_t>& rows) {
+    std::vector<std::unique_ptr<COpponent>> taken;
+    taken.reserve(rows.size());
+    std::vector<int> viewRows;
+    viewRows.reserve(rows.size());
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < installed_.size(); ++row) {
+        if (next < rows.size() && rows[next] == row) {
+            taken.push_back(std::move(installed_[row]));
+            viewRows.push_back(static_cast<int>(row));
+            ++next;
+        } else {
+            installed_[kept++] = std::move(installed_[row]);
+        }
+    }
+    installed_.resize(kept);
+    if (installedRows_ && !viewRows.empty()) {
+        installedRows_->DeleteRowsAt(viewRows);
+    }
+    return taken;
+}
+
+std::vector<std::pair<const COpponent*, const COpponent*>> CRoster::SwapInstalled(
+    const std::vector<std::size_t>& uppers) {
+    std::vector<std::pair<const COpponent*, const COpponent*>> swapped;
+    swapped.reserve(uppers.size());
+    std::size_t first = installed_.size();
+    std::size_t last = 0;
+    for (const std::size_t upper : uppers) {
+        std::swap(installed_.at(upper), installed_.at(upper + 1));
+        swapped.emplace_back(installed_[upper].get(), installed_[upper + 1].get());
+        first = std::min(first, upper);
+        last = std::max(last, upper + 1);
+    }
+    if (installedRows_ && !uppers.empty()) {
+        std::vector<std::string> cars;
+        cars.reserve(last - first + 1);
+        for (std::size_t row = first; row <= last; ++row) {
+            cars.push_back(installed_[row]->m_strCar);
+        }
+        installedRows_->ReplaceRows(static_cast<int>(first), cars);
+    }
+    return swapped;
 }
 
 std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
@@ -158,9 +274,11 @@ void CRoster::PutInstalledRange(std::size_t first,
                                 std::vector<std::unique_ptr<COpponent>> entries) {
     first = std::min(first, installed_.size());
     if (first < installed_.size()) {
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            PutInstalled(first + i, std::move(entries[i]));
+        std::vector<std::size_t> rows(entries.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i] = first + i;
         }
+        PutInstalledRows(rows, std::move(entries));
         return;
     }
     std::vector<std::string> cars;
@@ -235,19 +353,25 @@ std::unique_ptr<COpponent> CRoster::Remove(std::size_t index, List& list, IListR
 }
 
 void CRoster::RemoveAll(List& list, IListRows* rows) {
-    // From the last row: removing the first one each time moves all the others up, which takes
-    // minutes for a roster of 100,000 entries.
-    while (!list.empty()) {
-        Remove(list.size() - 1, list, rows);
+    if (rows && !list.empty()) {
+        rows->DeleteRows(0, static_cast<int>(list.size()));
     }
+    list.clear();
 }
 
-void CRoster::SwapInstalled(std::size_t upper) {
-    std::swap(installed_[upper], installed_[upper + 1]);
-    // As a list box moves a row: the lower one out, then back in above.
-    if (installedRows_) {
-        installedRows_->DeleteRow(static_cast<int>(upper) + 1);
-        installedRows_->InsertRow(static_cast<int>(upper), installed_[upper]->m_strCar);
+void CRoster::AddAll(List& list, List entries, IListRows* rows) {
+    if (entries.empty()) {
+        return;
+    }
+    std::vector<std::string> cars;
+    cars.reserve(entries.size());
+    list.reserve(list.size() + entries.size());
+    for (std::unique_ptr<COpponent>& entry : entries) {
+        cars.push_back(entry->m_strCar);
+        list.push_back(std::move(entry));
+    }
+    if (rows) {
+        rows->AppendRows(cars);
     }
 }
 

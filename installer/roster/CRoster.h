@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fileio/FileError.h"
@@ -59,6 +61,19 @@ class CRoster {
     void PutInstalledRange(std::size_t first, std::vector<std::unique_ptr<COpponent>> entries);
     std::vector<std::unique_ptr<COpponent>> TakeInstalledRange(std::size_t first,
                                                                std::size_t count);
+    // Uninstall() of each of `rows` (ascending, each below the installed list's size) in one
+    // go, stopping at the first package that cannot be written; `done` is told after each row.
+    Removals UninstallRows(const std::vector<std::size_t>& rows,
+                           const std::function<void(std::size_t done)>& done = {});
+    // Puts `entries` into the installed list at `rows` (ascending, each where it ends up), or
+    // takes the entries at `rows` (ascending) out as they are, in one go.
+    void PutInstalledRows(const std::vector<std::size_t>& rows,
+                          std::vector<std::unique_ptr<COpponent>> entries);
+    std::vector<std::unique_ptr<COpponent>> TakeInstalledRows(const std::vector<std::size_t>& rows);
+    // Swaps installed rows `upper` and `upper + 1` for each of `uppers` in turn, in one go; for
+    // each swap, the entries it left at `upper` and at `upper + 1`.
+    std::vector<std::pair<const COpponent*, const COpponent*>> SwapInstalled(
+        const std::vector<std::size_t>& uppers);
     // Replaces "data\opponent.txt" with the installed list through ReplaceRoster (which keeps
     // the roster it replaces), or leaves it as it was and throws FileError. Refused
     // (FileCause::Refused) unless the lists were loaded completely, and, unless told to replace
@@ -86,10 +101,10 @@ class CRoster {
 
   private:
     void Add(std::unique_ptr<COpponent> entry, List& list, IListRows* rows);
+    // Appends `entries` to `list`, and their rows to `rows` in one go.
+    void AddAll(List& list, List entries, IListRows* rows);
     std::unique_ptr<COpponent> Remove(std::size_t index, List& list, IListRows* rows);
     void RemoveAll(List& list, IListRows* rows);
-    // Swaps installed rows `upper` and `upper + 1`.
-    void SwapInstalled(std::size_t upper);
     std::string ExportPackage(const COpponent& entry);
 
     const GameFolder& folder_;

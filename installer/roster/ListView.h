@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,28 @@ class IListRows {
     virtual void DeleteRows(int first, int count) {
         for (int row = first + count - 1; row >= first; --row) {
             DeleteRow(row);
+        }
+    }
+    // Rows come in at `rows` (ascending, each where it ends up) with `texts`, as InsertRow() of
+    // each in turn would put them.
+    virtual void InsertRowsAt(const std::vector<int>& rows, const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            InsertRow(rows[i], texts[i]);
+        }
+    }
+    // Rows `rows` (ascending) go, as DeleteRow() of each from the last would take them.
+    virtual void DeleteRowsAt(const std::vector<int>& rows) {
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            DeleteRow(*row);
+        }
+    }
+    // The rows from `first` on now hold `texts`, the same rows moved among themselves; the
+    // selection is set again after it.
+    virtual void ReplaceRows(int first, const std::vector<std::string>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int row = first + static_cast<int>(i);
+            DeleteRow(row);
+            InsertRow(row, texts[i]);
         }
     }
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/FileError.h"
 #include "roster/COpponent.h"
 
 namespace gh {
@@ -38,6 +39,17 @@ struct Removal {
     std::string package;
     // The new available row of that package's car, to be shown.
     std::optional<RowToShow> show;
+};
+
+// What a removal of several rows did; it stops at the first package that cannot be written.
+struct Removals {
+    // The installed rows taken out, ascending, as they were before, and their opponents.
+    std::vector<std::size_t> rows;
+    std::vector<std::unique_ptr<COpponent>> removed;
+    // The car packages written first, in order, and the available rows of their cars.
+    std::vector<std::string> packages;
+    std::vector<std::size_t> shown;
+    std::optional<FileError> error;
 };
 
 }  // namespace gh

@@ -10,28 +10,46 @@
 namespace gh {
 namespace {
 
-bool NextRowPut(const InstalledChange& before, const InstalledChange& after) {
-    using Kind = InstalledChange::Kind;
-    return before.kind == Kind::Put && after.kind == Kind::Put && after.row == before.row + 1;
+using Kind = InstalledChange::Kind;
+
+bool IsMove(Kind kind) {
+    return kind == Kind::MovedUp || kind == Kind::MovedDown;
 }
 
-// An install of many cars is a run of puts into neighbouring rows: taken back and made again in
-// one go. Where the run that ends at `end` starts, or `end - 1` when there is none.
-std::size_t PutsBefore(const EditStep& step, std::size_t end) {
+// Whether `after` joins `before` in one go into the views: puts into neighbouring rows (an
+// install of many cars), takes each at or below the one before (a removal of many rows, each
+// row counted after the earlier ones left), or moves.
+bool SameRun(const InstalledChange& before, const InstalledChange& after) {
+    if (before.kind == Kind::Put && after.kind == Kind::Put) {
+        return after.row == before.row + 1;
+    }
+    if (before.kind == Kind::Taken && after.kind == Kind::Taken) {
+        return after.row >= before.row;
+    }
+    return IsMove(before.kind) && IsMove(after.kind);
+}
+
+// Where the run that ends at `end` starts.
+std::size_t RunBefore(const EditStep& step, std::size_t end) {
     std::size_t first = end - 1;
-    while (first > 0 && NextRowPut(step[first - 1], step[first])) {
+    while (first > 0 && SameRun(step[first - 1], step[first])) {
         --first;
     }
     return first;
 }
 
-// Where the run that starts at `first` ends (one past it), or `first + 1` when there is none.
-std::size_t PutsFrom(const EditStep& step, std::size_t first) {
+// Where the run that starts at `first` ends (one past it).
+std::size_t RunFrom(const EditStep& step, std::size_t first) {
     std::size_t end = first + 1;
-    while (end < step.size() && NextRowPut(step[end - 1], step[end])) {
+    while (end < step.size() && SameRun(step[end - 1], step[end])) {
         ++end;
     }
     return end;
+}
+
+// The upper row of the two a move swapped.
+std::size_t UpperOf(const InstalledChange& change) {
+    return change.kind == Kind::MovedUp ? change.row : change.row - 1;
 }
 
 std::optional<RowToShow> FirstShown(const BatchEdit& batch) {
@@ -112,7 +130,7 @@ BatchEdit RosterEditor::Install(const std::vector<std::size_t>& availableRows,
     EditStep step;
     step.reserve(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        step.push_back({InstalledChange::Kind::Put, first + i, nullptr});
+        step.push_back({Kind::Put, first + i, nullptr});
         batch.show.rows.push_back(first + i);
     }
     batch.done = rows.size();
@@ -129,29 +147,22 @@ BatchEdit RosterEditor::Uninstall(const std::vector<std::size_t>& installedRows,
     batch.show.side = Side::Available;
     const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
     batch.total = rows.size();
-    EditStep step;
-    for (const std::size_t row : rows) {
-        // Each removal so far moved the later rows up by one.
-        const std::size_t at = row - batch.done;
-        try {
-            Removal removal = roster_.Uninstall(at);
-            step.push_back({InstalledChange::Kind::Taken, at, std::move(removal.removed)});
-            if (!removal.package.empty()) {
-                batch.packages.push_back(std::move(removal.package));
-            }
-            if (removal.show) {
-                // Appended to the available list: no later removal moves it.
-                batch.show.rows.push_back(removal.show->row);
-            }
-        } catch (const FileError& error) {
-            batch.error = error;
-            break;
-        }
-        ++batch.done;
+    Removals removals = roster_.UninstallRows(rows, [&](std::size_t done) {
         if (progress) {
-            progress(batch.done, batch.total);
+            progress(done, batch.total);
         }
+    });
+    EditStep step;
+    step.reserve(removals.rows.size());
+    for (std::size_t i = 0; i < removals.rows.size(); ++i) {
+        // Each removal before it moved the later rows up by one.
+        step.push_back({Kind::Taken, removals.rows[i] - i, std::move(removals.removed[i])});
     }
+    batch.done = removals.rows.size();
+    batch.packages = std::move(removals.packages);
+    // Appended to the available list: no later removal moves them.
+    batch.show.rows = std::move(removals.shown);
+    batch.error = std::move(removals.error);
     history_.Record(std::move(step));
     return batch;
 }
@@ -164,13 +175,14 @@ BatchEdit RosterEditor::MoveUp(const std::vector<std::size_t>& installedRows) {
         return batch;
     }
     EditStep step;
+    std::vector<std::size_t> uppers;
     for (const std::size_t row : rows) {
-        if (const auto shown = roster_.MoveUp(row)) {
-            step.push_back({InstalledChange::Kind::MovedUp, shown->row, nullptr});
-            batch.show.rows.push_back(shown->row);
-        }
-        ++batch.done;
+        uppers.push_back(row - 1);
+        step.push_back({Kind::MovedUp, row - 1, nullptr});
+        batch.show.rows.push_back(row - 1);
     }
+    roster_.SwapInstalled(uppers);
+    batch.done = rows.size();
     history_.Record(std::move(step));
     return batch;
 }
@@ -183,14 +195,17 @@ BatchEdit RosterEditor::MoveDown(const std::vector<std::size_t>& installedRows) 
         return batch;
     }
     EditStep step;
+    std::vector<std::size_t> uppers;
     // From the last row, so that each moves past a row that stays.
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        if (const auto shown = roster_.MoveDown(*row)) {
-            step.push_back({InstalledChange::Kind::MovedDown, shown->row, nullptr});
-            batch.show.rows.insert(batch.show.rows.begin(), shown->row);
-        }
-        ++batch.done;
+        uppers.push_back(*row);
+        step.push_back({Kind::MovedDown, *row + 1, nullptr});
     }
+    roster_.SwapInstalled(uppers);
+    for (const std::size_t row : rows) {
+        batch.show.rows.push_back(row + 1);
+    }
+    batch.done = rows.size();
     history_.Record(std::move(step));
     return batch;
 }
@@ -202,16 +217,8 @@ RowsToShow RosterEditor::Undo() {
     EditStep& step = history_.TakeUndo();
     std::vector<const COpponent*> changed;
     for (std::size_t end = step.size(); end > 0;) {
-        const std::size_t first = PutsBefore(step, end);
-        if (end - first > 1) {
-            std::vector<std::unique_ptr<COpponent>> taken =
-                roster_.TakeInstalledRange(step[first].row, end - first);
-            for (std::size_t i = 0; i < taken.size(); ++i) {
-                step[first + i].entry = std::move(taken[i]);
-            }
-        } else if (const COpponent* entry = Replay(step[first], true)) {
-            changed.push_back(entry);
-        }
+        const std::size_t first = RunBefore(step, end);
+        Replay(step, first, end, true, changed);
         end = first;
     }
     return InstalledRowsOf(changed);
@@ -224,44 +231,53 @@ RowsToShow RosterEditor::Redo() {
     EditStep& step = history_.TakeRedo();
     std::vector<const COpponent*> changed;
     for (std::size_t first = 0; first < step.size();) {
-        const std::size_t end = PutsFrom(step, first);
-        if (end - first > 1) {
-            std::vector<std::unique_ptr<COpponent>> entries;
-            for (std::size_t i = first; i < end; ++i) {
-                changed.push_back(step[i].entry.get());
-                entries.push_back(std::move(step[i].entry));
-            }
-            roster_.PutInstalledRange(step[first].row, std::move(entries));
-        } else if (const COpponent* entry = Replay(step[first], false)) {
-            changed.push_back(entry);
-        }
+        const std::size_t end = RunFrom(step, first);
+        Replay(step, first, end, false, changed);
         first = end;
     }
     return InstalledRowsOf(changed);
 }
 
-const COpponent* RosterEditor::Replay(InstalledChange& change, bool takeBack) {
-    using Kind = InstalledChange::Kind;
-    std::optional<RowToShow> moved;
-    switch (change.kind) {
-        case Kind::Put:
-        case Kind::Taken:
-            // Taking back a put takes the entry out again, and the other way round.
-            if ((change.kind == Kind::Put) != takeBack) {
-                const COpponent* entry = change.entry.get();
-                roster_.PutInstalled(change.row, std::move(change.entry));
-                return entry;
-            }
-            change.entry = roster_.TakeInstalled(change.row);
-            return nullptr;
-        case Kind::MovedUp:
-            moved = takeBack ? roster_.MoveDown(change.row) : roster_.MoveUp(change.row + 1);
-            break;
-        case Kind::MovedDown:
-            moved = takeBack ? roster_.MoveUp(change.row) : roster_.MoveDown(change.row - 1);
-            break;
+void RosterEditor::Replay(EditStep& step, std::size_t first, std::size_t end, bool takeBack,
+                          std::vector<const COpponent*>& changed) {
+    const InstalledChange& head = step[first];
+    if (IsMove(head.kind)) {
+        // Taken back from the last move; either way each swap is made again as it was.
+        std::vector<std::size_t> uppers;
+        for (std::size_t i = first; i < end; ++i) {
+            uppers.push_back(UpperOf(step[takeBack ? end - 1 - (i - first) : i]));
+        }
+        const auto swapped = roster_.SwapInstalled(uppers);
+        for (std::size_t i = 0; i < swapped.size(); ++i) {
+            const InstalledChange& change = step[takeBack ? end - 1 - i : first + i];
+            // The moved entry: where it came from when taken back, where it went when made again.
+            const bool atUpper = (change.kind == Kind::MovedUp) != takeBack;
+            changed.push_back(atUpper ? swapped[i].first : swapped[i].second);
+        }
+        return;
     }
-    return moved ? roster_.Installed()[moved->row].get() : nullptr;
+    // Taking back a put takes the entries out again, and the other way round.
+    const bool put = (head.kind == Kind::Put) != takeBack;
+    std::vector<std::size_t> rows;
+    rows.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i) {
+        // A run of takes counts each row after the earlier ones left; the rows they held before.
+        rows.push_back(head.kind == Kind::Taken ? step[i].row + (i - first) : step[i].row);
+    }
+    if (put) {
+        std::vector<std::unique_ptr<COpponent>> entries;
+        entries.reserve(end - first);
+        for (std::size_t i = first; i < end; ++i) {
+            changed.push_back(step[i].entry.get());
+            entries.push_back(std::move(step[i].entry));
+        }
+        roster_.PutInstalledRows(rows, std::move(entries));
+        return;
+    }
+    std::vector<std::unique_ptr<COpponent>> taken = roster_.TakeInstalledRows(rows);
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        step[first + i].entry = std::move(taken[i]);
+    }
 }
 
 RowsToShow RosterEditor::InstalledRowsOf(const std::vector<const COpponent*>& entries) const {
@@ -333,12 +349,13 @@ RowsToShow RosterEditor::PutInstalledList(OpponentList entries) {
     std::vector<std::unique_ptr<COpponent>> taken = roster_.TakeInstalledRange(0, before);
     EditStep step;
     step.reserve(before + entries.size());
-    for (std::size_t row = before; row > 0; --row) {
-        step.push_back({InstalledChange::Kind::Taken, row - 1, std::move(taken[row - 1])});
+    // Each taken from the top, so that the takes are one run like a removal's.
+    for (std::unique_ptr<COpponent>& entry : taken) {
+        step.push_back({Kind::Taken, 0, std::move(entry)});
     }
     RowsToShow shown;
     for (std::size_t row = 0; row < entries.size(); ++row) {
-        step.push_back({InstalledChange::Kind::Put, row, nullptr});
+        step.push_back({Kind::Put, row, nullptr});
         shown.rows.push_back(row);
     }
     roster_.PutInstalledRange(0, std::move(entries));

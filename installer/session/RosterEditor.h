@@ -94,8 +94,10 @@ class RosterEditor {
     SavedRoster Save(CRoster::WhenChanged whenChanged = CRoster::WhenChanged::Refuse);
 
   private:
-    // Makes `change` again, or takes it back; returns the entry it put in or moved, if any.
-    const COpponent* Replay(InstalledChange& change, bool takeBack);
+    // Makes the run of changes `first` to `end` of `step` again, or takes it back, in one go
+    // into the views; adds the entries it put in or moved to `changed`.
+    void Replay(EditStep& step, std::size_t first, std::size_t end, bool takeBack,
+                std::vector<const COpponent*>& changed);
     // The installed rows that hold `entries`, ascending.
     RowsToShow InstalledRowsOf(const std::vector<const COpponent*>& entries) const;
 

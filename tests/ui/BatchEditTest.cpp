@@ -237,5 +237,78 @@ TEST(BatchEdits, ARemovalThatCannotWriteItsPackageStopsTheEditThere) {
     EXPECT_EQ(game.Installed(), kRoster);
 }
 
+// However many rows an edit names, it, its undo and its redo reach each view as one call: a
+// view taking them a row at a time shifts its other rows once for each, which is quadratic.
+TEST(BatchEdits, AnEditAndItsUndoAndRedoAreOneChangeToEachView) {
+    constexpr int kRows = 4000;
+    Strings roster;
+    for (int row = 0; row < kRows; ++row) {
+        roster.push_back(kPackages[static_cast<std::size_t>(row % 2)]);
+    }
+    roster.push_back("Cobra");
+    Rows everyOther;
+    for (int row = 1; row < kRows; row += 2) {
+        everyOther.push_back(row);
+    }
+    const auto uninstall = [](SelectionEdits& e) { return e.Uninstall(); };
+    const auto up = [](SelectionEdits& e) { return e.MoveUp(); };
+    const auto down = [](SelectionEdits& e) { return e.MoveDown(); };
+    const auto install = [](SelectionEdits& e) { return e.Install(); };
+    struct Counted {
+        const char* name;
+        std::function<BatchEdit(SelectionEdits&)> edit;
+        Rows installedSelected;
+        // Calls into the available view the edit makes (an export joins it); its undo and redo
+        // leave that list alone.
+        int availableChanges;
+    };
+    for (const Counted& c : std::vector<Counted>{
+             {"remove every other row", uninstall, everyOther, 0},
+             {"remove every other row and one car to export", uninstall,
+              [&] {
+                  Rows rows = everyOther;
+                  rows.push_back(kRows);
+                  return rows;
+              }(),
+              1},
+             {"remove them all", uninstall,
+              [] {
+                  Rows rows(kRows);
+                  for (int row = 0; row < kRows; ++row) {
+                      rows[static_cast<std::size_t>(row)] = row;
+                  }
+                  return rows;
+              }(),
+              0},
+             {"up every other row", up, everyOther, 0},
+             {"down every other row", down, everyOther, 0},
+             {"install", install, {}, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        SelectionGame game(roster, kPackages);
+        game.availableView.SelectRows({0, 1}, 1);
+        game.installedView.SelectRows(c.installedSelected, -1);
+        const Strings before = game.Installed();
+        const auto expectOneChange = [&](const std::function<void()>& act, int available) {
+            const int installedBefore = game.installedView.ChangeCount();
+            const int availableBefore = game.availableView.ChangeCount();
+            act();
+            EXPECT_EQ(game.installedView.ChangeCount() - installedBefore, 1);
+            EXPECT_EQ(game.availableView.ChangeCount() - availableBefore, available);
+            game.ExpectViewsMirrorLists();
+        };
+        expectOneChange([&] { EXPECT_FALSE(c.edit(game.edits).error.has_value()); },
+                        c.availableChanges);
+        const Strings after = game.Installed();
+        ASSERT_NE(after, before);
+        expectOneChange([&] { game.edits.Undo(); }, 0);
+        EXPECT_EQ(game.Installed(), before);
+        expectOneChange([&] { game.edits.Redo(); }, 0);
+        EXPECT_EQ(game.Installed(), after);
+        expectOneChange([&] { game.edits.Undo(); }, 0);
+        EXPECT_EQ(game.Installed(), before);
+    }
+}
+
 }  // namespace
 }  // namespace gh

@@ -9,7 +9,7 @@
 #include <QHideEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -83,15 +83,19 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
             if (control.id == res::kInstalledPreview || control.id == res::kAvailablePreview) {
                 return new CCarCan(parent);
             }
+            // Over a model of the roster's rows: a row costs no widget item.
+            if (control.id == res::kInstalledList || control.id == res::kAvailableList) {
+                return new QListView(parent);
+            }
             return nullptr;
         });
     m_pInstalledCan = &Require<CCarCan>(*this, res::kInstalledPreview);
     m_pAvailableCan = &Require<CCarCan>(*this, res::kAvailablePreview);
     m_pAvailableView =
-        std::make_unique<ListBoxView>(Require<QListWidget>(*this, res::kAvailableList),
+        std::make_unique<ListBoxView>(Require<QListView>(*this, res::kAvailableList),
                                       [this] { m_dialog->ShowSelection(res::kAvailableList); });
     m_pInstalledView =
-        std::make_unique<ListBoxView>(Require<QListWidget>(*this, res::kInstalledList),
+        std::make_unique<ListBoxView>(Require<QListView>(*this, res::kInstalledList),
                                       [this] { m_dialog->ShowSelection(res::kInstalledList); });
     m_pAvailableText = std::make_unique<DescriptionBox>(
         Require<QPlainTextEdit>(*this, res::kAvailableDescription));
@@ -109,7 +113,7 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
     // A drop on either list, or anywhere else on the dialog, adds the files.
     setAcceptDrops(true);
     for (const int id : {res::kAvailableList, res::kInstalledList}) {
-        QWidget* viewport = Require<QListWidget>(*this, id).viewport();
+        QWidget* viewport = Require<QListView>(*this, id).viewport();
         viewport->setAcceptDrops(true);
         viewport->installEventFilter(this);
     }
@@ -163,10 +167,10 @@ void CInstallerDlg::ConnectControls() {
                     [this, id] { m_dialog->OnCommand(id, Notification::Clicked); });
         } else if (control.kind == dialogkit::ControlKind::ListBox &&
                    (control.style & dialogkit::kNotify) != 0) {
-            auto& list = Require<QListWidget>(*this, id);
-            connect(&list, &QListWidget::itemSelectionChanged, this,
-                    [this, id] { m_dialog->OnCommand(id, Notification::SelectionChanged); });
-            connect(&list, &QListWidget::itemDoubleClicked, this,
+            ListBoxView& view = id == res::kInstalledList ? *m_pInstalledView : *m_pAvailableView;
+            view.OnUserSelection(
+                [this, id] { m_dialog->OnCommand(id, Notification::SelectionChanged); });
+            connect(&Require<QListView>(*this, id), &QListView::doubleClicked, this,
                     [this, id] { m_dialog->OnCommand(id, Notification::DoubleClicked); });
         }
     }

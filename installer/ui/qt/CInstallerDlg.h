@@ -14,7 +14,6 @@
 #include "ui/qt/dialogkit/DialogUnits.h"
 
 class QLineEdit;
-class QListWidget;
 
 namespace gh::qt {
 

@@ -22,6 +22,11 @@ class ListBoxView : public IListView {
     void AppendRow(const std::string& text) override;
     void InsertRow(int index, const std::string& text) override;
     void DeleteRow(int index) override;
+    void AppendRows(const std::vector<std::string>& texts) override;
+    void DeleteRows(int first, int count) override;
+    void InsertRowsAt(const std::vector<int>& rows, const std::vector<std::string>& texts) override;
+    void DeleteRowsAt(const std::vector<int>& rows) override;
+    void ReplaceRows(int first, const std::vector<std::string>& texts) override;
     int SelectedRow() const override;
     std::vector<int> SelectedRows() const override;
     void SelectRow(int index) override;
@@ -31,7 +36,22 @@ class ListBoxView : public IListView {
     void ShowSelection() override;
 
   private:
+    // A row as the list box holds it.
+    struct Row {
+        std::wstring text;
+        bool selected = false;
+    };
+
     bool IsSelected(int index) const;
+    int Count() const;
+    std::wstring Text(int index) const;
+    // Every row, read out of the box.
+    std::vector<Row> ReadRows() const;
+    // Empties the box and fills it with `rows` in one go, the caret and the top row at `caret`
+    // and `top` (each -1 for none).
+    void Refill(const std::vector<Row>& rows, int caret, int top);
+    // Adds `texts` at the end, the storage for them reserved first.
+    void AddAll(const std::vector<std::wstring>& texts);
 
     HWND list_;
     std::function<void()> showSelection_;

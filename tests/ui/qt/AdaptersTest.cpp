@@ -2,12 +2,15 @@
 // preview view and the text of a file error.
 #include <QFont>
 #include <QFontMetrics>
+#include <QListView>
 #include <QTest>
 
 #include "previews/ImageList.h"
+#include "support/MemoryListView.h"
 #include "ui/qt/CCarCan.h"
 #include "ui/qt/FileErrorReport.h"
 #include "ui/qt/GameText.h"
+#include "ui/qt/ListBoxView.h"
 #include "ui/qt/PictureImage.h"
 #include "ui/qt/TestRegistry.h"
 #include "ui/qt/dialogkit/DialogUnits.h"
@@ -133,6 +136,72 @@ class AdaptersTest : public QObject {
         QVERIFY2(text.startsWith(QStringLiteral(u"Cannot create M\u00FCller GT.C2C: ")),
                  qPrintable(text));
         QVERIFY(text.endsWith(u'.'));
+    }
+
+    // The list view against the stand-in: the same edits leave the same rows and selection,
+    // run by run (a few runs) or with the model reset once (many).
+    void listViewEditsLeaveWhatTheStandInDoes_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("edit");
+        const int rows[] = {20, 300};
+        const char* edits[] = {"out", "in", "rewritten"};
+        for (const int count : rows) {
+            for (int edit = 0; edit < 3; ++edit) {
+                QTest::addRow("%d rows, scattered rows %s", count, edits[edit]) << count << edit;
+            }
+        }
+    }
+    void listViewEditsLeaveWhatTheStandInDoes() {
+        QFETCH(int, rows);
+        QFETCH(int, edit);
+        const auto every = [](int step, int from, int below) {
+            std::vector<int> picked;
+            for (int row = from; row < below; row += step) {
+                picked.push_back(row);
+            }
+            return picked;
+        };
+        const auto cars = [](std::size_t count, const std::string& prefix) {
+            std::vector<std::string> names;
+            for (std::size_t i = 0; i < count; ++i) {
+                names.push_back(prefix + (i % 7 == 0 ? "\xE9" : "") + std::to_string(i));
+            }
+            return names;
+        };
+        QListView list;
+        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        ListBoxView view(list, [] {});
+        testing::MemoryListView standIn;
+        for (IListView* target :
+             {static_cast<IListView*>(&view), static_cast<IListView*>(&standIn)}) {
+            target->AppendRows(cars(static_cast<std::size_t>(rows), "Car "));
+            target->SelectRows(every(5, 0, rows), rows / 2);
+            const std::vector<int> scattered = every(3, 1, rows);
+            switch (edit) {
+                case 0:
+                    target->DeleteRowsAt(scattered);
+                    break;
+                case 1:
+                    target->InsertRowsAt(scattered, cars(scattered.size(), "New "));
+                    break;
+                default:
+                    target->ReplaceRows(2, cars(static_cast<std::size_t>(rows) - 4, "Moved "));
+                    break;
+            }
+        }
+        QStringList expected;
+        for (const std::string& row : standIn.Rows()) {
+            expected << FromGameText(row);
+        }
+        QStringList shown;
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            shown << list.model()->index(row, 0).data().toString();
+        }
+        QCOMPARE(shown, expected);
+        QCOMPARE(view.SelectedRows(), standIn.SelectedRows());
+        if (standIn.FocusedRow() >= 0) {
+            QCOMPARE(view.FocusedRow(), standIn.FocusedRow());
+        }
     }
 };
 

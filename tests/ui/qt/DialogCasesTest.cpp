@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -65,9 +66,9 @@ class QtDriver : public cases::IDialogDriver {
                 if (!ClickRow(step.control, step.row, Qt::NoModifier)) {
                     return false;
                 }
-                QListWidget& list = List(step.control);
+                QListView& list = List(step.control);
                 QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                                   list.visualItemRect(list.item(step.row)).center());
+                                   list.visualRect(list.model()->index(step.row, 0)).center());
                 return true;
             }
             case Do::Press: {
@@ -128,23 +129,23 @@ class QtDriver : public cases::IDialogDriver {
     }
     std::vector<std::string> Rows(int listId) override {
         std::vector<std::string> rows;
-        QListWidget& list = List(listId);
-        for (int row = 0; row < list.count(); ++row) {
-            rows.push_back(list.item(row)->text().toStdString());
+        QListView& list = List(listId);
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            rows.push_back(list.model()->index(row, 0).data().toString().toStdString());
         }
         return rows;
     }
     std::vector<int> SelectedRows(int listId) override {
         std::vector<int> rows;
-        QListWidget& list = List(listId);
-        for (int row = 0; row < list.count(); ++row) {
-            if (list.item(row)->isSelected()) {
+        QListView& list = List(listId);
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            if (list.selectionModel()->isRowSelected(row, {})) {
                 rows.push_back(row);
             }
         }
         return rows;
     }
-    int FocusedRow(int listId) override { return List(listId).currentRow(); }
+    int FocusedRow(int listId) override { return List(listId).currentIndex().row(); }
     bool FindBoxOpen() override {
         return dialog_->FindBox() != nullptr && dialog_->FindBox()->isVisible();
     }
@@ -162,16 +163,16 @@ class QtDriver : public cases::IDialogDriver {
     }
 
   private:
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(*dialog_, id); }
+    QListView& List(int id) { return *dialogkit::Control<QListView>(*dialog_, id); }
 
     bool ClickRow(int listId, int row, Qt::KeyboardModifiers modifiers) {
-        QListWidget& list = List(listId);
-        if (row >= list.count()) {
+        QListView& list = List(listId);
+        if (row >= list.model()->rowCount()) {
             return false;
         }
-        list.scrollToItem(list.item(row));
+        list.scrollTo(list.model()->index(row, 0));
         QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers,
-                          list.visualItemRect(list.item(row)).center());
+                          list.visualRect(list.model()->index(row, 0)).center());
         return true;
     }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHideEvent>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -54,33 +55,33 @@ class Harness {
         return QTest::qWaitForWindowExposed(&dialog);
     }
 
-    QListWidget& List(int id) { return *dialogkit::Control<QListWidget>(dialog, id); }
+    QListView& List(int id) { return *dialogkit::Control<QListView>(dialog, id); }
     QPlainTextEdit& Box(int id) { return *dialogkit::Control<QPlainTextEdit>(dialog, id); }
     QPushButton& Button(int id) { return *dialogkit::Control<QPushButton>(dialog, id); }
 
     QStringList Rows(int id) {
         QStringList rows;
-        for (int i = 0; i < List(id).count(); ++i) {
-            rows << List(id).item(i)->text();
+        for (int i = 0; i < List(id).model()->rowCount(); ++i) {
+            rows << List(id).model()->index(i, 0).data().toString();
         }
         return rows;
     }
     int SelectedRow(int id) {
-        const auto selected = List(id).selectedItems();
-        return selected.isEmpty() ? -1 : List(id).row(selected.front());
+        const auto selected = List(id).selectionModel()->selectedRows();
+        return selected.isEmpty() ? -1 : selected.front().row();
     }
     QString Text(int boxId) { return Box(boxId).toPlainText(); }
 
     void ClickRow(int listId, int row) {
-        QListWidget& list = List(listId);
+        QListView& list = List(listId);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(list.item(row)).center());
+                          list.visualRect(list.model()->index(row, 0)).center());
     }
     void DoubleClickRow(int listId, int row) {
         ClickRow(listId, row);
-        QListWidget& list = List(listId);
+        QListView& list = List(listId);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {},
-                           list.visualItemRect(list.item(row)).center());
+                           list.visualRect(list.model()->index(row, 0)).center());
     }
     void Click(int buttonId) { QTest::mouseClick(&Button(buttonId), Qt::LeftButton); }
 
@@ -268,8 +269,8 @@ class InstallerDialogTest : public QObject {
         QCOMPARE(h.Rows(res::kInstalledList).size(), 4);
 
         h.dialog.hide();
-        QCOMPARE(h.List(res::kAvailableList).count(), 0);
-        QCOMPARE(h.List(res::kInstalledList).count(), 0);
+        QCOMPARE(h.List(res::kAvailableList).model()->rowCount(), 0);
+        QCOMPARE(h.List(res::kInstalledList).model()->rowCount(), 0);
         QVERIFY(h.dialog.Roster().Available().empty());
         QVERIFY(h.dialog.Roster().Installed().empty());
         QVERIFY(!h.Text(res::kInstalledDescription).isEmpty());
@@ -332,7 +333,7 @@ class InstallerDialogTest : public QObject {
         QTRY_COMPARE(watcher.Pending(), 0);
         QVERIFY(overTheDialog);
         QVERIFY2(loadReason.contains(QStringLiteral("data\\opponent.txt")), qPrintable(loadReason));
-        QCOMPARE(h.List(res::kInstalledList).count(), 0);
+        QCOMPARE(h.List(res::kInstalledList).model()->rowCount(), 0);
 
         QString saveText;
         QString saveReason;

@@ -1,7 +1,7 @@
 // The dialogs as laid out from their templates: ids, texts, places in dialog units, tab order.
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,11 +117,11 @@ class InstallerLayoutTest : public QObject {
         TestGameFolder folder;
         CInstallerDlg dialog(folder.Path());
         for (int id : {1000, 1001}) {
-            auto* list = dialogkit::Control<QListWidget>(dialog, id);
+            auto* list = dialogkit::Control<QListView>(dialog, id);
             QVERIFY(list != nullptr);
             // Shift and Ctrl select several rows; a plain click still selects one.
             QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-            QVERIFY(!list->isSortingEnabled());
+            QVERIFY(list->uniformItemSizes());
         }
         for (int id : {1008, 1009}) {
             auto* box = dialogkit::Control<QPlainTextEdit>(dialog, id);

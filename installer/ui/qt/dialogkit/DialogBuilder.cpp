@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -79,11 +80,14 @@ void ConfigureButton(QPushButton& button, const ControlTemplate& control) {
     button.setDefault(Has(control.style, kDefault));
 }
 
-void ConfigureListBox(QListWidget& list, const ControlTemplate& control) {
+void ConfigureListBox(QListView& list, const ControlTemplate& control) {
     list.setSelectionMode(Has(control.style, kExtendedSelection)
                               ? QAbstractItemView::ExtendedSelection
                               : QAbstractItemView::SingleSelection);
-    list.setSortingEnabled(Has(control.style, kSort));
+    // A list view over a model of its own keeps the model's order.
+    if (auto* widget = qobject_cast<QListWidget*>(&list)) {
+        widget->setSortingEnabled(Has(control.style, kSort));
+    }
     list.setUniformItemSizes(true);
     list.setVerticalScrollBarPolicy(ScrollBar(control.style, kVScroll));
     list.setHorizontalScrollBarPolicy(ScrollBar(control.style, kHScroll));
@@ -139,7 +143,7 @@ void Configure(QWidget& widget, const ControlTemplate& control, const QWidget& d
             }
             break;
         case ControlKind::ListBox:
-            if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+            if (auto* list = qobject_cast<QListView*>(&widget)) {
                 ConfigureListBox(*list, control);
             }
             break;
