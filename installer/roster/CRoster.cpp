@@ -1,6 +1,8 @@
 #include "roster/CRoster.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "fileio/CaseFold.h"
@@ -127,11 +129,17 @@ std::unique_ptr<COpponent> CRoster::TakeInstalled(std::size_t row) {
 Removals CRoster::UninstallRows(const std::vector<std::size_t>& rows,
                                 const std::function<void(std::size_t done)>& done) {
     Removals removals;
-    List exported;
+    // The available cars' names, looked up once each: searching the whole list for every row
+    // made removing many rows grow with the square of their number.
+    std::unordered_set<std::string_view> availableCars;
+    availableCars.reserve(available_.size() + rows.size());
+    for (const std::unique_ptr<COpponent>& car : available_) {
+        availableCars.insert(car->m_strCar);
+    }
     for (const std::size_t row : rows) {
         const COpponent& entry = *installed_.at(row);
         // Every package is complete on disk before its opponent leaves the lists.
-        if (!AvailableRowOf(entry.m_strCar)) {
+        if (!availableCars.contains(entry.m_strCar)) {
             try {
                 removals.packages.push_back(ExportPackage(entry));
             } catch (const FileError& error) {
@@ -140,6 +148,7 @@ Removals CRoster::UninstallRows(const std::vector<std::size_t>& rows,
             }
             // Listed at once: a later row of the same car finds it available.
             available_.push_back(std::make_unique<COpponent>(entry.Copy()));
+            availableCars.insert(available_.back()->m_strCar);
             availablePackages_.push_back(removals.packages.back());
             removals.shown.push_back(available_.size() - 1);
         }
