@@ -26,18 +26,6 @@ using namespace gh::bench;
 
 namespace {
 
-std::string Count(std::size_t n) {
-    const std::string digits = std::to_string(n);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // The load on W4, against the same baseline: how it grows on to the largest collections.
 std::vector<Comparison> RegisterLoadW4(const fs::path& w4) {
     const std::vector<fs::path> texts = PackagesAndRoster(w4);

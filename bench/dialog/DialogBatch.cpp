@@ -208,18 +208,6 @@ fs::path LinkedCopy(const fs::path& folder) {
     return copy;
 }
 
-std::string Count(std::size_t n) {
-    const std::string digits = std::to_string(n);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
 // One folder's dialog and editor, kept for all repetitions.
 struct Batches {
     std::string name;

@@ -185,6 +185,18 @@ int RunComparisons(const BenchOptions& options, const std::vector<Comparison>& c
     return options.smoke || met ? 0 : 1;
 }
 
+std::string Count(std::size_t n) {
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 void Check(bool condition, const std::string& what) {
     if (!condition) {
         throw std::runtime_error("benchmark check failed: " + what);

@@ -31,6 +31,8 @@ BenchOptions ParseOptions(int argc, char** argv, const std::vector<std::string>&
                           const std::vector<std::string>& optional = {});
 // Stops the benchmark when what it measured did not do its work.
 void Check(bool condition, const std::string& what);
+// `n` with its thousands grouped, as the figures' names give them ("20,000").
+std::string Count(std::size_t n);
 // Whether the group is to run.
 bool Wanted(const BenchOptions& options, const std::string& group);
 
