@@ -201,6 +201,17 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
     Rebuild(std::move(kept), newRowOf);
 }
 
+QItemSelection ListBoxView::RangesOf(const std::vector<int>& rows) const {
+    // Runs of neighbouring rows as one range each: selecting 20,000 rows one by one takes long.
+    QItemSelection selection;
+    for (std::size_t first = 0; first < rows.size();) {
+        const std::size_t last = RunEnd(rows, first);
+        selection.select(Index(rows[first]), Index(rows[last]));
+        first = last + 1;
+    }
+    return selection;
+}
+
 void ListBoxView::Rebuild(std::vector<std::string> rows, const std::vector<int>& newRowOf) {
     // Where a row that went would have been: the next row that stays, else the last one.
     const int count = static_cast<int>(rows.size());
@@ -224,12 +235,7 @@ void ListBoxView::Rebuild(std::vector<std::string> rows, const std::vector<int>&
     if (count == 0) {
         return;
     }
-    QItemSelection selection;
-    for (std::size_t first = 0; first < selected.size();) {
-        const std::size_t last = RunEnd(selected, first);
-        selection.select(Index(selected[first]), Index(selected[last]));
-        first = last + 1;
-    }
+    const QItemSelection selection = RangesOf(selected);
     if (current >= 0) {
         list_.selectionModel()->setCurrentIndex(Index(mapped(current)),
                                                 QItemSelectionModel::NoUpdate);
@@ -271,13 +277,7 @@ void ListBoxView::SelectRow(int index) {
 
 void ListBoxView::SelectRows(const std::vector<int>& rows, int focus) {
     const Quiet quiet(*this);
-    // Runs of neighbouring rows as one range each: selecting 20,000 rows one by one takes long.
-    QItemSelection selection;
-    for (std::size_t first = 0; first < rows.size();) {
-        const std::size_t last = RunEnd(rows, first);
-        selection.select(Index(rows[first]), Index(rows[last]));
-        first = last + 1;
-    }
+    const QItemSelection selection = RangesOf(rows);
     if (focus >= 0) {
         list_.selectionModel()->setCurrentIndex(Index(focus), QItemSelectionModel::NoUpdate);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QItemSelection>
 #include <QListView>
 
 #include "roster/ListView.h"
@@ -71,6 +72,8 @@ class ListBoxView : public IListView {
     };
 
     QModelIndex Index(int row) const { return model_->index(row, 0); }
+    // Ascending `rows` as a selection of ranges.
+    QItemSelection RangesOf(const std::vector<int>& rows) const;
     // Puts `rows` in the model in one go; each old row's selection, the current row and the top
     // row go where `newRowOf` says (-1: the row went, passing on to the next one that stays).
     void Rebuild(std::vector<std::string> rows, const std::vector<int>& newRowOf);
