@@ -39,7 +39,7 @@ void CCarCan::ShowImage(const ImageList* imageList, int index) {
     if (index == -1 || imageList == nullptr || index < 0 || index >= imageList->Count()) {
         return;
     }
-    picture_ = imageList->At(index);
+    m_pImageList = imageList;
     m_nImage = index;
     drawnDpi_ = 0;
     if (frame_ != nullptr) {
@@ -50,12 +50,12 @@ void CCarCan::ShowImage(const ImageList* imageList, int index) {
 }
 
 void CCarCan::OnDraw(HDC dc) {
-    if (!picture_) {
+    if (m_pImageList == nullptr || m_nImage < 0) {
         return;
     }
     const int dpi = DialogDpi(GetParent(frame_));
     if (dpi != drawnDpi_) {
-        const ScaledPicture scaled = PictureAtDpi(*picture_, dpi);
+        const ScaledPicture scaled = PictureAtDpi(m_pImageList->At(m_nImage), dpi);
         // A DIB's rows start on four-byte boundaries.
         const auto rowBytes = static_cast<std::size_t>(scaled.size.width) * 3;
         const std::size_t padded = (rowBytes + 3) / 4 * 4;

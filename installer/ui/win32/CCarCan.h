@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "previews/Picture.h"
@@ -37,8 +36,8 @@ class CCarCan : public IPreviewFrame {
                                       UINT_PTR id, DWORD_PTR self);
 
     HWND frame_;
-    // A copy: the list may grow, and move its pictures, after this.
-    std::optional<Picture> picture_;
+    // Read by index when drawn: the list may grow, and move its pictures, after this.
+    const ImageList* m_pImageList = nullptr;
     int m_nImage = -1;
     // The picture as drawn, rows padded as a DIB's, and the dots per inch it was made for.
     std::vector<std::uint8_t> drawn_;
