@@ -159,6 +159,7 @@ class Program {
         startup.cb = sizeof startup;
         started_ = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                                   nullptr, folder.wstring().c_str(), &startup, &process_) != 0;
+        startError_ = started_ ? 0 : GetLastError();
     }
     ~Program() {
         if (!started_) {
@@ -193,15 +194,41 @@ class Program {
                 return dialog_;
             }
             if (WaitForSingleObject(process_.hProcess, 50) == WAIT_OBJECT_0) {
+                ended_ = true;
                 return nullptr;
             }
         }
         return nullptr;
     }
 
+    // Why AwaitDialog found no dialog, for the case's report.
+    std::string WhyNoDialog() const {
+        char why[96];
+        if (!started_) {
+            std::snprintf(why, sizeof why, "Gearhoard.exe could not be started (error %lu)",
+                          static_cast<unsigned long>(startError_));
+        } else if (ended_) {
+            DWORD code = 0;
+            GetExitCodeProcess(process_.hProcess, &code);
+            std::snprintf(why, sizeof why,
+                          "Gearhoard.exe ended (exit code 0x%lx) before its dialog",
+                          static_cast<unsigned long>(code));
+        } else {
+            std::snprintf(why, sizeof why, "the dialog did not come up in %lu s",
+                          static_cast<unsigned long>(kStartTimeoutMs / 1000));
+        }
+        return why;
+    }
+
+    // Wine now and then fails to start a process or loses it at once; a second start tells
+    // such a hiccup from a program that cannot open its dialog.
+    bool EndedBeforeItsDialog() const { return !started_ || ended_; }
+
   private:
     PROCESS_INFORMATION process_{};
     bool started_ = false;
+    bool ended_ = false;
+    DWORD startError_ = 0;
     HWND dialog_ = nullptr;
 };
 
@@ -275,7 +302,13 @@ class WineDriver : public gh::cases::IDialogDriver {
     bool Open() {
         program_ = std::make_unique<Program>(exe_, folder_);
         dialog_ = program_->AwaitDialog();
+        if (dialog_ == nullptr && program_->EndedBeforeItsDialog()) {
+            Print("  (" + program_->WhyNoDialog() + ": started again)");
+            program_ = std::make_unique<Program>(exe_, folder_);
+            dialog_ = program_->AwaitDialog();
+        }
         if (dialog_ == nullptr) {
+            whyNoDialog_ = program_->WhyNoDialog();
             return false;
         }
         GetWindowThreadProcessId(dialog_, &processId_);
@@ -287,6 +320,8 @@ class WineDriver : public gh::cases::IDialogDriver {
         Settle();
         return true;
     }
+
+    const std::string& WhyNoDialog() const { return whyNoDialog_; }
 
     bool Do(const Step& step) override {
         if (!IsWindow(dialog_)) {
@@ -595,6 +630,7 @@ class WineDriver : public gh::cases::IDialogDriver {
     std::unique_ptr<Program> program_;
     HWND dialog_ = nullptr;
     DWORD processId_ = 0;
+    std::string whyNoDialog_;
     std::vector<std::string> told_;
 };
 
@@ -605,7 +641,7 @@ std::string RunOne(const gh::cases::DialogCase& dialogCase, const std::wstring& 
     gh::cases::WriteCaseGame(folder);
     WineDriver driver(exe, folder);
     if (!driver.Open()) {
-        return "the dialog did not come up";
+        return driver.WhyNoDialog();
     }
     return gh::cases::RunCase(dialogCase, driver, folder);
 }
