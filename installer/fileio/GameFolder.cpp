@@ -2,6 +2,9 @@
 // differ and live in GameFolder_posix.cpp and GameFolder_win.cpp.
 
 #include "fileio/GameFolder.h"
+
+#include <cerrno>
+
 #include "fileio/Directories.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePathParts.h"
@@ -76,6 +79,25 @@ void GameFolder::Rename(std::string_view fromGamePath, std::string_view toGamePa
     if (rc != 0) {
         throw FileError::FromSystem(rc, std::string(fromGamePath), "rename");
     }
+}
+
+bool GameFolder::RenameNew(std::string_view fromGamePath, std::string_view toGamePath) const {
+    const std::filesystem::path from = Resolve(fromGamePath);
+    const std::filesystem::path to = Resolve(toGamePath);
+    int rc = -sys::RenameNew(from, to);
+    if (rc == EEXIST) {
+        return false;
+    }
+    if (rc == 0) {
+        rc = -sys::SyncDirectory(to.parent_path());
+    }
+    if (rc == 0 && from.parent_path() != to.parent_path()) {
+        rc = -sys::SyncDirectory(from.parent_path());
+    }
+    if (rc != 0) {
+        throw FileError::FromSystem(rc, std::string(fromGamePath), "rename");
+    }
+    return true;
 }
 
 void GameFolder::MakeDirectories(std::string_view gameDirectory) const {

@@ -50,6 +50,10 @@ class GameFolder {
     AtomicOutputFile ReplaceNew(std::string_view name) const;
     void Remove(std::string_view gamePath) const;
     void Rename(std::string_view fromGamePath, std::string_view toGamePath) const;
+    // Renames to a name that must be free in the folder it goes to (its folder exists): false,
+    // changing nothing, when anything holds it. Both folders are synced, the new name's first, so
+    // a crash leaves the file under at least one of its names.
+    bool RenameNew(std::string_view fromGamePath, std::string_view toGamePath) const;
     // Creates the directory (and missing parents) unless it exists in some letter case.
     void MakeDirectories(std::string_view gameDirectory) const;
 

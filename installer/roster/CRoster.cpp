@@ -21,11 +21,13 @@ CRoster::CRoster(const GameFolder& folder, PreviewLookup previewLookup, IListRow
     : folder_(folder),
       previewLookup_(std::move(previewLookup)),
       availableRows_(availableRows),
-      installedRows_(installedRows) {}
+      installedRows_(installedRows),
+      twins_([&folder](const std::string& package) { return folder.Open(package); }) {}
 
 void CRoster::LoadAvailable() {
     RemoveAll(available_, availableRows_);
     availablePackages_.clear();
+    twins_.Clear();
     // The view gets all rows at once, also those read before a failure.
     List loaded;
     try {
@@ -33,6 +35,7 @@ void CRoster::LoadAvailable() {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
+                twins_.Add(entry->m_strCar, name);
                 loaded.push_back(std::move(entry));
                 availablePackages_.push_back(name);
             }
@@ -94,6 +97,7 @@ Removal CRoster::Uninstall(std::size_t row) {
         removal.package = ExportPackage(entry);
         Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
         availablePackages_.push_back(removal.package);
+        twins_.Add(entry.m_strCar, removal.package);
         removal.show = RowToShow{Side::Available, available_.size() - 1};
     }
     removal.removed = Remove(row, installed_, installedRows_);
@@ -150,6 +154,7 @@ Removals CRoster::UninstallRows(const std::vector<std::size_t>& rows,
             available_.push_back(std::make_unique<COpponent>(entry.Copy()));
             availableCars.insert(available_.back()->m_strCar);
             availablePackages_.push_back(removals.packages.back());
+            twins_.Add(entry.m_strCar, removals.packages.back());
             removals.shown.push_back(available_.size() - 1);
         }
         removals.rows.push_back(row);
@@ -260,9 +265,87 @@ std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
     if (availableRows_) {
         availableRows_->InsertRow(static_cast<int>(row), entry->m_strCar);
     }
+    twins_.Add(entry->m_strCar, name);
     available_.insert(available_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
     availablePackages_.insert(later, name);
     return row;
+}
+
+std::vector<Twin> CRoster::TwinsOf(std::size_t row) const {
+    if (row >= available_.size()) {
+        return {};
+    }
+    return twins_.TwinsOf(available_[row]->m_strCar, availablePackages_[row]);
+}
+
+std::vector<std::size_t> CRoster::ExactDuplicatesOf(const std::vector<std::size_t>& rows) const {
+    std::vector<std::vector<std::string>> sets;
+    for (const std::size_t row : rows) {
+        // Only a car held twice can have a twin in bytes; the others cost nothing.
+        if (row < available_.size() && twins_.HeldTwice(available_[row]->m_strCar)) {
+            sets.push_back(twins_.IdenticalTo(available_[row]->m_strCar, availablePackages_[row]));
+        }
+    }
+    return RowsOfAllButFirst(sets);
+}
+
+std::vector<std::size_t> CRoster::ExactDuplicates() const {
+    return RowsOfAllButFirst(twins_.IdenticalSets());
+}
+
+std::vector<std::size_t> CRoster::RowsOfAllButFirst(
+    const std::vector<std::vector<std::string>>& sets) const {
+    std::unordered_set<std::string_view> wanted;
+    for (const std::vector<std::string>& set : sets) {
+        for (std::size_t i = 1; i < set.size(); ++i) {
+            wanted.insert(set[i]);
+        }
+    }
+    std::vector<std::size_t> rows;
+    for (std::size_t row = 0; row < availablePackages_.size() && rows.size() < wanted.size();
+         ++row) {
+        if (wanted.contains(availablePackages_[row])) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+PackagesRemoved CRoster::RemovePackages(const std::vector<std::size_t>& rows) {
+    PackagesRemoved removed;
+    for (const std::size_t row : rows) {
+        if (row >= available_.size()) {
+            continue;
+        }
+        try {
+            removed.movedTo.push_back(MoveToRemoved(folder_, availablePackages_[row]));
+        } catch (const FileError& error) {
+            removed.error = error;
+            break;
+        }
+        removed.rows.push_back(row);
+        removed.packages.push_back(availablePackages_[row]);
+    }
+    std::vector<int> viewRows;
+    viewRows.reserve(removed.rows.size());
+    std::size_t next = 0;
+    std::size_t kept = 0;
+    for (std::size_t row = 0; row < available_.size(); ++row) {
+        if (next < removed.rows.size() && removed.rows[next] == row) {
+            twins_.Remove(available_[row]->m_strCar, availablePackages_[row]);
+            viewRows.push_back(static_cast<int>(row));
+            ++next;
+            continue;
+        }
+        available_[kept] = std::move(available_[row]);
+        availablePackages_[kept++] = std::move(availablePackages_[row]);
+    }
+    available_.resize(kept);
+    availablePackages_.resize(kept);
+    if (availableRows_ && !viewRows.empty()) {
+        availableRows_->DeleteRowsAt(viewRows);
+    }
+    return removed;
 }
 
 std::size_t CRoster::InstallRows(const std::vector<std::size_t>& rows) {
@@ -337,6 +420,7 @@ bool CRoster::ChangedOnDisk() const {
 void CRoster::Clear() {
     RemoveAll(available_, availableRows_);
     availablePackages_.clear();
+    twins_.Clear();
     RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     loadFailed_ = false;

@@ -12,6 +12,8 @@
 #include "fileio/GameFolder.h"
 #include "roster/COpponent.h"
 #include "roster/ListView.h"
+#include "roster/PackageTwins.h"
+#include "roster/RemovedPackages.h"
 #include "roster/RosterCut.h"
 #include "roster/RosterEdits.h"
 #include "roster/RosterReplacement.h"
@@ -50,6 +52,20 @@ class CRoster {
     // its car into the available list where a load would have put it, among the packages listed
     // in file name order. Returns its row; none when the package gives no entry. Throws FileError.
     std::optional<std::size_t> AddAvailable(const std::string& name);
+    // The other packages that hold available car `row`'s name, in file name order, and which of
+    // them hold its very bytes. Throws FileError when one cannot be read.
+    std::vector<Twin> TwinsOf(std::size_t row) const;
+    // The available rows (ascending) whose packages letting go of exact duplicates moves: of each
+    // set of packages holding the same bytes, all but the first in file name order. Only the
+    // sets that one of `rows` is in, or every set. Throws FileError when one cannot be read.
+    std::vector<std::size_t> ExactDuplicatesOf(const std::vector<std::size_t>& rows) const;
+    std::vector<std::size_t> ExactDuplicates() const;
+    // Moves the packages of available `rows` (ascending) into data\removed (MoveToRemoved), one
+    // at a time, and takes their cars out of the available list; stops at the first that cannot
+    // be moved. The installed list is not touched.
+    PackagesRemoved RemovePackages(const std::vector<std::size_t>& rows);
+    // The package file of available car `row`.
+    const std::string& PackageOf(std::size_t row) const { return availablePackages_.at(row); }
     // Install() of each of `rows` (each below the available list's size), in one go; returns the
     // installed row of the first.
     std::size_t InstallRows(const std::vector<std::size_t>& rows);
@@ -106,6 +122,9 @@ class CRoster {
     std::unique_ptr<COpponent> Remove(std::size_t index, List& list, IListRows* rows);
     void RemoveAll(List& list, IListRows* rows);
     std::string ExportPackage(const COpponent& entry);
+    // The available rows (ascending) of the packages of each set but its first.
+    std::vector<std::size_t> RowsOfAllButFirst(
+        const std::vector<std::vector<std::string>>& sets) const;
 
     const GameFolder& folder_;
     PreviewLookup previewLookup_;
@@ -114,6 +133,8 @@ class CRoster {
     List available_;
     // The package file of each available car, row for row.
     std::vector<std::string> availablePackages_;
+    // Which of them hold the same car, and the same bytes: compared only when asked, and kept.
+    mutable PackageTwins twins_;
     List installed_;
     bool installedLoaded_ = false;
     bool loadFailed_ = false;

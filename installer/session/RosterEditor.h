@@ -45,6 +45,8 @@ class RosterEditor {
     // The available list, then the installed list; the edits so far are forgotten. Throws
     // FileError, leaving what was read before it.
     void Load();
+    // Only the available list, for what leaves the roster alone. Throws FileError.
+    void LoadAvailable() { roster_.LoadAvailable(); }
     // Empties both lists and forgets the edits.
     void Clear();
 
@@ -68,6 +70,17 @@ class RosterEditor {
     // Adds car packages, and zips of them, to the game folder; the cars added join the available
     // list at their places, leaving its selection, the installed list and the edits as they are.
     AddReport AddCars(const std::vector<std::filesystem::path>& files, const AddOptions& options);
+
+    // Lets go of the packages of available `rows` (ascending): each moved into data\removed, its
+    // car out of the available list (CRoster::RemovePackages). Like adding, this moves files and
+    // is no step that can be taken back: the installed list and the edits stay as they are.
+    PackagesRemoved RemovePackages(const std::vector<std::size_t>& availableRows) {
+        return roster_.RemovePackages(availableRows);
+    }
+    // The available rows letting go of exact duplicates moves (CRoster::ExactDuplicatesOf).
+    std::vector<std::size_t> ExactDuplicatesOf(const std::vector<std::size_t>& availableRows) const {
+        return roster_.ExactDuplicatesOf(availableRows);
+    }
 
     // The kept rosters, newest first, each compared with the installed list as it stands (see
     // SummarizeKeptRosters). Throws FileError when they cannot be listed.
