@@ -177,12 +177,13 @@ class Adder {
     }
 
     void Refuse(std::string source, std::string reason) {
-        report_.files.push_back({Outcome::Refused, std::move(source), {}, std::move(reason), {}});
+        report_.files.push_back(
+            {Outcome::Refused, std::move(source), {}, std::move(reason), {}, {}, {}});
     }
 
     // `fileName` is the name it came under in game text; empty when the game cannot spell it.
     void AddPackage(std::string source, const std::string& fileName, const std::string& bytes) {
-        AddedFile added{Outcome::Added, std::move(source), {}, {}, {}};
+        AddedFile added{Outcome::Added, std::move(source), {}, {}, {}, {}, {}};
         const std::string checkedName = GameTextOf(added.source);
         RosterCheck check(folder_, lookup_);
         check.CheckPackage(checkedName, [&] { return InputFile::FromBytes(bytes, checkedName); });
@@ -234,7 +235,7 @@ class Adder {
     }
 
     void AddArtwork(std::string source, const ZipMemberKind& member, const std::string& bytes) {
-        AddedFile added{Outcome::Added, std::move(source), ArtworkGamePath(member), {}, {}};
+        AddedFile added{Outcome::Added, std::move(source), ArtworkGamePath(member), {}, {}, {}, {}};
         if (folder_.Exists(added.gamePath)) {
             if (HoldsBytes(folder_, added.gamePath, bytes)) {
                 added.outcome = Outcome::Skipped;
@@ -294,6 +295,8 @@ class Adder {
                                          std::move(memberSource),
                                          {},
                                          "neither a car package nor a car's artwork",
+                                         {},
+                                         {},
                                          {}});
                 continue;
             }

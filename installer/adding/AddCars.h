@@ -36,6 +36,10 @@ struct AddedFile {
     std::string gamePath;           // where it went, or the file it equals
     std::string reason;             // UTF-8, one sentence without its stop; empty for a plain add
     std::vector<Finding> findings;  // the check's, for a package (warnings when added)
+    // For a package added: its car (game text) and the folder's other packages that hold a car of
+    // that name (game file names, in file name order), which the available list then shows twice.
+    std::string car;
+    std::vector<std::string> carAlsoIn;
 };
 
 // What an add did, in the order of the files given. It stops at the first file error; what was

@@ -17,6 +17,8 @@
 #include "roster/LineReader.h"
 #include "roster/OpponentParser.h"
 #include "roster/PackageName.h"
+#include "roster/PackageTwins.h"
+#include "roster/RemovedPackages.h"
 #include "roster/RosterFormat.h"
 #include "roster/WholeFile.h"
 
@@ -395,14 +397,15 @@ void RosterCheck::CheckPackage(const std::string& name, const Opener& open) {
                    "the file name " + Quoted(BaseNameOf(name)) + " says nothing about its car " +
                        Quoted(car) + "; consider naming it " + Quoted(PackageFileName(car)));
     }
-    cars_.push_back({car, files_.size() - 1, name, report.LineOf(*carLine)});
+    cars_.push_back({car, files_.size() - 1, name, report.LineOf(*carLine),
+                     std::make_shared<const std::string>(*bytes)});
 }
 
 void RosterCheck::AddOtherPackage(const std::string& name, const Opener& open) {
     try {
         InputFile file = open();
         if (auto entry = ParseOpponent(file, {})) {
-            cars_.push_back({entry->m_strCar, std::string::npos, name, 0});
+            cars_.push_back({entry->m_strCar, std::string::npos, name, 0, nullptr});
         }
     } catch (const FileError&) {
         // Only its car was wanted; a package that cannot be read holds none to compare.
@@ -454,8 +457,17 @@ std::vector<Finding> RosterCheck::Findings() const {
 
 void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
     std::map<std::string, std::vector<const PackageCar*>> byCar;
+    std::map<std::string, const PackageCar*> byName;
     for (const PackageCar& car : cars_) {
         byCar[car.car].push_back(&car);
+        byName.emplace(car.name, &car);
+    }
+    PackageTwins twins([this, &byName](const std::string& name) {
+        const PackageCar* package = byName.at(name);
+        return package->bytes ? InputFile::FromBytes(*package->bytes, name) : folder_.Open(name);
+    });
+    for (const PackageCar& car : cars_) {
+        twins.Add(car.car, car.name);
     }
     for (const auto& [car, packages] : byCar) {
         for (const PackageCar* package : packages) {
@@ -473,6 +485,24 @@ void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
                  "car " + Quoted(car) + " is also the car of " + others +
                      ": the available list shows it " + std::to_string(packages.size()) +
                      " times, and players cannot tell which is which"});
+            std::string identical;
+            try {
+                for (const Twin& twin : twins.TwinsOf(car, package->name)) {
+                    if (twin.sameBytes) {
+                        identical += (identical.empty() ? "" : ", ") + Quoted(twin.package);
+                    }
+                }
+            } catch (const FileError&) {
+                // A package that cannot be read again is told of where it is checked itself.
+            }
+            if (!identical.empty()) {
+                files[package->file].findings.push_back(
+                    {files[package->file].name, 0, Severity::Warning, "duplicate-package",
+                     "the package holds the very bytes of " + identical +
+                         "; \"gearhoard-cli remove-duplicates\" keeps one of them and moves the "
+                         "others to " +
+                         kRemovedFolder + "\\"});
+            }
         }
     }
 }

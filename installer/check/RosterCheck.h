@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ class RosterCheck {
         std::size_t file;    // index into files_, or npos for another package
         std::string name;    // the package's name
         std::uint64_t line;  // of the car's value line
+        // A checked package's bytes, compared with those of the others of its car; another
+        // package is read again from the game folder when its car is held twice.
+        std::shared_ptr<const std::string> bytes;
     };
     class Report;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "adding/CarAlsoInText.h"
 #include "cli/CommandError.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleText.h"
@@ -25,9 +26,12 @@ std::string Line(const AddedFile& file) {
     using Outcome = AddedFile::Outcome;
     const std::string reason = file.reason.empty() ? "" : ": " + file.reason;
     switch (file.outcome) {
-        case Outcome::Added:
+        case Outcome::Added: {
+            const std::string alsoIn = CarAlsoInText(file);
             return "added: " + file.source + " as " + ToUtf8(file.gamePath) +
-                   (file.reason.empty() ? "" : " (" + file.reason + ")");
+                   (file.reason.empty() ? "" : " (" + file.reason + ")") +
+                   (alsoIn.empty() ? "" : "; " + alsoIn);
+        }
         case Outcome::Skipped:
             return "skipped: " + file.source + reason + " (" + ToUtf8(file.gamePath) + ")";
         case Outcome::Refused:

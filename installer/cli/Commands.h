@@ -26,6 +26,8 @@ void RegisterCheckCommand(CLI::App& app, CommandContext& context);
 void RegisterRestoreCommand(CLI::App& app, CommandContext& context);
 // Adding downloaded cars.
 void RegisterAddCommand(CLI::App& app, CommandContext& context);
+// Letting go of packages that hold the very bytes of another.
+void RegisterRemoveDuplicatesCommand(CLI::App& app, CommandContext& context);
 // The kept rosters and car lists.
 void RegisterHistoryCommands(CLI::App& app, CommandContext& context);
 void RegisterCarListCommands(CLI::App& app, CommandContext& context);

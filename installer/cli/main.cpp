@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     RegisterRestoreCommand(app, context);
     // Adding downloaded cars.
     RegisterAddCommand(app, context);
+    RegisterRemoveDuplicatesCommand(app, context);
     RegisterHistoryCommands(app, context);
     RegisterCarListCommands(app, context);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -28,6 +29,7 @@ void CRoster::LoadAvailable() {
     RemoveAll(available_, availableRows_);
     availablePackages_.clear();
     twins_.Clear();
+    availableLoaded_ = true;
     // The view gets all rows at once, also those read before a failure.
     List loaded;
     try {
@@ -271,6 +273,13 @@ std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
     return row;
 }
 
+std::vector<std::string> CRoster::OthersHoldingCarOf(std::size_t row) const {
+    if (row >= available_.size()) {
+        return {};
+    }
+    return twins_.OthersHolding(available_[row]->m_strCar, availablePackages_[row]);
+}
+
 std::vector<Twin> CRoster::TwinsOf(std::size_t row) const {
     if (row >= available_.size()) {
         return {};
@@ -278,36 +287,44 @@ std::vector<Twin> CRoster::TwinsOf(std::size_t row) const {
     return twins_.TwinsOf(available_[row]->m_strCar, availablePackages_[row]);
 }
 
-std::vector<std::size_t> CRoster::ExactDuplicatesOf(const std::vector<std::size_t>& rows) const {
+std::vector<std::vector<std::size_t>> CRoster::IdenticalSetsOf(
+    const std::vector<std::size_t>& rows) const {
     std::vector<std::vector<std::string>> sets;
+    std::unordered_set<std::string> seen;
     for (const std::size_t row : rows) {
         // Only a car held twice can have a twin in bytes; the others cost nothing.
-        if (row < available_.size() && twins_.HeldTwice(available_[row]->m_strCar)) {
-            sets.push_back(twins_.IdenticalTo(available_[row]->m_strCar, availablePackages_[row]));
+        if (row >= available_.size() || seen.contains(availablePackages_[row]) ||
+            !twins_.HeldTwice(available_[row]->m_strCar)) {
+            continue;
+        }
+        std::vector<std::string> set =
+            twins_.IdenticalTo(available_[row]->m_strCar, availablePackages_[row]);
+        if (set.size() > 1) {
+            seen.insert(set.begin(), set.end());
+            sets.push_back(std::move(set));
         }
     }
-    return RowsOfAllButFirst(sets);
+    return RowSets(sets);
 }
 
-std::vector<std::size_t> CRoster::ExactDuplicates() const {
-    return RowsOfAllButFirst(twins_.IdenticalSets());
+std::vector<std::vector<std::size_t>> CRoster::IdenticalSets() const {
+    return RowSets(twins_.IdenticalSets());
 }
 
-std::vector<std::size_t> CRoster::RowsOfAllButFirst(
+std::vector<std::vector<std::size_t>> CRoster::RowSets(
     const std::vector<std::vector<std::string>>& sets) const {
-    std::unordered_set<std::string_view> wanted;
+    std::unordered_map<std::string_view, std::size_t> rowOf;
+    for (std::size_t row = 0; row < availablePackages_.size(); ++row) {
+        rowOf.emplace(availablePackages_[row], row);
+    }
+    std::vector<std::vector<std::size_t>> rows;
     for (const std::vector<std::string>& set : sets) {
-        for (std::size_t i = 1; i < set.size(); ++i) {
-            wanted.insert(set[i]);
+        std::vector<std::size_t>& setRows = rows.emplace_back();
+        for (const std::string& package : set) {
+            setRows.push_back(rowOf.at(package));
         }
     }
-    std::vector<std::size_t> rows;
-    for (std::size_t row = 0; row < availablePackages_.size() && rows.size() < wanted.size();
-         ++row) {
-        if (wanted.contains(availablePackages_[row])) {
-            rows.push_back(row);
-        }
-    }
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -421,6 +438,7 @@ void CRoster::Clear() {
     RemoveAll(available_, availableRows_);
     availablePackages_.clear();
     twins_.Clear();
+    availableLoaded_ = false;
     RemoveAll(installed_, installedRows_);
     installedLoaded_ = false;
     loadFailed_ = false;

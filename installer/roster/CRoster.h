@@ -52,14 +52,18 @@ class CRoster {
     // its car into the available list where a load would have put it, among the packages listed
     // in file name order. Returns its row; none when the package gives no entry. Throws FileError.
     std::optional<std::size_t> AddAvailable(const std::string& name);
-    // The other packages that hold available car `row`'s name, in file name order, and which of
+    // The other packages that hold available car `row`'s name, in file name order; reads nothing.
+    std::vector<std::string> OthersHoldingCarOf(std::size_t row) const;
+    // The same, and which of
     // them hold its very bytes. Throws FileError when one cannot be read.
     std::vector<Twin> TwinsOf(std::size_t row) const;
-    // The available rows (ascending) whose packages letting go of exact duplicates moves: of each
-    // set of packages holding the same bytes, all but the first in file name order. Only the
-    // sets that one of `rows` is in, or every set. Throws FileError when one cannot be read.
-    std::vector<std::size_t> ExactDuplicatesOf(const std::vector<std::size_t>& rows) const;
-    std::vector<std::size_t> ExactDuplicates() const;
+    // The sets of available rows whose packages hold the very same bytes, each in file name
+    // order (letting go of exact duplicates keeps the first of each and moves the others), the
+    // sets in the order of their first rows: those that one of `rows` is in, or every set. Throws
+    // FileError when a package cannot be read.
+    std::vector<std::vector<std::size_t>> IdenticalSetsOf(
+        const std::vector<std::size_t>& rows) const;
+    std::vector<std::vector<std::size_t>> IdenticalSets() const;
     // Moves the packages of available `rows` (ascending) into data\removed (MoveToRemoved), one
     // at a time, and takes their cars out of the available list; stops at the first that cannot
     // be moved. The installed list is not touched.
@@ -109,6 +113,8 @@ class CRoster {
     // The first available car named `car` (game text), byte for byte, letter case included:
     // "Viper" does not stand for "VIPER".
     std::optional<std::size_t> AvailableRowOf(std::string_view car) const;
+    // Whether the available list has been loaded (and not cleared since).
+    bool AvailableLoaded() const { return availableLoaded_; }
     // True once the installed list has been loaded and no load has failed since the lists were
     // last cleared: only then do the lists hold the whole roster, so only then may it be saved.
     bool IsComplete() const { return installedLoaded_ && !loadFailed_; }
@@ -122,8 +128,8 @@ class CRoster {
     std::unique_ptr<COpponent> Remove(std::size_t index, List& list, IListRows* rows);
     void RemoveAll(List& list, IListRows* rows);
     std::string ExportPackage(const COpponent& entry);
-    // The available rows (ascending) of the packages of each set but its first.
-    std::vector<std::size_t> RowsOfAllButFirst(
+    // The rows of the packages of `sets`, set for set.
+    std::vector<std::vector<std::size_t>> RowSets(
         const std::vector<std::vector<std::string>>& sets) const;
 
     const GameFolder& folder_;
@@ -136,6 +142,7 @@ class CRoster {
     // Which of them hold the same car, and the same bytes: compared only when asked, and kept.
     mutable PackageTwins twins_;
     List installed_;
+    bool availableLoaded_ = false;
     bool installedLoaded_ = false;
     bool loadFailed_ = false;
     std::optional<RosterCut> cut_;

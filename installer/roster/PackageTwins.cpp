@@ -11,10 +11,9 @@ namespace gh {
 
 void PackageTwins::Add(std::string_view car, std::string package) {
     Holders& holders = byCar_.try_emplace(std::string(car)).first->second;
-    const auto at = std::upper_bound(holders.packages.begin(), holders.packages.end(), package,
-                                     [](const std::string& a, const std::string& b) {
-                                         return LessIgnoringCaseThenBytes(a, b);
-                                     });
+    const auto at = std::upper_bound(
+        holders.packages.begin(), holders.packages.end(), package,
+        [](const std::string& a, const std::string& b) { return LessIgnoringCaseThenBytes(a, b); });
     holders.packages.insert(at, std::move(package));
     holders.contents.clear();
 }
@@ -39,6 +38,19 @@ bool PackageTwins::HeldTwice(std::string_view car) const {
     return found != byCar_.end() && found->second.packages.size() > 1;
 }
 
+std::vector<std::string> PackageTwins::OthersHolding(std::string_view car,
+                                                     std::string_view package) const {
+    std::vector<std::string> others;
+    if (const auto found = byCar_.find(car); found != byCar_.end()) {
+        for (const std::string& other : found->second.packages) {
+            if (other != package) {
+                others.push_back(other);
+            }
+        }
+    }
+    return others;
+}
+
 std::vector<Twin> PackageTwins::TwinsOf(std::string_view car, std::string_view package) {
     std::vector<Twin> twins;
     Holders* holders = Find(car);
@@ -50,8 +62,8 @@ std::vector<Twin> PackageTwins::TwinsOf(std::string_view car, std::string_view p
     const std::optional<std::size_t> own =
         self == holders->packages.end()
             ? std::nullopt
-            : std::optional(holders->contents[static_cast<std::size_t>(
-                  self - holders->packages.begin())]);
+            : std::optional(
+                  holders->contents[static_cast<std::size_t>(self - holders->packages.begin())]);
     for (std::size_t i = 0; i < holders->packages.size(); ++i) {
         if (holders->packages[i] != package) {
             twins.push_back({holders->packages[i], own && holders->contents[i] == *own});
@@ -60,8 +72,7 @@ std::vector<Twin> PackageTwins::TwinsOf(std::string_view car, std::string_view p
     return twins;
 }
 
-std::vector<std::string> PackageTwins::IdenticalTo(std::string_view car,
-                                                   std::string_view package) {
+std::vector<std::string> PackageTwins::IdenticalTo(std::string_view car, std::string_view package) {
     std::vector<std::string> identical;
     for (const Twin& twin : TwinsOf(car, package)) {
         if (twin.sameBytes) {

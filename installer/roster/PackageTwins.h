@@ -35,6 +35,8 @@ class PackageTwins {
     // The other packages holding `car` (game text, byte for byte), in file name order, each with
     // whether it holds `package`'s bytes. Throws FileError when one cannot be read.
     std::vector<Twin> TwinsOf(std::string_view car, std::string_view package);
+    // The other packages holding `car`, in file name order; reads nothing.
+    std::vector<std::string> OthersHolding(std::string_view car, std::string_view package) const;
     // Whether any other package holds `car` at all; reads nothing.
     bool HeldTwice(std::string_view car) const;
     // The packages of `car` holding `package`'s bytes, `package` among them, in file name order;

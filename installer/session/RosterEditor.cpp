@@ -1,5 +1,7 @@
 #include "session/RosterEditor.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -313,15 +315,38 @@ AddReport RosterEditor::AddCars(const std::vector<std::filesystem::path>& files,
         }
     }
     try {
-        for (const std::string& package : report.packages) {
-            roster_.AddAvailable(package);
+        if (roster_.AvailableLoaded()) {
+            for (const std::string& package : report.packages) {
+                roster_.AddAvailable(package);
+            }
+        } else if (!report.packages.empty()) {
+            // One look at the cars the folder's packages hold, the new ones among them.
+            roster_.LoadAvailable();
         }
+        TellCarsHeldTwice(report);
     } catch (const FileError& error) {
         if (!report.error) {
             report.error = error;
         }
     }
     return report;
+}
+
+void RosterEditor::TellCarsHeldTwice(AddReport& report) const {
+    const CRoster::List& available = roster_.Available();
+    std::unordered_map<std::string_view, std::size_t> rows;
+    for (std::size_t row = 0; row < available.size(); ++row) {
+        rows.emplace(roster_.PackageOf(row), row);
+    }
+    for (AddedFile& file : report.files) {
+        const auto row =
+            file.outcome == AddedFile::Outcome::Added ? rows.find(file.gamePath) : rows.end();
+        if (row == rows.end()) {
+            continue;
+        }
+        file.car = available[row->second]->m_strCar;
+        file.carAlsoIn = roster_.OthersHoldingCarOf(row->second);
+    }
 }
 
 // The kept rosters: compared with the installed list, and put in its place as one step that can

@@ -77,9 +77,10 @@ class RosterEditor {
     PackagesRemoved RemovePackages(const std::vector<std::size_t>& availableRows) {
         return roster_.RemovePackages(availableRows);
     }
-    // The available rows letting go of exact duplicates moves (CRoster::ExactDuplicatesOf).
-    std::vector<std::size_t> ExactDuplicatesOf(const std::vector<std::size_t>& availableRows) const {
-        return roster_.ExactDuplicatesOf(availableRows);
+    // See CRoster.
+    std::vector<std::vector<std::size_t>> IdenticalSetsOf(
+        const std::vector<std::size_t>& availableRows) const {
+        return roster_.IdenticalSetsOf(availableRows);
     }
 
     // The kept rosters, newest first, each compared with the installed list as it stands (see
@@ -111,6 +112,8 @@ class RosterEditor {
     // into the views; adds the entries it put in or moved to `changed`.
     void Replay(EditStep& step, std::size_t first, std::size_t end, bool takeBack,
                 std::vector<const COpponent*>& changed);
+    // Fills in, for each package the add put in, the other packages that hold its car.
+    void TellCarsHeldTwice(AddReport& report) const;
     // The installed rows that hold `entries`, ascending.
     RowsToShow InstalledRowsOf(const std::vector<const COpponent*>& entries) const;
 

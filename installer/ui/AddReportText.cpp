@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "adding/CarAlsoInText.h"
 #include "fileio/CodePage.h"
 
 namespace gh {
@@ -48,6 +49,9 @@ void AddLines(const AddedFile& file, std::vector<std::string>& lines) {
     if (!file.reason.empty()) {
         line += ": " + file.reason;
     }
+    if (const std::string alsoIn = CarAlsoInText(file); !alsoIn.empty()) {
+        line += (file.reason.empty() ? ": " : "; ") + alsoIn;
+    }
     lines.push_back(line + ".");
     for (const Finding& finding : file.findings) {
         std::string where = finding.line != 0 ? "line " + std::to_string(finding.line) + ": " : "";
@@ -60,7 +64,7 @@ void AddLines(const AddedFile& file, std::vector<std::string>& lines) {
 // A car added without artwork is common and shows as a car without a picture: that alone is
 // no reason for a box.
 bool WorthTelling(const AddedFile& file) {
-    return file.outcome != Outcome::Added || !file.reason.empty() ||
+    return file.outcome != Outcome::Added || !file.reason.empty() || !file.carAlsoIn.empty() ||
            std::any_of(file.findings.begin(), file.findings.end(),
                        [](const Finding& finding) { return finding.kind != "no-artwork"; });
 }
@@ -73,7 +77,8 @@ std::optional<ToldText> AddReportText(const AddReport& report) {
     }
     std::vector<std::string> lines;
     for (const AddedFile& file : report.files) {
-        if (file.outcome != Outcome::Added || !file.reason.empty() || !file.findings.empty()) {
+        if (file.outcome != Outcome::Added || !file.reason.empty() || !file.findings.empty() ||
+            !file.carAlsoIn.empty()) {
             AddLines(file, lines);
         }
     }

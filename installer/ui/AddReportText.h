@@ -14,8 +14,9 @@ struct ToldText {
 };
 
 // What the user is told of an add: every file refused, skipped or left out, and every one added
-// under another name, over other artwork or with the check's warnings, with why. None when each
-// file was added as it was, with no warning but a missing picture: the new rows show that.
+// under another name, over other artwork, with the check's warnings or beside another package of
+// its car, with why. None when each file was added as it was, with no warning but a missing
+// picture and no car held twice: the new rows show that.
 std::optional<ToldText> AddReportText(const AddReport& report);
 
 // The headline over the file error that stopped an add.

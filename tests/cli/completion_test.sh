@@ -62,6 +62,8 @@ expect "gearhoard-cli -C de" demo
 mkdir -p downloads && touch downloads/Kestrel.c2c downloads/cars.zip downloads/notes.txt
 expect "gearhoard-cli -C demo add downloads/" downloads/Kestrel.c2c downloads/cars.zip
 expect "gearhoard-cli -C demo add --r" --replace
+expect "gearhoard-cli -C demo remove-" remove-duplicates
+expect "gearhoard-cli -C demo remove-duplicates --d" --dry-run
 # The kept rosters, once a save kept one.
 expect "gearhoard-cli -C demo hi" history
 expect "gearhoard-cli -C demo import-list --s" --skip-missing
