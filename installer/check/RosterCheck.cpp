@@ -497,10 +497,12 @@ void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
             }
             if (!identical.empty()) {
                 files[package->file].findings.push_back(
-                    {files[package->file].name, 0, Severity::Warning, "duplicate-package",
+                    {files[package->file].name, package->line, Severity::Warning,
+                     "duplicate-package",
                      "the package holds the very bytes of " + identical +
-                         "; \"gearhoard-cli remove-duplicates\" keeps one of them and moves the "
-                         "others to " +
+                         ", so one of them is enough; \"gearhoard-cli remove-duplicates\" keeps "
+                         "the first of the game folder's in file name order and moves the others "
+                         "to " +
                          kRemovedFolder + "\\"});
             }
         }

@@ -14,6 +14,7 @@
 #include "ui/AppInfo.h"
 #include "ui/ChoicesFile.h"
 #include "ui/EarlierRostersForm.h"
+#include "ui/ExactDuplicatesText.h"
 #include "ui/ResourceIds.h"
 
 namespace gh {
@@ -161,6 +162,9 @@ bool InstallerDialog::OnSysCommand(int id) {
         case res::kEarlierRostersCommand:
             ChooseEarlierRoster();
             return true;
+        case res::kRemoveDuplicatesCommand:
+            RemoveExactDuplicates();
+            return true;
         default:
             return false;
     }
@@ -200,6 +204,8 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
         {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false, false},
         {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false, false},
         {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
+        {res::kRemoveDuplicatesCommand, "Remove exact &duplicates\xE2\x80\xA6", "",
+         AnyExactDuplicateSelected(), false, false},
         {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
          false},
         {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
@@ -212,6 +218,73 @@ bool InstallerDialog::AnyEarlierRoster() const {
     } catch (const FileError&) {
         // The window tells why they cannot be read.
         return true;
+    }
+}
+
+namespace {
+
+std::vector<std::size_t> SelectedAvailableRows(const IListView& view) {
+    std::vector<std::size_t> rows;
+    for (const int row : view.SelectedRows()) {
+        rows.push_back(static_cast<std::size_t>(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+bool InstallerDialog::AnyExactDuplicateSelected() const {
+    try {
+        return !m_editor.IdenticalSetsOf(SelectedAvailableRows(m_controls.availableList)).empty();
+    } catch (const FileError&) {
+        // Chosen, it tells why they cannot be compared.
+        return true;
+    }
+}
+
+void InstallerDialog::RemoveExactDuplicates() {
+    std::vector<std::vector<std::size_t>> sets;
+    if (!Run("The packages could not be compared.", [&] {
+            sets = m_editor.IdenticalSetsOf(SelectedAvailableRows(m_controls.availableList));
+        })) {
+        return;
+    }
+    if (sets.empty()) {
+        m_host.Tell("No other package holds the very bytes of the selected cars.", "");
+        return;
+    }
+    std::vector<std::vector<std::string>> names;
+    std::vector<std::size_t> moving;
+    std::vector<std::size_t> kept;
+    for (const std::vector<std::size_t>& set : sets) {
+        std::vector<std::string>& setNames = names.emplace_back();
+        for (const std::size_t row : set) {
+            setNames.push_back(m_editor.Roster().PackageOf(row));
+        }
+        kept.push_back(set.front());
+        moving.insert(moving.end(), set.begin() + 1, set.end());
+    }
+    if (m_host.Ask(RemoveDuplicatesQuestion(names)) != kMoveThem) {
+        return;
+    }
+    CloseFind();
+    std::sort(moving.begin(), moving.end());
+    const PackagesRemoved removed = m_editor.RemovePackages(moving);
+    // The kept packages stay selected, at their rows as they are now.
+    std::vector<int> selected;
+    for (const std::size_t row : kept) {
+        const auto before = std::lower_bound(removed.rows.begin(), removed.rows.end(), row);
+        selected.push_back(
+            static_cast<int>(row - static_cast<std::size_t>(before - removed.rows.begin())));
+    }
+    std::sort(selected.begin(), selected.end());
+    m_controls.availableList.SelectRows(selected, selected.front());
+    m_controls.availableList.ShowSelection();
+    if (removed.error) {
+        m_host.ReportFileError(std::to_string(removed.rows.size()) + " of " +
+                                   std::to_string(moving.size()) +
+                                   " packages were moved; the next one could not be.",
+                               *removed.error);
     }
 }
 
@@ -540,7 +613,15 @@ void InstallerDialog::ShowSelection(int listId) {
         return;
     }
     const COpponent& entry = *list[static_cast<std::size_t>(row)];
-    (installed ? m_controls.installedText : m_controls.availableText).SetText(entry.m_strSummary);
+    if (installed) {
+        m_controls.installedText.SetText(entry.m_strSummary);
+    } else {
+        // Only shown here: the summary itself is the one the installed copies share and save.
+        std::string text(entry.m_strSummary);
+        Run("The packages of this car could not be compared.",
+            [&] { text += AlsoInText(m_editor.Roster().TwinsOf(static_cast<std::size_t>(row))); });
+        m_controls.availableText.SetText(text);
+    }
     (installed ? m_controls.installedFrame : m_controls.availableFrame)
         .ShowImage(&m_editor.Previews().Images(), entry.m_nImage);
 }

@@ -80,6 +80,10 @@ class InstallerDialog {
     // Lets the user choose a kept roster and puts it in place of the installed list.
     void ChooseEarlierRoster();
     bool AnyEarlierRoster() const;
+    // Offers to move the packages that hold the very bytes of a selected available car's
+    // package into data\removed, keeping the first of each set.
+    void RemoveExactDuplicates();
+    bool AnyExactDuplicateSelected() const;
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();

@@ -16,6 +16,7 @@ inline constexpr int kUndoCommand = 32;
 inline constexpr int kRedoCommand = 48;
 inline constexpr int kShowPicturesCommand = 64;
 inline constexpr int kEarlierRostersCommand = 80;
+inline constexpr int kRemoveDuplicatesCommand = 208;
 
 inline constexpr int kOkCommand = 1;      // the About box's "OK", "Put in place" of box 103
 inline constexpr int kCancelCommand = 2;  // "Cancel" of box 103

@@ -305,12 +305,18 @@ TEST(RosterCheck, CarsInSeveralPackagesAreNamedInEach) {
     checked.Package("Mamba.c2c", testing::CarText("Mamba"));
 
     std::vector<Finding> findings = checked.check.Findings();
-    ASSERT_EQ(Brief(findings), (Strings{"3 warning duplicate-car", "4 warning duplicate-car"}));
+    // Falcon.c2c holds the bytes of other.c2c as well; Falcon2.c2c only the car.
+    ASSERT_EQ(Brief(findings), (Strings{"3 warning duplicate-car", "3 warning duplicate-package",
+                                        "4 warning duplicate-car"}));
     EXPECT_EQ(findings[0].file, "Falcon.c2c");
     EXPECT_EQ(findings[0].message,
               "car \"Falcon\" is also the car of \"other.c2c\", \"Falcon2.c2c\": the available "
               "list shows it 3 times, and players cannot tell which is which");
-    EXPECT_EQ(findings[1].file, "Falcon2.c2c");
+    EXPECT_EQ(findings[1].message,
+              "the package holds the very bytes of \"other.c2c\", so one of them is enough; "
+              "\"gearhoard-cli remove-duplicates\" keeps the first of the game folder's in file "
+              "name order and moves the others to data\\removed\\");
+    EXPECT_EQ(findings[2].file, "Falcon2.c2c");
 }
 
 TEST(RosterCheck, AFileThatCannotBeReadIsAnErrorAndTheRestIsChecked) {

@@ -79,15 +79,24 @@ TEST_F(CheckRestore, CheckNamesTheFilesAsGiven) {
     // Warnings alone: success. The folder's own copy of a given file is no duplicate of it.
     Outcome run = Gearhoard({"check", "packs/falcon-copy.C2C", "Falcon.c2c", "data\\opponent.old"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string sameBytes =
+        ", so one of them is enough; \"gearhoard-cli remove-duplicates\" keeps the first of the "
+        "game folder's in file name order and moves the others to data\\removed\\\n";
     EXPECT_EQ(run.out,
               "packs/falcon-copy.C2C:3: warning: car \"Falcon\" is also the car of "
               "\"Falcon.c2c\": the available list shows it 2 times, and players cannot tell "
               "which is which\n"
-              "Falcon.c2c:3: warning: car \"Falcon\" is also the car of "
-              "\"packs/falcon-copy.C2C\": the available list shows it 2 times, and players "
-              "cannot tell which is which\n"
-              "data\\opponent.old:1: warning: the count says 3, but the roster holds 1 entry: "
-              "the installer goes by the entries and writes 1 when it saves\n");
+              "packs/falcon-copy.C2C:3: warning: the package holds the very bytes of "
+              "\"Falcon.c2c\"" +
+                  sameBytes +
+                  "Falcon.c2c:3: warning: car \"Falcon\" is also the car of "
+                  "\"packs/falcon-copy.C2C\": the available list shows it 2 times, and players "
+                  "cannot tell which is which\n"
+                  "Falcon.c2c:3: warning: the package holds the very bytes of "
+                  "\"packs/falcon-copy.C2C\"" +
+                  sameBytes +
+                  "data\\opponent.old:1: warning: the count says 3, but the roster holds 1 entry: "
+                  "the installer goes by the entries and writes 1 when it saves\n");
     EXPECT_EQ(run.err, "");
 
     Outcome missing = Gearhoard({"check", "nothing.c2c"});
