@@ -64,6 +64,23 @@ TEST_F(AddCommandTest, PrintsWhatBecameOfEachFileAndFailsWhenAnythingIsRefused) 
                            ": the game folder holds this package already (Kestrel.c2c)\n");
 }
 
+TEST_F(AddCommandTest, NamesThePackagesThatHoldTheAddedCarAlready) {
+    Write("kestrel-old.c2c", "\r\n" + CarText("Kestrel"));
+    Write("KESTREL 2.c2c", "\r\n\r\n" + CarText("Kestrel"));
+    Write("Viper.c2c", CarText("Viper"));
+    const std::string kestrel = Download("Kestrel.c2c", CarText("Kestrel"));
+    const std::string osprey = Download("Osprey.c2c", CarText("Osprey"));
+
+    const Outcome run = Gearhoard({"add", kestrel, osprey});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "added: " + kestrel +
+                                 " as Kestrel.c2c; car \"Kestrel\" is also in KESTREL 2.c2c and "
+                                 "kestrel-old.c2c, so the available list shows it 3 times\n"))
+        << run.out;
+    EXPECT_TRUE(Has(run.out, "added: " + osprey + " as Osprey.c2c\n")) << run.out;
+}
+
 TEST_F(AddCommandTest, ArtworkIsReplacedOnlyWithReplace) {
     Write("data/intrface/carimage/IMGOspCI.TWT", "old artwork");
     const std::string zip = Download("osprey.zip", BuildZip({{"IMGOSPCI.TWT", "new artwork"}}));
