@@ -354,8 +354,11 @@ PackagesRemoved CRoster::RemovePackages(const std::vector<std::size_t>& rows) {
             ++next;
             continue;
         }
-        available_[kept] = std::move(available_[row]);
-        availablePackages_[kept++] = std::move(availablePackages_[row]);
+        if (kept != row) {
+            available_[kept] = std::move(available_[row]);
+            availablePackages_[kept] = std::move(availablePackages_[row]);
+        }
+        ++kept;
     }
     available_.resize(kept);
     availablePackages_.resize(kept);

@@ -14,11 +14,13 @@ constexpr std::size_t kMostNamed = 30;
 
 }  // namespace
 
-std::string AlsoInText(const std::vector<Twin>& twins) {
+std::string AlsoInText(std::string_view summary, const std::vector<Twin>& twins) {
     if (twins.empty()) {
         return {};
     }
-    std::string text = "\r\n\r\nAlso in: ";
+    // A line of its own after a blank one, whether or not the summary ends its last line.
+    std::string text =
+        summary.ends_with("\r\n") || summary.empty() ? "\r\nAlso in: " : "\r\n\r\nAlso in: ";
     const std::size_t shown = std::min(twins.size(), kMostNamed);
     for (std::size_t i = 0; i < shown; ++i) {
         text += (i == 0 ? "" : ", ") + twins[i].package +

@@ -618,8 +618,9 @@ void InstallerDialog::ShowSelection(int listId) {
     } else {
         // Only shown here: the summary itself is the one the installed copies share and save.
         std::string text(entry.m_strSummary);
-        Run("The packages of this car could not be compared.",
-            [&] { text += AlsoInText(m_editor.Roster().TwinsOf(static_cast<std::size_t>(row))); });
+        Run("The packages of this car could not be compared.", [&] {
+            text += AlsoInText(text, m_editor.Roster().TwinsOf(static_cast<std::size_t>(row)));
+        });
         m_controls.availableText.SetText(text);
     }
     (installed ? m_controls.installedFrame : m_controls.availableFrame)

@@ -151,6 +151,7 @@ TEST(PackageTwins, RemovedPackagesAreKeptWhereMovingThemBackBringsThemBack) {
     EXPECT_EQ(game.temp.Read("data/removed/b (2).C2C"), kFalcon);
     EXPECT_EQ(game.temp.Read("data/removed/c.c2c"), kFalcon);
     EXPECT_FALSE(game.temp.Exists("b.c2c"));
+    EXPECT_EQ(game.roster.PackageOf(0), "a.c2c");
     EXPECT_TRUE(game.roster.TwinsOf(0).empty());
     EXPECT_EQ(testing::Cars(game.roster.Installed()), Strings{"Falcon"});
     game.ExpectViewsMirrorLists();
