@@ -83,6 +83,12 @@ class StandInDriver : public cases::IDialogDriver {
                        host_.earlierChoices.empty();
             case Do::ShowPictures:
                 return dialog_->OnSysCommand(res::kShowPicturesCommand);
+            case Do::RemoveDuplicates:
+                host_.answers.push_back(0);
+                return dialog_->OnSysCommand(res::kRemoveDuplicatesCommand) &&
+                       host_.answers.empty();
+            case Do::PutFile:
+                return false;  // RunCase's own
             case Do::Reopen:
                 if (!dialog_->OnCommand(step.control, Notification::Clicked) ||
                     host_.endings.empty()) {

@@ -354,6 +354,10 @@ class WineDriver : public gh::cases::IDialogDriver {
                 PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kShowPicturesCommand, 0);
                 Settle();
                 return true;
+            case Do::RemoveDuplicates:
+                return RemoveDuplicates();
+            case Do::PutFile:
+                return false;  // RunCase's own
             case Do::Reopen:
                 // "Can" ends the program; the next one starts in the same folder.
                 if (!Press(step.control)) {
@@ -623,6 +627,36 @@ class WineDriver : public gh::cases::IDialogDriver {
         }
         Settle();
         return !IsWindow(window) || !IsWindowVisible(window);
+    }
+
+    // "Remove exact duplicates…" from the window menu; in its question a click on "Move them",
+    // the first answer.
+    bool RemoveDuplicates() {
+        PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kRemoveDuplicatesCommand, 0);
+        constexpr int kFirstAnswerId = 100;
+        HWND box = nullptr;
+        const ULONGLONG deadline = GetTickCount64() + kWindowTimeoutMs;
+        while (box == nullptr && GetTickCount64() < deadline) {
+            for (HWND found : WindowsOf(processId_, L"#32770", dialog_)) {
+                if (WindowText(found) == L"Gearhoard" && GetDlgItem(found, kFirstAnswerId)) {
+                    box = found;
+                }
+            }
+            Sleep(20);
+        }
+        if (box == nullptr || WindowText(GetDlgItem(box, kFirstAnswerId)) != L"Move them") {
+            return false;
+        }
+        SetForegroundWindow(box);
+        if (!PressIn(box, kFirstAnswerId)) {
+            return false;
+        }
+        const ULONGLONG closing = GetTickCount64() + kWindowTimeoutMs;
+        while (IsWindow(box) && IsWindowVisible(box) && GetTickCount64() < closing) {
+            Sleep(20);
+        }
+        Settle();
+        return !IsWindow(box) || !IsWindowVisible(box);
     }
 
     std::wstring exe_;

@@ -54,6 +54,12 @@ Step ShowPictures() {
 Step Reopen() {
     return {Do::Reopen, res::kCancelButton};
 }
+Step PutFile(const char* file) {
+    return {Do::PutFile, 0, -1, {}, file};
+}
+Step RemoveDuplicates() {
+    return {Do::RemoveDuplicates, res::kRemoveDuplicatesCommand};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -80,6 +86,12 @@ Expect WithPictures(Expect expect, std::vector<std::string> pictures) {
 }
 Expect WithPicturesShown(Expect expect, bool shown) {
     expect.picturesShown = shown ? 1 : 0;
+    return expect;
+}
+
+Expect WithFiles(Expect expect, std::vector<std::string> there, std::vector<std::string> gone) {
+    expect.filesThere = std::move(there);
+    expect.filesGone = std::move(gone);
     return expect;
 }
 
@@ -149,6 +161,7 @@ void WriteCaseGame(const std::filesystem::path& folder) {
     WriteFile(folder / "data" / "history" / "opponent-20261101-080000.txt", rosterOf({"Gecko"}));
     WriteFile(folder / "downloads" / "dart.c2c", EntryOf("Dart"));
     WriteFile(folder / "downloads" / "broken.c2c", "This holds no car at all.\r\n");
+    WriteFile(folder / "downloads" / "arrow-twin.c2c", EntryOf("Arrow"));
     fixtures::Picture picture(fixtures::kPictureWidth, fixtures::kPictureHeight, {200, 40, 40});
     WriteFile(folder / "downloads" / "kestrel.zip",
               fixtures::BuildZip(
@@ -265,14 +278,23 @@ const std::vector<DialogCase>& DialogCases() {
         {"\"Show pictures\" is kept: the dialog opened again shows them",
          {ShowPictures(), Reopen()},
          WithPicturesShown(After(kRoster, {}, {}), true)},
+        {"Remove exact duplicates\xE2\x80\xA6: the copy moves to data\\removed and leaves the "
+         "available list, the first in file name order stays selected, the roster and undo as "
+         "they were",
+         {PutFile("downloads/arrow-twin.c2c"), Reopen(), Click(kAvailable, 1), RemoveDuplicates(),
+          Ctrl(kInstalled, Key::Z)},
+         WithFiles(WithAvailable(After(kRoster, {0}, {}), {"Arrow", "Badger", "Bison", "Comet",
+                                                           "\xC3\x89lan", "Ember", "\xC3\x9Erym"}),
+                   {"arrow-twin.c2c", "data/removed/arrow.c2c"}, {"arrow.c2c"})},
     };
     return cases;
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick",    "CtrlClick",    "DoubleClick",
-                                         "Press", "Key",           "Type",         "FindText",
-                                         "Drop",  "ChooseEarlier", "ShowPictures", "Reopen"};
+    static const char* const kNames[] = {
+        "Click",   "ShiftClick",      "CtrlClick", "DoubleClick",   "Press",        "Key",
+        "Type",    "FindText",        "Drop",      "ChooseEarlier", "ShowPictures", "Reopen",
+        "PutFile", "RemoveDuplicates"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {
@@ -291,7 +313,14 @@ std::string Describe(const Step& step) {
 std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver,
                     const std::filesystem::path& folder) {
     for (const Step& step : dialogCase.steps) {
-        if (!driver.Do(step)) {
+        if (step.what == Do::PutFile) {
+            const std::filesystem::path from = folder / std::filesystem::u8path(step.text);
+            std::error_code error;
+            std::filesystem::copy_file(from, folder / from.filename(), error);
+            if (error) {
+                return "could not " + Describe(step) + ": " + error.message();
+            }
+        } else if (!driver.Do(step)) {
             return "could not " + Describe(step);
         }
     }
@@ -344,6 +373,13 @@ std::string RunCase(const DialogCase& dialogCase, IDialogDriver& driver,
     if (want.picturesShown >= 0) {
         check(driver.PicturesShown() == (want.picturesShown == 1),
               want.picturesShown == 1 ? "the pictures are hidden" : "the pictures show");
+    }
+    for (const std::string& file : want.filesThere) {
+        check(std::filesystem::exists(folder / std::filesystem::u8path(file)), file + " is gone");
+    }
+    for (const std::string& file : want.filesGone) {
+        check(!std::filesystem::exists(folder / std::filesystem::u8path(file)),
+              file + " is still there");
     }
     if (want.availableFocus >= 0) {
         const int focus = driver.FocusedRow(res::kAvailableList);

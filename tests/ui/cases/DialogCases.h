@@ -16,7 +16,8 @@ namespace gh::cases {
 // Élan, Ember, Þrym; installed: Falcon, Gecko, Hornet, Ibis (no package holds them). Two kept
 // rosters: Ibis, Arrow, Falcon (the newer) and Gecko. Under "downloads" the files the cases drop:
 // the package of Dart, broken.c2c, which holds no car, and kestrel.zip, the package of Kestrel
-// (artwork "Kes") with its picture archive, in a folder of the zip.
+// (artwork "Kes") with its picture archive, in a folder of the zip; arrow-twin.c2c, the very
+// bytes of arrow.c2c.
 void WriteCaseGame(const std::filesystem::path& folder);
 
 enum class Do {
@@ -32,6 +33,12 @@ enum class Do {
     ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
     ShowPictures,   // "Show pictures" chosen from the dialog's menu
     Reopen,         // the dialog closed with "Can" and opened again on the same folder
+    // The file `text` (relative to the game folder) copied into the game folder itself, by
+    // another program: the dialog sees it only once opened again. Done by RunCase, not a driver.
+    PutFile,
+    // "Remove exact duplicates…" chosen from the dialog's menu, its question answered with its
+    // first answer ("Move them").
+    RemoveDuplicates,
 };
 
 struct Step {
@@ -57,6 +64,9 @@ struct Expect {
     std::vector<std::string> pictures;
     // Whether both preview frames show; -1: not checked.
     int picturesShown = -1;
+    // Files (relative to the game folder) that must be there, and those that must not.
+    std::vector<std::string> filesThere;
+    std::vector<std::string> filesGone;
 };
 
 struct DialogCase {

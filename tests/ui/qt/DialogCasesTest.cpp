@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -112,6 +113,10 @@ class QtDriver : public cases::IDialogDriver {
             case Do::ShowPictures:
                 dialog_->OnSysCommand(res::kShowPicturesCommand);
                 return true;
+            case Do::RemoveDuplicates:
+                return RemoveDuplicates();
+            case Do::PutFile:
+                return false;  // RunCase's own
             case Do::Reopen: {
                 auto* button = dialogkit::Control<QPushButton>(*dialog_, step.control);
                 if (button == nullptr) {
@@ -210,6 +215,24 @@ class QtDriver : public cases::IDialogDriver {
         });
         dialog_->OnSysCommand(res::kEarlierRostersCommand);
         return chosen && watcher_.Pending() == 0;
+    }
+
+    // "Remove exact duplicates…" from the dialog's menu, and "Move them" clicked in its question.
+    bool RemoveDuplicates() {
+        bool moved = false;
+        watcher_.Expect([&moved](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>{}) {
+                if (button->text() == QStringLiteral("Move them")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    moved = true;
+                    return;
+                }
+            }
+            window.close();
+        });
+        dialog_->OnSysCommand(res::kRemoveDuplicatesCommand);
+        return moved && watcher_.Pending() == 0;
     }
 
     // Gives the control the focus as Tab would (the find box has it already while open).
