@@ -102,6 +102,20 @@ std::vector<std::string> BrokenPromises(const WritePath& path, const FolderState
                              Describe(now));
         }
     }
+    // A package moved into data\removed is under its old name or its new one, never neither.
+    for (const auto& [file, bytes] : after.files) {
+        if (file.rfind("data/removed/", 0) != 0 || FileIn(before, file)) {
+            continue;
+        }
+        bool held = FileIn(state, file) == bytes;
+        for (const auto& [old, oldBytes] : before.files) {
+            held =
+                held || (oldBytes == bytes && !FileIn(after, old) && FileIn(state, old) == bytes);
+        }
+        if (!held) {
+            broken.push_back(file + " is lost: neither there nor under its old name");
+        }
+    }
     // While the archive is gone, every member it held is whole in data\.
     if (FileIn(before, "data.twt") && !FileIn(state, "data.twt")) {
         for (const auto& [file, bytes] : after.files) {
@@ -220,6 +234,20 @@ const std::vector<WritePath>& WritePaths() {
              temp.Write("game/data/OPPONENT.OLD", testing::RosterOf({"Viper"}));
          },
          [](const GameFolder& folder) { RestoreRoster(folder); }, true},
+        {"exact duplicates into data\\removed, one beside a package of its name",
+         [](testing::TempFolder& temp) {
+             WriteRosterGame(temp);
+             for (const char* name : {"game/a.c2c", "game/b.c2c", "game/c.c2c"}) {
+                 temp.Write(name, testing::CarText("Cobra"));
+             }
+             temp.Write("game/data/removed/B.c2c", "an earlier one");
+         },
+         [](const GameFolder& folder) {
+             RosterGame lists(folder);
+             lists.Load();
+             lists.roster.RemovePackages({1, 2});
+         },
+         true},
     };
     return paths;
 }

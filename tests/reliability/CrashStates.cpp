@@ -21,6 +21,7 @@ using faults::Op;
 //    once a sync of that directory follows them; a file's own sync does not cover its name.
 //    Entry changes since the directory's last sync may each be lost or kept, in any combination.
 // 3. A rename moves one file from one name to another at once, never leaving both or neither.
+//    One from a directory into another is on the disk once both directories are synced after it.
 // 4. What lies in a directory whose own creation was lost is lost with it.
 // 5. A link is an entry change of the new name's directory: the file's bytes are the ones it
 //    shares with its other names, lost or kept as theirs are.
@@ -39,6 +40,8 @@ struct EntryChange {
     std::string to;    // a rename's target
     int inode = -1;
     std::size_t order = 0;  // place in the record
+    // The directories whose sync it still waits for: its own, and a rename's target's.
+    std::set<std::string> unsynced;
 };
 
 struct Namespace {
@@ -220,7 +223,8 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
         switch (op.op) {
             case Op::Create:
                 moment.inodes.push_back({});
-                change = EntryChange{op.op, path, {}, static_cast<int>(moment.inodes.size()) - 1};
+                change =
+                    EntryChange{op.op, path, {}, static_cast<int>(moment.inodes.size()) - 1, 0, {}};
                 break;
             case Op::Write:
                 moment.inodes.at(inodeOf(path)).unsynced += op.bytes;
@@ -234,15 +238,14 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             case Op::Close:
                 break;
             case Op::Rename:
-                EXPECT_EQ(Parent(path), Parent(relative(op.to))) << "renames stay in a directory";
-                change = EntryChange{op.op, path, relative(op.to), inodeOf(path)};
+                change = EntryChange{op.op, path, relative(op.to), inodeOf(path), 0, {}};
                 break;
             case Op::Remove:
             case Op::MakeDirectory:
-                change = EntryChange{op.op, path, {}, inodeOf(path)};
+                change = EntryChange{op.op, path, {}, inodeOf(path), 0, {}};
                 break;
             case Op::Link:
-                change = EntryChange{op.op, relative(op.to), {}, inodeOf(path)};
+                change = EntryChange{op.op, relative(op.to), {}, inodeOf(path), 0, {}};
                 break;
             case Op::SyncFileSystem: {
                 for (Inode& inode : moment.inodes) {
@@ -265,15 +268,35 @@ std::set<FolderState> CrashStates(const FolderState& before, const fs::path& roo
             }
             case Op::SyncDirectory: {
                 const std::string directory = path == "." ? std::string() : path;
-                for (const EntryChange& done : moment.pending[directory]) {
-                    moment.durable.Apply(done);
+                std::vector<EntryChange> done;
+                for (auto pending = moment.pending.begin(); pending != moment.pending.end();) {
+                    std::vector<EntryChange>& changes = pending->second;
+                    for (auto c = changes.begin(); c != changes.end();) {
+                        c->unsynced.erase(directory);
+                        if (c->unsynced.empty()) {
+                            done.push_back(*c);
+                            c = changes.erase(c);
+                        } else {
+                            ++c;
+                        }
+                    }
+                    pending = changes.empty() ? moment.pending.erase(pending) : std::next(pending);
                 }
-                moment.pending.erase(directory);
+                std::sort(done.begin(), done.end(), [](const EntryChange& a, const EntryChange& b) {
+                    return a.order < b.order;
+                });
+                for (const EntryChange& synced : done) {
+                    moment.durable.Apply(synced);
+                }
                 break;
             }
         }
         if (change) {
             change->order = order;
+            change->unsynced = {EntryDirectory(*change)};
+            if (change->op == Op::Rename) {
+                change->unsynced.insert(Parent(change->to));
+            }
             current.Apply(*change);
             moment.pending[EntryDirectory(*change)].push_back(*change);
         }

@@ -324,6 +324,9 @@ void Arm(long n, int systemError) {
     seam.armedError = systemError;
     seam.seen = 0;
     seam.lastFailedTry = 0;
+    // A new attempt's first call is never a try again of the last one's failed call.
+    seam.failedKind = kNoKind;
+    seam.failed.clear();
 }
 
 void Disarm() {
