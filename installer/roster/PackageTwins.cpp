@@ -29,19 +29,19 @@ void PackageTwins::Remove(std::string_view car, std::string_view package) {
         holders->contents.clear();
     }
     if (holders->packages.empty()) {
-        byCar_.erase(byCar_.find(car));
+        byCar_.erase(byCar_.find(std::string(car)));
     }
 }
 
 bool PackageTwins::HeldTwice(std::string_view car) const {
-    const auto found = byCar_.find(car);
+    const auto found = byCar_.find(std::string(car));
     return found != byCar_.end() && found->second.packages.size() > 1;
 }
 
 std::vector<std::string> PackageTwins::OthersHolding(std::string_view car,
                                                      std::string_view package) const {
     std::vector<std::string> others;
-    if (const auto found = byCar_.find(car); found != byCar_.end()) {
+    if (const auto found = byCar_.find(std::string(car)); found != byCar_.end()) {
         for (const std::string& other : found->second.packages) {
             if (other != package) {
                 others.push_back(other);
@@ -110,7 +110,7 @@ std::vector<std::vector<std::string>> PackageTwins::IdenticalSets() {
 }
 
 PackageTwins::Holders* PackageTwins::Find(std::string_view car) {
-    const auto found = byCar_.find(car);
+    const auto found = byCar_.find(std::string(car));
     return found == byCar_.end() ? nullptr : &found->second;
 }
 

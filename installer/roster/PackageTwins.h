@@ -52,18 +52,12 @@ class PackageTwins {
         // Packages with equal numbers hold the same bytes; empty until compared.
         std::vector<std::size_t> contents;
     };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>()(text);
-        }
-    };
-
     Holders* Find(std::string_view car);
     void Compare(Holders& holders);
 
     Opener open_;
-    std::unordered_map<std::string, Holders, Hash, std::equal_to<>> byCar_;
+    // Looked up by a copy of the name: only questions look up, and each asks about one car.
+    std::unordered_map<std::string, Holders> byCar_;
 };
 
 }  // namespace gh

@@ -235,7 +235,13 @@ std::vector<std::size_t> SelectedAvailableRows(const IListView& view) {
 
 bool InstallerDialog::AnyExactDuplicateSelected() const {
     try {
-        return !m_editor.IdenticalSetsOf(SelectedAvailableRows(m_controls.availableList)).empty();
+        // Row by row, to stop at the first: each car held twice is compared once, then known.
+        for (const std::size_t row : SelectedAvailableRows(m_controls.availableList)) {
+            if (!m_editor.IdenticalSetsOf({row}).empty()) {
+                return true;
+            }
+        }
+        return false;
     } catch (const FileError&) {
         // Chosen, it tells why they cannot be compared.
         return true;
