@@ -323,7 +323,10 @@ void Arm(long n, int systemError) {
     seam.armedAt = n;
     seam.armedError = systemError;
     seam.seen = 0;
+    // A new attempt: its first call is no try again of the last attempt's failed one.
     seam.lastFailedTry = 0;
+    seam.failedKind = kNoKind;
+    seam.failed.clear();
 }
 
 void Disarm() {
