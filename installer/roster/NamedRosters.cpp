@@ -218,7 +218,10 @@ OpponentList NamedRosters::Read(const NamedRoster& roster,
 }
 
 NamedRoster NamedRosters::Save(std::string_view name, const OpponentList& entries,
-                               WhenTaken whenTaken) {
+                               WhenTaken whenTaken, std::optional<KeptRoster>* replaced) {
+    if (replaced) {
+        replaced->reset();
+    }
     RefuseBadName(name);
     const std::string bytes = FormatRoster(entries, NoteOf(name));
     const std::vector<NamedRoster> rosters = Scan(folder_);
@@ -231,7 +234,7 @@ NamedRoster NamedRosters::Save(std::string_view name, const OpponentList& entrie
         if (BytesOf(folder_, taken->gamePath) == bytes) {
             return *taken;
         }
-        KeepInHistory(folder_, taken->gamePath);
+        KeepInHistory(folder_, taken->gamePath, replaced);
         Write(folder_, taken->gamePath, bytes, AtomicOutputFile::Placement::Replace);
         return *taken;
     }
@@ -242,9 +245,9 @@ NamedRoster NamedRosters::Save(std::string_view name, const OpponentList& entrie
 }
 
 NamedRoster NamedRosters::SaveFromKept(std::string_view name, const KeptRoster& kept,
-                                       WhenTaken whenTaken) {
+                                       WhenTaken whenTaken, std::optional<KeptRoster>* replaced) {
     // Read whole first: a kept roster that is cut keeps nothing under the name.
-    return Save(name, ReadRosterFile(folder_, kept.gamePath), whenTaken);
+    return Save(name, ReadRosterFile(folder_, kept.gamePath), whenTaken, replaced);
 }
 
 NamedRoster NamedRosters::Rename(std::string_view from, std::string_view to) {

@@ -55,12 +55,16 @@ class NamedRosters {
 
     enum class WhenTaken { Refuse, Replace };
     // Keeps `entries` under `name`. Replace: a named roster of that name is replaced (and kept in
-    // the history first). A name the game's code page cannot hold, or an empty one, is refused.
+    // the history first, as `replaced` says when given; none when it held these entries already).
+    // A name the game's code page cannot hold, or an empty one, or one with control characters,
+    // is refused.
     NamedRoster Save(std::string_view name, const OpponentList& entries,
-                     WhenTaken whenTaken = WhenTaken::Refuse);
+                     WhenTaken whenTaken = WhenTaken::Refuse,
+                     std::optional<KeptRoster>* replaced = nullptr);
     // The same with kept roster `kept`'s opponents.
     NamedRoster SaveFromKept(std::string_view name, const KeptRoster& kept,
-                             WhenTaken whenTaken = WhenTaken::Refuse);
+                             WhenTaken whenTaken = WhenTaken::Refuse,
+                             std::optional<KeptRoster>* replaced = nullptr);
     // Gives named roster `from` the name `to`, which must not be taken (another letter case of
     // the same name is not taken: that renames it in place).
     NamedRoster Rename(std::string_view from, std::string_view to);

@@ -162,16 +162,20 @@ TEST(NamedRosters, ReplacingOneKeepsTheReplacedRosterInTheHistoryFirst) {
     const NamedRoster first = rosters.Save("Mine", EntriesOf({"Falcon"}));
     const std::string old = game.temp.Read("data/rosters/Mine.txt");
 
+    std::optional<KeptRoster> keptAs;
     const NamedRoster replaced =
-        rosters.Save("Mine", EntriesOf({"Mamba", "Cobra"}), WhenTaken::Replace);
+        rosters.Save("Mine", EntriesOf({"Mamba", "Cobra"}), WhenTaken::Replace, &keptAs);
     EXPECT_EQ(replaced.gamePath, first.gamePath);
     EXPECT_EQ(Cars(rosters.Read(replaced)), (Strings{"Mamba", "Cobra"}));
     const std::vector<KeptRoster> kept = RosterHistory(game.folder).List();
     ASSERT_EQ(kept.size(), 1u);
+    ASSERT_TRUE(keptAs);
+    EXPECT_EQ(keptAs->id, kept[0].id);
     EXPECT_EQ(game.temp.Read("data/history/opponent-" + kept[0].id + ".txt"), old);
 
     // The same roster again replaces nothing, so it keeps no copy of itself.
-    rosters.Save("Mine", EntriesOf({"Mamba", "Cobra"}), WhenTaken::Replace);
+    rosters.Save("Mine", EntriesOf({"Mamba", "Cobra"}), WhenTaken::Replace, &keptAs);
+    EXPECT_FALSE(keptAs);
     EXPECT_EQ(RosterHistory(game.folder).List().size(), 1u);
     EXPECT_EQ(Names(rosters.List(nullptr)), Strings{"Mine"});
 }
