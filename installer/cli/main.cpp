@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     RegisterAddCommand(app, context);
     RegisterHistoryCommands(app, context);
     RegisterCarListCommands(app, context);
+    RegisterNamedRosterCommands(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());

@@ -8,6 +8,7 @@
 #include "fileio/CodePage.h"
 #include "fileio/FileError.h"
 #include "fileio/GameFileName.h"
+#include "fileio/QuotedText.h"
 #include "roster/KeptRosterSummary.h"
 #include "roster/RosterFile.h"
 #include "roster/RosterFormat.h"
@@ -20,8 +21,9 @@ constexpr std::string_view kSuffix = ".txt";
 // take the number and stop there; the name may hold "//" itself, as the first one starts the note.
 constexpr std::string_view kNameNote = "roster name: ";
 
-std::string Quoted(std::string_view name) {
-    return "\"" + Windows1252ToUtf8(name) + "\"";
+// A name in a message's reason, which is UTF-8.
+std::string QuotedInReason(std::string_view name) {
+    return Quoted(Windows1252ToUtf8(name));
 }
 
 // Why `name` cannot name a roster; empty when it can.
@@ -44,7 +46,7 @@ std::string NameFault(std::string_view name) {
 
 void RefuseBadName(std::string_view name) {
     if (const std::string fault = NameFault(name); !fault.empty()) {
-        throw FileError(FileCause::Refused, 0, std::string(name), "keep a roster named", fault);
+        throw FileError(FileCause::Refused, 0, Quoted(name), "keep a roster named", fault);
     }
 }
 
@@ -102,7 +104,7 @@ const NamedRoster* FindIn(const std::vector<NamedRoster>& rosters, std::string_v
 }
 
 [[noreturn]] void RefuseMissing(std::string_view name) {
-    throw FileError(FileCause::NotFound, 0, std::string(name), "find the roster named",
+    throw FileError(FileCause::NotFound, 0, Quoted(name), "find the roster named",
                     "no roster is kept under that name");
 }
 
@@ -228,8 +230,7 @@ NamedRoster NamedRosters::Save(std::string_view name, const OpponentList& entrie
     if (const NamedRoster* taken = FindIn(rosters, name)) {
         if (whenTaken == WhenTaken::Refuse) {
             throw FileError(FileCause::Refused, 0, taken->gamePath, "keep the roster as",
-                            "a roster named " + Quoted(name) +
-                                " is kept there already; replace it to keep this one instead");
+                            "a roster named " + QuotedInReason(name) + " is kept there already");
         }
         if (BytesOf(folder_, taken->gamePath) == bytes) {
             return *taken;
@@ -262,7 +263,7 @@ NamedRoster NamedRosters::Rename(std::string_view from, std::string_view to) {
     }
     if (const NamedRoster* taken = FindIn(rosters, to)) {
         throw FileError(FileCause::Refused, 0, taken->gamePath, "rename the roster to",
-                        "a roster named " + Quoted(to) + " is kept there already");
+                        "a roster named " + QuotedInReason(to) + " is kept there already");
     }
     const std::string bytes = FormatRoster(Read(*renamed), NoteOf(to));
     const std::string ownFile = FileNameOf(renamed->gamePath);
