@@ -21,15 +21,16 @@ struct KeptRosterSummary {
     std::string problem;                         // why it cannot be read (UTF-8); else empty
 };
 
-// Fills a summary's opponents and difference from `current` with the roster `read` returns, or
-// its problem when `read` throws FileError: one way for every list of rosters kept aside.
+// Fills a summary's opponents and difference from the current roster (`current` indexes it;
+// none: not compared) with the roster `read` returns, or its problem when `read` throws
+// FileError: one way for every list of rosters kept aside.
 template <class Summary, class Read>
-void SummarizeRoster(Summary& summary, Read&& read, const OpponentList* current) {
+void SummarizeRoster(Summary& summary, Read&& read, const RosterComparer* current) {
     try {
         const OpponentList entries = read();
         summary.opponents = entries.size();
         if (current) {
-            summary.difference = CompareRosters(*current, entries);
+            summary.difference = current->Compare(entries);
         }
     } catch (const FileError& error) {
         summary.problem = error.Message();

@@ -175,6 +175,8 @@ std::vector<NamedRosterSummary> NamedRosters::List(const OpponentList* current) 
     if (!folder_.IsDirectory(kNamedRostersFolder)) {
         return summaries;
     }
+    const std::optional<RosterComparer> comparer =
+        current ? std::optional<RosterComparer>(std::in_place, *current) : std::nullopt;
     for (const std::string& fileName : folder_.FindFiles(kNamedRostersFolder, kSuffix)) {
         NamedRosterSummary summary;
         summary.roster = Unread(fileName);
@@ -186,7 +188,7 @@ std::vector<NamedRosterSummary> NamedRosters::List(const OpponentList* current) 
                 InputFile file = folder_.Open(summary.roster.gamePath);
                 return ReadRosterFile(file, countLine);
             },
-            current);
+            comparer ? &*comparer : nullptr);
         if (std::optional<std::string> name = NameNoted(countLine)) {
             summary.roster.name = std::move(*name);
         }
