@@ -1,6 +1,7 @@
 #include "roster/NamedRosters.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "fileio/AtomicOutputFile.h"
@@ -145,24 +146,50 @@ std::string BytesOf(const GameFolder& folder, std::string_view gamePath) {
 }
 
 // Writes `bytes` as `gamePath`, durably: in place of what is there (Replace), or under a name
-// found free, which a file another program puts there meanwhile keeps (NewName).
-void Write(const GameFolder& folder, const std::string& gamePath, std::string_view bytes,
-           AtomicOutputFile::Placement placement) {
-    AtomicOutputFile file(folder.Resolve(gamePath), gamePath, placement);
-    file.Write(bytes);
-    file.Commit();
+// found free, which a file another program puts there meanwhile keeps (NewName). `ifNotTaken`
+// hears of a failure that left `gamePath` without these bytes (a failing sync of the folder leaves
+// them in place).
+void Write(const GameFolder& folder, const std::string& gamePath, const std::string& bytes,
+           AtomicOutputFile::Placement placement, const std::function<void()>& ifNotTaken = {}) {
+    try {
+        AtomicOutputFile file(folder.Resolve(gamePath), gamePath, placement);
+        file.Write(bytes);
+        file.Commit();
+    } catch (const FileError&) {
+        if (ifNotTaken) {
+            bool taken = true;  // when it cannot be told, as if the bytes were there
+            try {
+                taken = BytesOf(folder, gamePath) == bytes;
+            } catch (const FileError&) {
+            }
+            if (!taken) {
+                ifNotTaken();
+            }
+        }
+        throw;
+    }
 }
 
-void KeepInHistory(const GameFolder& folder, const std::string& gamePath,
-                   std::optional<KeptRoster>* kept = nullptr) {
-    RosterHistory history(folder);
+// Keeps `gamePath` in `history`, durably.
+KeptRoster KeepInHistory(RosterHistory& history, const std::string& gamePath) {
     std::optional<KeptRoster> roster = history.Keep(gamePath);
     if (!roster) {
         throw FileError(FileCause::NotFound, 0, gamePath, "keep",
                         "it was removed meanwhile, by another program");
     }
-    if (kept) {
-        *kept = std::move(roster);
+    return std::move(*roster);
+}
+
+// Removes `gamePath`; when that fails with the file still there, `stillThere` runs first.
+void RemoveOrUndo(const GameFolder& folder, const std::string& gamePath,
+                  const std::function<void()>& stillThere) {
+    try {
+        folder.Remove(gamePath);
+    } catch (const FileError&) {
+        if (folder.Exists(gamePath)) {
+            stillThere();
+        }
+        throw;
     }
 }
 
@@ -237,8 +264,14 @@ NamedRoster NamedRosters::Save(std::string_view name, const OpponentList& entrie
         if (BytesOf(folder_, taken->gamePath) == bytes) {
             return *taken;
         }
-        KeepInHistory(folder_, taken->gamePath, replaced);
-        Write(folder_, taken->gamePath, bytes, AtomicOutputFile::Placement::Replace);
+        RosterHistory history(folder_);
+        KeptRoster kept = KeepInHistory(history, taken->gamePath);
+        // Once the new roster has the name, the kept one stays whatever happens.
+        Write(folder_, taken->gamePath, bytes, AtomicOutputFile::Placement::Replace,
+              [&history] { history.Forget(); });
+        if (replaced) {
+            *replaced = std::move(kept);
+        }
         return *taken;
     }
     folder_.MakeDirectories(kNamedRostersFolder);
@@ -278,7 +311,13 @@ NamedRoster NamedRosters::Rename(std::string_view from, std::string_view to) {
     }
     // The new file first: a crash in between leaves the roster under both names, never under none.
     Write(folder_, result.gamePath, bytes, AtomicOutputFile::Placement::NewName);
-    folder_.Remove(renamed->gamePath);
+    RemoveOrUndo(folder_, renamed->gamePath, [&] {
+        try {
+            folder_.Remove(result.gamePath);
+        } catch (const FileError&) {
+            // Left under both names: nothing is lost, and the first error is the news.
+        }
+    });
     return result;
 }
 
@@ -288,12 +327,12 @@ KeptRoster NamedRosters::Delete(std::string_view name) {
     if (!deleted) {
         RefuseMissing(name);
     }
-    std::optional<KeptRoster> kept;
+    RosterHistory history(folder_);
     // Not rotated here: the history goes down to its length at the next save, as it does after
     // every save, so that keeping a roster aside never takes out another one.
-    KeepInHistory(folder_, deleted->gamePath, &kept);
-    folder_.Remove(deleted->gamePath);
-    return std::move(*kept);
+    KeptRoster kept = KeepInHistory(history, deleted->gamePath);
+    RemoveOrUndo(folder_, deleted->gamePath, [&history] { history.Forget(); });
+    return kept;
 }
 
 }  // namespace gh

@@ -1,6 +1,7 @@
 // Saving, replacing and deleting a named roster under a fault at each file operation: the error
 // reaches the caller naming its file, and the folder keeps every roster it held, whole, with one
-// that is replaced or deleted kept in the history before it goes.
+// that is replaced or deleted kept in the history before it goes; one that fails before it
+// happened keeps nothing there either.
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,13 @@ TEST(NamedRosterFaultSweep, EveryFaultReachesTheCallerAndLosesNoRoster) {
                         << failure.Message();
                     EXPECT_EQ(testing::TemporaryFiles(game.Files()), Strings{});
                     EXPECT_EQ(game.Escaped(), Strings{});
-                    const std::string why =
-                        testing::BrokenNamedRosterPromise(before, after, FilesOf(game), c.path);
-                    EXPECT_EQ(why, "");
+                    const FileBytes now = FilesOf(game);
+                    EXPECT_EQ(testing::BrokenNamedRosterPromise(before, after, now, c.path), "");
+                    // A change that did not happen keeps nothing in the history either.
+                    if (now.count(c.path) == before.count(c.path) &&
+                        (!now.count(c.path) || now.at(c.path) == before.at(c.path))) {
+                        EXPECT_EQ(now, before);
+                    }
                 },
                 c.operations);
         }
