@@ -35,8 +35,10 @@ struct NamedRosterSummary {
 
 // The named rosters of one game folder. Every change is durable when it returns; a roster that a
 // change replaces or deletes is first kept in the history (data\history), durably, so it can be
-// brought back. Each throws FileError and leaves the folder as it was; a name that is taken
-// (Save without Replace, Rename) or not there is refused with FileCause::Refused (NotFound).
+// brought back. Each throws FileError and leaves the folder as it was (but for a change that took
+// effect and then could not sync its folder: that stays, with what it replaced kept); a name that
+// is taken (Save without Replace, Rename) or not there is refused with FileCause::Refused
+// (NotFound). A file of the folder with no name on its count line is named by its file name.
 class NamedRosters {
   public:
     explicit NamedRosters(const GameFolder& folder);
@@ -65,8 +67,8 @@ class NamedRosters {
     NamedRoster SaveFromKept(std::string_view name, const KeptRoster& kept,
                              WhenTaken whenTaken = WhenTaken::Refuse,
                              std::optional<KeptRoster>* replaced = nullptr);
-    // Gives named roster `from` the name `to`, which must not be taken (another letter case of
-    // the same name is not taken: that renames it in place).
+    // Gives named roster `from` the name `to`, which no named roster may have (exactly; a name
+    // that differs from its own only in letter case keeps its file).
     NamedRoster Rename(std::string_view from, std::string_view to);
     // Deletes named roster `name` once it is kept in the history; returns it as kept there.
     KeptRoster Delete(std::string_view name);
