@@ -1,6 +1,8 @@
 // bench-history --w3 DIR --scratch DIR: a save that keeps the roster it replaces in the history
-// against the same save keeping nothing, and comparing a kept roster with the installed list
-// against counting the names of both, on W3's roster, in pairs.
+// against the same save keeping nothing, comparing a kept roster with the installed list against
+// counting the names of both, and listing 100 named rosters with their differences against
+// reading their files, on W3's roster, in pairs.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,7 +14,9 @@
 
 #include "fileio/GameFolder.h"
 #include "roster/CRoster.h"
+#include "roster/NamedRosters.h"
 #include "roster/RosterDifference.h"
+#include "roster/RosterFile.h"
 #include "roster/RosterHistory.h"
 #include "support/BenchRun.h"
 
@@ -113,6 +117,56 @@ std::vector<Comparison> RegisterCompare(const OpponentList& installed) {
              "compare-rosters", 5}};
 }
 
+// The named rosters window, and `gearhoard-cli rosters`, read every named roster and compare it
+// with the installed list. A hundred line-ups of W3's size, each W3's roster with a few cars moved
+// to its end and a few left out, against reading the same files as rosters, which the listing
+// cannot do without: what the names, the comparisons and the order add shows as the ratio.
+std::vector<Comparison> RegisterNamedList(const OpponentList& installed, const fs::path& scratch) {
+    constexpr std::size_t kRosters = 100;
+    const fs::path folderPath = scratch / "named";
+    fs::remove_all(folderPath);
+    fs::create_directories(folderPath / "data");
+    static const GameFolder folder(folderPath);
+    NamedRosters rosters(folder);
+    for (std::size_t i = 0; i < kRosters; ++i) {
+        OpponentList lineUp;
+        for (const auto& entry : installed) {
+            lineUp.push_back(std::make_unique<COpponent>(entry->Copy()));
+        }
+        std::rotate(lineUp.begin(), lineUp.begin() + static_cast<std::ptrdiff_t>(i % 7),
+                    lineUp.end());
+        lineUp.resize(lineUp.size() - i % 5);
+        rosters.Save("Line-up " + std::to_string(kRosters - i), lineUp);
+    }
+    static const OpponentList* current = &installed;
+    RegisterPair(
+        "list-named-rosters",
+        [] {
+            std::vector<NamedRosterSummary> listed;
+            const double seconds = SecondsOf([&] { listed = NamedRosters(folder).List(current); });
+            Check(listed.size() == kRosters && listed.front().difference &&
+                      listed.back().problem.empty(),
+                  "every named roster listed and compared");
+            return seconds;
+        },
+        [] {
+            std::size_t opponents = 0;
+            const double seconds = SecondsOf([&] {
+                for (const std::string& name : folder.FindFiles(kNamedRostersFolder, ".txt")) {
+                    opponents +=
+                        ReadRosterFile(folder, JoinGamePath(kNamedRostersFolder, name)).size();
+                }
+            });
+            Check(opponents >= kRosters * (current->size() - 4), "every named roster read");
+            return seconds;
+        },
+        5);
+    return {{"listing 100 named rosters of " + Count(installed.size()) +
+                 " opponents each with their differences against W3's roster "
+                 "(`NamedRosters::List`) vs reading their files as rosters",
+             "list-named-rosters", 1.5}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +179,9 @@ int main(int argc, char** argv) {
         CRoster roster(w3);
         roster.LoadInstalled();
         for (Comparison& comparison : RegisterCompare(roster.Installed())) {
+            comparisons.push_back(std::move(comparison));
+        }
+        for (Comparison& comparison : RegisterNamedList(roster.Installed(), scratch)) {
             comparisons.push_back(std::move(comparison));
         }
         return RunComparisons(options, comparisons);

@@ -6,6 +6,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "fileio/GameFolder.h"
+#include "roster/RosterHistory.h"
+
 namespace gh::cli {
 
 // What the commands share: the global options, and the work of the one command the command line
@@ -31,7 +34,11 @@ void RegisterRemoveDuplicatesCommand(CLI::App& app, CommandContext& context);
 // The kept rosters and car lists.
 void RegisterHistoryCommands(CLI::App& app, CommandContext& context);
 void RegisterCarListCommands(CLI::App& app, CommandContext& context);
+// The rosters kept under names.
+void RegisterNamedRosterCommands(CLI::App& app, CommandContext& context);
 // "restore --from ID": kept roster ID back as the roster, the one it replaces kept in turn.
 void RestoreKeptRoster(const CommandContext& context, const std::string& id);
+// Kept roster `id` of `folder`; throws CommandError, naming it, when there is none.
+KeptRoster FindKeptRoster(const GameFolder& folder, const std::string& id);
 
 }  // namespace gh::cli

@@ -100,7 +100,9 @@ void History(const CommandContext& context, bool json) {
     }
 }
 
-KeptRoster FindKept(const GameFolder& folder, const std::string& id) {
+}  // namespace
+
+KeptRoster FindKeptRoster(const GameFolder& folder, const std::string& id) {
     if (std::optional<KeptRoster> kept = RosterHistory(folder).Find(id)) {
         return *kept;
     }
@@ -108,13 +110,11 @@ KeptRoster FindKept(const GameFolder& folder, const std::string& id) {
                        " (\"gearhoard-cli history\" lists them); nothing was changed");
 }
 
-}  // namespace
-
 void RestoreKeptRoster(const CommandContext& context, const std::string& id) {
     RosterEditor editor(ExistingFolder(context.folder));
     RequireGameFolder(editor);
     const GameFolder& folder = editor.Folder();
-    const KeptRoster kept = FindKept(folder, id);
+    const KeptRoster kept = FindKeptRoster(folder, id);
     std::size_t opponents = 0;
     SavedRoster saved;
     bool loaded = true;

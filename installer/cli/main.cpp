@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     RegisterRemoveDuplicatesCommand(app, context);
     RegisterHistoryCommands(app, context);
     RegisterCarListCommands(app, context);
+    RegisterNamedRosterCommands(app, context);
 
     try {
         app.parse(arguments.Count(), arguments.Values());

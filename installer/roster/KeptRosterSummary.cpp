@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "fileio/FileError.h"
 #include "roster/RosterFile.h"
 
 namespace gh {
@@ -10,17 +9,13 @@ namespace gh {
 std::vector<KeptRosterSummary> SummarizeKeptRosters(const GameFolder& folder,
                                                     const OpponentList* current) {
     std::vector<KeptRosterSummary> summaries;
+    const std::optional<RosterComparer> comparer =
+        current ? std::optional<RosterComparer>(std::in_place, *current) : std::nullopt;
     for (KeptRoster& roster : RosterHistory(folder).List()) {
         KeptRosterSummary summary;
-        try {
-            const OpponentList entries = ReadRosterFile(folder, roster.gamePath);
-            summary.opponents = entries.size();
-            if (current) {
-                summary.difference = CompareRosters(*current, entries);
-            }
-        } catch (const FileError& error) {
-            summary.problem = error.Message();
-        }
+        SummarizeRoster(
+            summary, [&] { return ReadRosterFile(folder, roster.gamePath); },
+            comparer ? &*comparer : nullptr);
         summary.roster = std::move(roster);
         summaries.push_back(std::move(summary));
     }

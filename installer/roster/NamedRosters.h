@@ -35,8 +35,10 @@ struct NamedRosterSummary {
 
 // The named rosters of one game folder. Every change is durable when it returns; a roster that a
 // change replaces or deletes is first kept in the history (data\history), durably, so it can be
-// brought back. Each throws FileError and leaves the folder as it was; a name that is taken
-// (Save without Replace, Rename) or not there is refused with FileCause::Refused (NotFound).
+// brought back. Each throws FileError and leaves the folder as it was (but for a change that took
+// effect and then could not sync its folder: that stays, with what it replaced kept); a name that
+// is taken (Save without Replace, Rename) or not there is refused with FileCause::Refused
+// (NotFound). A file of the folder with no name on its count line is named by its file name.
 class NamedRosters {
   public:
     explicit NamedRosters(const GameFolder& folder);
@@ -47,19 +49,26 @@ class NamedRosters {
     std::vector<NamedRosterSummary> List(const OpponentList* current) const;
     // The named roster called `name`, byte for byte, letter case included.
     std::optional<NamedRoster> Find(std::string_view name) const;
-    // Its opponents. Throws FileError when it cannot be read whole.
-    OpponentList Read(const NamedRoster& roster) const;
+    // The same, or FileError (NotFound) when no roster has that name.
+    NamedRoster Get(std::string_view name) const;
+    // Its opponents (their previews found through `previewLookup`). Throws FileError when it
+    // cannot be read whole.
+    OpponentList Read(const NamedRoster& roster, const PreviewLookup& previewLookup = {}) const;
 
     enum class WhenTaken { Refuse, Replace };
     // Keeps `entries` under `name`. Replace: a named roster of that name is replaced (and kept in
-    // the history first). A name the game's code page cannot hold, or an empty one, is refused.
+    // the history first, as `replaced` says when given; none when it held these entries already).
+    // A name the game's code page cannot hold, or an empty one, or one with control characters,
+    // is refused.
     NamedRoster Save(std::string_view name, const OpponentList& entries,
-                     WhenTaken whenTaken = WhenTaken::Refuse);
+                     WhenTaken whenTaken = WhenTaken::Refuse,
+                     std::optional<KeptRoster>* replaced = nullptr);
     // The same with kept roster `kept`'s opponents.
     NamedRoster SaveFromKept(std::string_view name, const KeptRoster& kept,
-                             WhenTaken whenTaken = WhenTaken::Refuse);
-    // Gives named roster `from` the name `to`, which must not be taken (another letter case of
-    // the same name is not taken: that renames it in place).
+                             WhenTaken whenTaken = WhenTaken::Refuse,
+                             std::optional<KeptRoster>* replaced = nullptr);
+    // Gives named roster `from` the name `to`, which no named roster may have (exactly; a name
+    // that differs from its own only in letter case keeps its file).
     NamedRoster Rename(std::string_view from, std::string_view to);
     // Deletes named roster `name` once it is kept in the history; returns it as kept there.
     KeptRoster Delete(std::string_view name);

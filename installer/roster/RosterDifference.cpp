@@ -1,8 +1,9 @@
 #include "roster/RosterDifference.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string_view>
-#include <unordered_map>
 
 namespace gh {
 namespace {
@@ -34,31 +35,92 @@ std::vector<bool> InLongestRise(const std::vector<std::size_t>& order, std::size
 
 }  // namespace
 
-RosterDifference CompareRosters(const OpponentList& from, const OpponentList& to) {
+RosterComparer::RosterComparer(const OpponentList& from) : from_(from) {
+    std::size_t capacity = 16;
+    while (capacity < from.size() * 2) {
+        capacity *= 2;
+    }
+    slots_.resize(capacity);
+    nameStarts_.push_back(0);
+    std::vector<std::uint32_t> idOf(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::string_view name = from[i]->m_strCar;
+        const std::uint64_t hash = std::hash<std::string_view>{}(name);
+        const auto check = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t at = hash & (capacity - 1);
+        for (;; at = (at + 1) & (capacity - 1)) {
+            Slot& slot = slots_[at];
+            if (slot.id == kNoName) {
+                slot = {check, static_cast<std::uint32_t>(nameStarts_.size() - 1)};
+                names_.append(name);
+                nameStarts_.push_back(static_cast<std::uint32_t>(names_.size()));
+                break;
+            }
+            if (slot.check == check && NameOf(slot.id) == name) {
+                break;
+            }
+        }
+        idOf[i] = slots_[at].id;
+    }
+    // The positions of each name, grouped by name in one array: no list of its own per name.
+    const std::size_t ids = nameStarts_.size() - 1;
+    starts_.assign(ids + 1, 0);
+    for (const std::uint32_t id : idOf) {
+        ++starts_[id + 1];
+    }
+    for (std::size_t id = 0; id < ids; ++id) {
+        starts_[id + 1] += starts_[id];
+    }
+    positions_.resize(from.size());
+    std::vector<std::uint32_t> filled(starts_.begin(), starts_.end() - 1);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        positions_[filled[idOf[i]]++] = static_cast<std::uint32_t>(i);
+    }
+}
+
+std::string_view RosterComparer::NameOf(std::uint32_t id) const {
+    return std::string_view(names_).substr(nameStarts_[id], nameStarts_[id + 1] - nameStarts_[id]);
+}
+
+std::uint32_t RosterComparer::IdOf(std::string_view name) const {
+    const std::uint64_t hash = std::hash<std::string_view>{}(name);
+    const auto check = static_cast<std::uint32_t>(hash >> 32);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.id == kNoName || (slot.check == check && NameOf(slot.id) == name)) {
+            return slot.id;
+        }
+    }
+}
+
+RosterDifference RosterComparer::Compare(const OpponentList& to) const {
     RosterDifference difference;
     // The same name several times is several cars: the k-th of a name in one roster is the k-th
     // of it in the other.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> inTo;
-    inTo.reserve(to.size());
-    for (std::size_t i = 0; i < to.size(); ++i) {
-        inTo[to[i]->m_strCar].push_back(i);
-    }
-    std::unordered_map<std::string_view, std::size_t> seen;
-    seen.reserve(from.size());
+    std::vector<std::uint32_t> taken(nameStarts_.size() - 1, 0);
+    std::vector<std::size_t> paired(from_.size(), SIZE_MAX);  // the `to` position of each
     std::vector<bool> shared(to.size(), false);
-    std::vector<std::size_t> order;  // the `to` positions of the shared cars, in `from` order
-    order.reserve(std::min(from.size(), to.size()));
-    for (const auto& entry : from) {
-        const std::string_view name = entry->m_strCar;
-        const auto found = inTo.find(name);
-        std::size_t& k = seen[name];
-        if (found == inTo.end() || k >= found->second.size()) {
-            difference.removed.push_back(entry->m_strCar);
+    for (std::size_t i = 0; i < to.size(); ++i) {
+        const std::uint32_t id = IdOf(to[i]->m_strCar);
+        if (id == kNoName) {
             continue;
         }
-        const std::size_t position = found->second[k++];
-        shared[position] = true;
-        order.push_back(position);
+        const std::uint32_t k = taken[id];
+        if (starts_[id] + k < starts_[id + 1]) {
+            paired[positions_[starts_[id] + k]] = i;
+            taken[id] = k + 1;
+            shared[i] = true;
+        }
+    }
+    std::vector<std::size_t> order;  // the `to` positions of the shared cars, in `from` order
+    order.reserve(std::min(from_.size(), to.size()));
+    for (std::size_t i = 0; i < from_.size(); ++i) {
+        if (paired[i] == SIZE_MAX) {
+            difference.removed.push_back(from_[i]->m_strCar);
+        } else {
+            order.push_back(paired[i]);
+        }
     }
     const std::vector<bool> stayed = InLongestRise(order, to.size());
     for (std::size_t i = 0; i < to.size(); ++i) {
@@ -69,6 +131,10 @@ RosterDifference CompareRosters(const OpponentList& from, const OpponentList& to
         }
     }
     return difference;
+}
+
+RosterDifference CompareRosters(const OpponentList& from, const OpponentList& to) {
+    return RosterComparer(from).Compare(to);
 }
 
 std::string DescribeDifference(const RosterDifference& difference) {

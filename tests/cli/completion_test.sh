@@ -72,6 +72,15 @@ kept=$("$cli" -C demo history --json | sed -n 's/^    "id": "\(.*\)",$/\1/p')
 [[ -n $kept ]] || { echo "FAIL: a save kept no roster"; exit 1; }
 expect "gearhoard-cli -C demo restore --from " "$kept"
 expect "gearhoard-cli -C demo diff cur" current
+# The named rosters, by name, and the kept ones for --from.
+"$cli" -C demo save-roster "Night Race" >/dev/null
+"$cli" -C demo save-roster "Caf$(printf '\xc3\xa9') & Wet" >/dev/null
+expect "gearhoard-cli -C demo ros" rosters
+expect "gearhoard-cli -C demo use-roster Ni" 'Night\ Race'
+expect "gearhoard-cli -C demo delete-roster " 'Night\ Race' "$(printf '%q' "Caf$(printf '\xc3\xa9') & Wet")"
+expect "gearhoard-cli -C demo rename-roster Night\ Race "
+expect "gearhoard-cli -C demo save-roster --r" --replace
+expect "gearhoard-cli -C demo save-roster Mine --from " "$kept"
 
 if ((failures > 0)); then
     exit 1

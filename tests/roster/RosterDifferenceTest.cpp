@@ -86,5 +86,23 @@ TEST(RosterDifference, TheKthOfANameInOneRosterIsTheKthInTheOther) {
     EXPECT_EQ(difference.moved.size(), from.size() - 4);
 }
 
+// One index of a roster serves every comparison with it: what one comparison paired is free again
+// for the next.
+TEST(RosterDifference, AComparerOfOneRosterComparesItWithManyAsCompareRostersDoes) {
+    const OpponentList from = ListOf({"A", "B", "A", "", "C"});
+    const RosterComparer comparer(from);
+    for (const Strings& to : std::vector<Strings>{
+             {"A", "A", "B", "", "C"}, {"A", "A", "B", "", "C"}, {"C", "A", "X", "A", "A"}, {}}) {
+        const OpponentList other = ListOf(to);
+        const RosterDifference expected = CompareRosters(from, other);
+        const RosterDifference difference = comparer.Compare(other);
+        EXPECT_EQ(difference.added, expected.added);
+        EXPECT_EQ(difference.removed, expected.removed);
+        EXPECT_EQ(difference.moved, expected.moved);
+    }
+    EXPECT_EQ(DescribeDifference(comparer.Compare(ListOf({"C", "A", "X", "A", "A"}))),
+              "2 added, 2 removed, 1 moved");
+}
+
 }  // namespace
 }  // namespace gh

@@ -323,8 +323,8 @@ void Arm(long n, int systemError) {
     seam.armedAt = n;
     seam.armedError = systemError;
     seam.seen = 0;
+    // A new attempt: its first call is no try again of the last attempt's failed one.
     seam.lastFailedTry = 0;
-    // A new attempt's first call is never a try again of the last one's failed call.
     seam.failedKind = kNoKind;
     seam.failed.clear();
 }
