@@ -80,6 +80,8 @@ class InstallerDialog {
     // Lets the user choose a kept roster and puts it in place of the installed list.
     void ChooseEarlierRoster();
     bool AnyEarlierRoster() const;
+    // Lets the user keep, rename and delete named rosters, and put one in place.
+    void ChooseNamedRoster();
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();

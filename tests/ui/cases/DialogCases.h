@@ -32,6 +32,8 @@ enum class Do {
     ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
     ShowPictures,   // "Show pictures" chosen from the dialog's menu
     Reopen,         // the dialog closed with "Can" and opened again on the same folder
+    KeepNamed,      // "Named rosters…": "Keep current as…", `text` typed and "Ok", then "Close"
+    ChooseNamed,    // "Named rosters…" chosen, and in its window `row` put in place
 };
 
 struct Step {
