@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "fileio/FileError.h"
 #include "roster/RosterFile.h"
 
 namespace gh {
@@ -12,15 +11,8 @@ std::vector<KeptRosterSummary> SummarizeKeptRosters(const GameFolder& folder,
     std::vector<KeptRosterSummary> summaries;
     for (KeptRoster& roster : RosterHistory(folder).List()) {
         KeptRosterSummary summary;
-        try {
-            const OpponentList entries = ReadRosterFile(folder, roster.gamePath);
-            summary.opponents = entries.size();
-            if (current) {
-                summary.difference = CompareRosters(*current, entries);
-            }
-        } catch (const FileError& error) {
-            summary.problem = error.Message();
-        }
+        SummarizeRoster(
+            summary, [&] { return ReadRosterFile(folder, roster.gamePath); }, current);
         summary.roster = std::move(roster);
         summaries.push_back(std::move(summary));
     }

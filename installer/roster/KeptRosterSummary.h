@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/FileError.h"
 #include "fileio/GameFolder.h"
 #include "roster/COpponent.h"
 #include "roster/RosterDifference.h"
@@ -19,6 +20,21 @@ struct KeptRosterSummary {
     std::optional<RosterDifference> difference;  // from the current roster to it, when compared
     std::string problem;                         // why it cannot be read (UTF-8); else empty
 };
+
+// Fills a summary's opponents and difference from `current` with the roster `read` returns, or
+// its problem when `read` throws FileError: one way for every list of rosters kept aside.
+template <class Summary, class Read>
+void SummarizeRoster(Summary& summary, Read&& read, const OpponentList* current) {
+    try {
+        const OpponentList entries = read();
+        summary.opponents = entries.size();
+        if (current) {
+            summary.difference = CompareRosters(*current, entries);
+        }
+    } catch (const FileError& error) {
+        summary.problem = error.Message();
+    }
+}
 
 // The kept rosters of `folder`, newest first, each compared with `current` (none: not compared,
 // as when the current roster cannot be read). One that cannot be read is listed with why, so it

@@ -47,8 +47,11 @@ class NamedRosters {
     std::vector<NamedRosterSummary> List(const OpponentList* current) const;
     // The named roster called `name`, byte for byte, letter case included.
     std::optional<NamedRoster> Find(std::string_view name) const;
-    // Its opponents. Throws FileError when it cannot be read whole.
-    OpponentList Read(const NamedRoster& roster) const;
+    // The same, or FileError (NotFound) when no roster has that name.
+    NamedRoster Get(std::string_view name) const;
+    // Its opponents (their previews found through `previewLookup`). Throws FileError when it
+    // cannot be read whole.
+    OpponentList Read(const NamedRoster& roster, const PreviewLookup& previewLookup = {}) const;
 
     enum class WhenTaken { Refuse, Replace };
     // Keeps `entries` under `name`. Replace: a named roster of that name is replaced (and kept in

@@ -15,8 +15,14 @@ OpponentList ReadRosterFile(const GameFolder& folder, std::string_view gamePath,
 }
 
 OpponentList ReadRosterFile(InputFile& file, const PreviewLookup& previewLookup) {
+    std::string countLine;
+    return ReadRosterFile(file, countLine, previewLookup);
+}
+
+OpponentList ReadRosterFile(InputFile& file, std::string& countLine,
+                            const PreviewLookup& previewLookup) {
     OpponentList entries;
-    SkipCountLine(file);
+    countLine = SkipCountLine(file);
     std::uint64_t start = file.Tell();
     while (auto entry = ParseOpponent(file, previewLookup)) {
         entries.push_back(std::move(entry));

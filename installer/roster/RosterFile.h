@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "fileio/GameFolder.h"
@@ -15,5 +16,8 @@ OpponentList ReadRosterFile(const GameFolder& folder, std::string_view gamePath,
                             const PreviewLookup& previewLookup = {});
 // The same of a file opened already (one outside the game folder); errors name it as it does.
 OpponentList ReadRosterFile(InputFile& file, const PreviewLookup& previewLookup = {});
+// The same, giving the line that holds the count too, for a file that notes more on it.
+OpponentList ReadRosterFile(InputFile& file, std::string& countLine,
+                            const PreviewLookup& previewLookup = {});
 
 }  // namespace gh

@@ -19,14 +19,15 @@ std::string SkipCountLine(InputFile& file) {
     }
 }
 
-std::string FormatRoster(const OpponentList& installed) {
-    std::size_t size = 32;
+std::string FormatRoster(const OpponentList& installed, std::string_view countNote) {
+    std::size_t size = 32 + countNote.size();
     for (const auto& entry : installed) {
         size += 40 + entry->m_strText.Size();
     }
     std::string text;
     text.reserve(size);
-    WriteRoster(installed, [&text](std::string_view piece) { text += piece; });
+    WriteRoster(
+        installed, [&text](std::string_view piece) { text += piece; }, countNote);
     return text;
 }
 

@@ -20,19 +20,24 @@ std::string SkipCountLine(InputFile& file);
 inline constexpr std::string_view kRosterEnd = "END";
 
 // The roster as it is saved: the count and a blank line, then per entry its header
-// ("// Opponent i"), its text and two blank lines, then "END"; CR LF throughout.
-std::string FormatRoster(const OpponentList& installed);
+// ("// Opponent i"), its text and two blank lines, then "END"; CR LF throughout. `countNote`, when
+// not empty, follows the count as a comment ("12 // NOTE"), which every reader of the count skips.
+std::string FormatRoster(const OpponentList& installed, std::string_view countNote = {});
 
 // The same handed to `write` a piece at a time, to be written out without the whole roster being
 // put together first.
 template <class Write>
-void WriteRoster(const OpponentList& installed, Write&& write) {
+void WriteRoster(const OpponentList& installed, Write&& write, std::string_view countNote = {}) {
     const auto number = [&write](std::size_t value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     };
     number(installed.size());
+    if (!countNote.empty()) {
+        write(" // ");
+        write(countNote);
+    }
     write("\r\n\r\n");
     for (std::size_t i = 0; i < installed.size(); ++i) {
         write(kEntryHeaderWord);

@@ -164,16 +164,16 @@ std::optional<KeptRoster> RosterHistory::Find(std::string_view id) const {
     return std::nullopt;
 }
 
-std::optional<KeptRoster> RosterHistory::Keep() {
-    std::optional<KeptRoster> kept = KeepUnsynced();
+std::optional<KeptRoster> RosterHistory::Keep(std::string_view gamePath) {
+    std::optional<KeptRoster> kept = KeepUnsynced(gamePath);
     FinishKeeping();
     return kept;
 }
 
-std::optional<KeptRoster> RosterHistory::KeepUnsynced() {
+std::optional<KeptRoster> RosterHistory::KeepUnsynced(std::string_view gamePath) {
     unfinished_.reset();
     needsSync_ = false;
-    if (!folder_.Exists(kRosterPath)) {
+    if (!folder_.Exists(gamePath)) {
         return std::nullopt;
     }
     folder_.MakeDirectories(kHistoryFolder);
@@ -193,7 +193,7 @@ std::optional<KeptRoster> RosterHistory::KeepUnsynced() {
         KeptRoster roster{IdOf(stamp, count), "", now};
         roster.gamePath = GamePathOf(roster.id);
         try {
-            needsSync_ = LinkOrCopyLater(folder_, kRosterPath, roster.gamePath);
+            needsSync_ = LinkOrCopyLater(folder_, gamePath, roster.gamePath);
             unfinished_ = roster;
             return roster;
         } catch (const FileError& error) {

@@ -342,6 +342,18 @@ RowsToShow RosterEditor::PutKeptRoster(std::string_view id) {
         [this](const std::string& baseName) { return previews_.GetPreviewIndex(baseName); }));
 }
 
+std::vector<NamedRosterSummary> RosterEditor::NamedRosters() const {
+    return gh::NamedRosters(folder_).List(&roster_.Installed());
+}
+
+RowsToShow RosterEditor::PutNamedRoster(std::string_view name) {
+    const gh::NamedRosters rosters(folder_);
+    // Read whole before the list changes, so a roster that cannot be read changes nothing.
+    return PutInstalledList(rosters.Read(rosters.Get(name), [this](const std::string& baseName) {
+        return previews_.GetPreviewIndex(baseName);
+    }));
+}
+
 RowsToShow RosterEditor::PutInstalledList(OpponentList entries) {
     // All out, from the last row, then all in: undone, the puts leave in one go and the takes
     // come back each at the end of the list; made again, the same the other way.

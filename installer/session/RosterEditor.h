@@ -11,6 +11,7 @@
 #include "previews/CPreviewTable.h"
 #include "roster/CRoster.h"
 #include "roster/KeptRosterSummary.h"
+#include "roster/NamedRosters.h"
 #include "roster/RosterDifference.h"
 #include "roster/RosterHistory.h"
 #include "session/BatchEdit.h"
@@ -75,6 +76,12 @@ class RosterEditor {
     // Puts kept roster `id` in place of the installed list as one step; its rows are to be shown.
     // Throws FileError, changing nothing.
     RowsToShow PutKeptRoster(std::string_view id);
+    // The named rosters, in name order, each compared with the installed list as it stands (see
+    // NamedRosters::List). Throws FileError when they cannot be listed.
+    std::vector<NamedRosterSummary> NamedRosters() const;
+    // Puts the roster named `name` (exactly) in place of the installed list as one step; its rows
+    // are to be shown. Throws FileError, changing nothing.
+    RowsToShow PutNamedRoster(std::string_view name);
     // Puts `entries` in place of the installed list as one step, exporting none of the cars that
     // leave it (a save keeps the roster it replaces); its rows are to be shown.
     RowsToShow PutInstalledList(OpponentList entries);
