@@ -242,7 +242,8 @@ void InstallerDialog::ChooseEarlierRoster() {
         const KeptRoster& roster = kept[row].roster;
         const std::optional<std::string> name = KeepUnderName(
             window, m_editor.Folder(),
-            NamePromptForm("Keep as", "Keep the roster replaced " + TimeText(roster.replacedAt, TimeZone::Local) +
+            NamePromptForm("Keep as", "Keep the roster replaced " +
+                                          TimeText(roster.replacedAt, TimeZone::Local) +
                                           " under the name:"),
             [&](std::string_view named, NamedRosters::WhenTaken whenTaken) {
                 NamedRosters(m_editor.Folder()).SaveFromKept(named, roster, whenTaken);

@@ -30,9 +30,12 @@ bool NamePromptForm::OnCommand(int controlId, std::string_view utf8) {
     }
     const std::string_view typed = Trimmed(utf8);
     const std::optional<std::string> name = Utf8ToWindows1252(typed);
+    // The five bytes the code page leaves undefined stand for no character of the game's text.
+    const bool held =
+        name.has_value() && name->find_first_of("\x81\x8D\x8F\x90\x9D") == std::string::npos;
     if (typed.empty()) {
         refusal_ = "Type a name first.";
-    } else if (!name) {
+    } else if (!held) {
         refusal_ = "\xE2\x80\x9C" + std::string(typed) +
                    "\xE2\x80\x9D holds a character the game's code page (Windows-1252) cannot "
                    "hold: the game could not show it.";

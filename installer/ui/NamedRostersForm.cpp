@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kDash = " \xE2\x80\x94 ";
 
 std::vector<NamedRosterSummary> ListNamed(const RosterEditor& editor) {
-    return NamedRosters(editor.Folder()).List(&editor.Roster().Installed());
+    return editor.NamedRosters();
 }
 
 }  // namespace
@@ -126,8 +126,9 @@ NamedRostersForm::Outcome NamedRostersForm::OnKey(KeyPress key, int selectedRow,
 
 void NamedRostersForm::KeepCurrent(IFormWindow& window) {
     if (!editor_.IsComplete()) {
-        window.Tell("The installed cars could not all be loaded, so they are not kept under a name.",
-                    "What the dialog holds is only part of the roster.");
+        window.Tell(
+            "The installed cars could not all be loaded, so they are not kept under a name.",
+            "What the dialog holds is only part of the roster.");
         return;
     }
     const std::optional<std::string> kept = KeepUnderName(
@@ -141,8 +142,7 @@ void NamedRostersForm::KeepCurrent(IFormWindow& window) {
 
 void NamedRostersForm::Rename(const NamedRosterSummary& named, IFormWindow& window) {
     const std::string from = named.roster.name;
-    NamePromptForm prompt("Rename", "New name for " + Quoted(from) + ":",
-                          Windows1252ToUtf8(from));
+    NamePromptForm prompt("Rename", "New name for " + Quoted(from) + ":", Windows1252ToUtf8(from));
     window.RunNamePrompt(prompt);
     if (!prompt.Name() || *prompt.Name() == from) {
         return;

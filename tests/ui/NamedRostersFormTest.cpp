@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "fixtures/OpponentText.h"
-#include "roster/RosterHistory.h"
 #include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 #include "ui/ResourceIds.h"
@@ -19,7 +20,8 @@ namespace {
 using Outcome = NamedRostersForm::Outcome;
 
 std::string Entry(const std::string& car) {
-    return fixtures::EntryText(fixtures::SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
+    return fixtures::EntryText(
+        fixtures::SampleEntry(car, "D" + car.substr(0, 3), car.substr(0, 3)));
 }
 
 // Packages Alpha and Bravo; the roster holds Bravo and Delta. Named rosters: "Club", the roster
@@ -45,7 +47,15 @@ struct NamedGame {
         }
         return names;
     }
-    std::size_t Kept() const { return RosterHistory(editor.Folder()).List().size(); }
+    // The rosters the history holds.
+    std::size_t Kept() const {
+        const std::filesystem::path history = temp.Path() / "data" / "history";
+        if (!std::filesystem::exists(history)) {
+            return 0;
+        }
+        const std::filesystem::directory_iterator files(history);
+        return static_cast<std::size_t>(std::distance(begin(files), end(files)));
+    }
 
     testing::TempFolder temp;
     RosterEditor editor{temp.Path()};
@@ -62,7 +72,8 @@ class NamedRostersFormTest : public ::testing::Test {
 };
 
 TEST_F(NamedRostersFormTest, eachRowTellsTheNameOpponentsAndWhatPuttingItInPlaceWouldChange) {
-    temp.Write("data/rosters/broken.txt", "not a roster\r\n");
+    const std::string whole = fixtures::RosterText({Entry("Alpha"), Entry("Bravo")});
+    temp.Write("data/rosters/broken.txt", whole.substr(0, whole.size() - 40));
     NamedRostersForm form(editor);
     ASSERT_EQ(form.Rows().size(), 3u);
     EXPECT_EQ(form.Rows()[1], "Club \xE2\x80\x94 2 opponents \xE2\x80\x94 the same");
@@ -114,36 +125,106 @@ struct ActionCase {
     // After it:
     std::vector<std::string> names;
     int selection;
-    std::size_t keptMore;  // rosters the history gained
+    std::size_t keptMore;           // rosters the history gained
     std::vector<std::string> said;  // what the boxes and prompts said, between them
 };
 
 TEST(NamedRostersForm, keepRenameAndDeleteActAtOnceAndAskFirstWhereSomethingWouldGo) {
     const std::vector<ActionCase> cases{
         {"Keep current as… keeps the installed cars under the name typed, spaces trimmed",
-         res::kKeepCurrentButton, Key::Other, 0, {"  Night race "}, {},
-         {"Club", "Full", "Night race"}, 2, 0, {"Keep the installed cars under the name:"}},
+         res::kKeepCurrentButton,
+         Key::Other,
+         0,
+         {"  Night race "},
+         {},
+         {"Club", "Full", "Night race"},
+         2,
+         0,
+         {"Keep the installed cars under the name:"}},
         {"an empty name and one the code page cannot hold are refused, saying so",
-         res::kKeepCurrentButton, Key::Other, 0, {"", "   ", "\xCE\xA9 team", "Tab\tname"}, {},
-         {"Club", "Full"}, 0, 0,
+         res::kKeepCurrentButton,
+         Key::Other,
+         0,
+         {"", "   ", "\xCE\xA9 team", "Tab\tname"},
+         {},
+         {"Club", "Full"},
+         0,
+         0,
          {"Type a name first.", "\xE2\x80\x9C\xCE\xA9 team\xE2\x80\x9D holds a character",
           "control character"}},
-        {"a taken name asks, and Cancel leaves the one there", res::kKeepCurrentButton,
-         Key::Other, 1, {"Full"}, {1}, {"Club", "Full"}, 1, 0,
-         {"A named roster \xE2\x80\x9C" "Full\xE2\x80\x9D is kept already. Replace it?"}},
-        {"a taken name replaced: the one there goes to the history", res::kKeepCurrentButton,
-         Key::Other, 0, {"Full"}, {0}, {"Club", "Full"}, 1, 1, {"Earlier rosters"}},
-        {"F2 renames the selected row, its name in the prompt", res::kNamedRostersList, Key::F2,
-         0, {"Club night"}, {}, {"Club night", "Full"}, 0, 0,
-         {"New name for \xE2\x80\x9C" "Club\xE2\x80\x9D:"}},
-        {"another letter case of its own name renames it in place", res::kRenameButton,
-         Key::Other, 0, {"CLUB"}, {}, {"CLUB", "Full"}, 0, 0, {}},
-        {"a rename to a name taken is refused, saying so", res::kRenameButton, Key::Other, 0,
-         {"Full"}, {}, {"Club", "Full"}, 0, 0, {"is kept already"}},
-        {"Delete asks, and Keep it keeps it", res::kNamedRostersList, Key::Delete, 1, {}, {1},
-         {"Club", "Full"}, 1, 0, {"Delete the named roster \xE2\x80\x9C" "Full\xE2\x80\x9D?"}},
-        {"a deleted one goes to the history, the row in its place selected", res::kDeleteButton,
-         Key::Other, 0, {}, {0}, {"Full"}, 0, 1, {"Earlier rosters (data\\history)"}},
+        {"a taken name asks, and Cancel leaves the one there",
+         res::kKeepCurrentButton,
+         Key::Other,
+         1,
+         {"Full"},
+         {1},
+         {"Club", "Full"},
+         1,
+         0,
+         {"A named roster \xE2\x80\x9C"
+          "Full\xE2\x80\x9D is kept already. Replace it?"}},
+        {"a taken name replaced: the one there goes to the history",
+         res::kKeepCurrentButton,
+         Key::Other,
+         0,
+         {"Full"},
+         {0},
+         {"Club", "Full"},
+         1,
+         1,
+         {"Earlier rosters"}},
+        {"F2 renames the selected row, its name in the prompt",
+         res::kNamedRostersList,
+         Key::F2,
+         0,
+         {"Club night"},
+         {},
+         {"Club night", "Full"},
+         0,
+         0,
+         {"New name for \xE2\x80\x9C"
+          "Club\xE2\x80\x9D:"}},
+        {"another letter case of its own name renames it in place",
+         res::kRenameButton,
+         Key::Other,
+         0,
+         {"CLUB"},
+         {},
+         {"CLUB", "Full"},
+         0,
+         0,
+         {}},
+        {"a rename to a name taken is refused, saying so",
+         res::kRenameButton,
+         Key::Other,
+         0,
+         {"Full"},
+         {},
+         {"Club", "Full"},
+         0,
+         0,
+         {"is kept already"}},
+        {"Delete asks, and Keep it keeps it",
+         res::kNamedRostersList,
+         Key::Delete,
+         1,
+         {},
+         {1},
+         {"Club", "Full"},
+         1,
+         0,
+         {"Delete the named roster \xE2\x80\x9C"
+          "Full\xE2\x80\x9D?"}},
+        {"a deleted one goes to the history, the row in its place selected",
+         res::kDeleteButton,
+         Key::Other,
+         0,
+         {},
+         {0},
+         {"Full"},
+         0,
+         1,
+         {"Earlier rosters (data\\history)"}},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,9 +235,8 @@ TEST(NamedRostersForm, keepRenameAndDeleteActAtOnceAndAskFirstWhereSomethingWoul
         window.answers.assign(c.answers.begin(), c.answers.end());
         NamedRostersForm form(game.editor);
         const Outcome outcome =
-            c.key == Key::Other
-                ? form.OnCommand(c.control, Notification::Clicked, c.row, window)
-                : form.OnKey(KeyPress{c.key}, c.row, window);
+            c.key == Key::Other ? form.OnCommand(c.control, Notification::Clicked, c.row, window)
+                                : form.OnKey(KeyPress{c.key}, c.row, window);
         EXPECT_EQ(outcome, Outcome::RowsChanged);
         EXPECT_EQ(game.Names(), c.names);
         EXPECT_EQ(form.Rows().size(), c.names.size());
@@ -192,7 +272,8 @@ TEST_F(NamedRostersFormTest, keptUnderANameItHoldsTheInstalledCarsAsTheyStandWit
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->m_strCar, "Delta");
     EXPECT_EQ(kept[1]->m_strCar, "Bravo");
-    EXPECT_EQ(form.Rows()[form.Selection()], "Swapped \xE2\x80\x94 2 opponents \xE2\x80\x94 the same");
+    EXPECT_EQ(form.Rows()[form.Selection()],
+              "Swapped \xE2\x80\x94 2 opponents \xE2\x80\x94 the same");
 }
 
 TEST_F(NamedRostersFormTest, aFileErrorIsToldAndTheRowsStayAsTheDiskHoldsThem) {

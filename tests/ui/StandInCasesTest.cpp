@@ -141,8 +141,8 @@ class StandInDriver : public cases::IDialogDriver {
             if (step.what == cases::Do::KeepNamed) {
                 host_.boxes.names.push_back(step.text);
                 const std::size_t before = form.Rows().size();
-                if (form.OnCommand(res::kKeepCurrentButton, Notification::Clicked,
-                                   form.Selection(), boxes) != Outcome::RowsChanged ||
+                if (form.OnCommand(res::kKeepCurrentButton, Notification::Clicked, form.Selection(),
+                                   boxes) != Outcome::RowsChanged ||
                     form.Rows().size() != before + 1) {
                     return;
                 }

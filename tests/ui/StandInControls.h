@@ -12,9 +12,9 @@
 #include "support/MemoryListView.h"
 #include "ui/EarlierRostersForm.h"
 #include "ui/FormWindow.h"
+#include "ui/InstallerDialog.h"
 #include "ui/NamePromptForm.h"
 #include "ui/NamedRostersForm.h"
-#include "ui/InstallerDialog.h"
 #include "ui/ResourceIds.h"
 
 // The dialog's controls and window without a toolkit, recording what the dialog does to them.

@@ -12,8 +12,7 @@ namespace gh::win32 {
 
 void FormWindowBoxes::ReportFileError(std::string_view headline, const FileError& error) {
     const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + FileErrorSentence(error));
-    MessageBoxW(window_, text.c_str(), Utf8ToWide(appinfo::kName).c_str(),
-                MB_OK | MB_ICONWARNING);
+    MessageBoxW(window_, text.c_str(), Utf8ToWide(appinfo::kName).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 std::size_t FormWindowBoxes::Ask(const Question& question) {

@@ -43,8 +43,8 @@ INT_PTR CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (form->OnCommand(id, TextOf(text))) {
         EndDialog(window, form->Name() ? IDOK : IDCANCEL);
     } else if (!form->Refusal().empty()) {
-        MessageBoxW(window, Utf8ToWide(form->Refusal()).c_str(),
-                    Utf8ToWide(appinfo::kName).c_str(), MB_OK | MB_ICONINFORMATION);
+        MessageBoxW(window, Utf8ToWide(form->Refusal()).c_str(), Utf8ToWide(appinfo::kName).c_str(),
+                    MB_OK | MB_ICONINFORMATION);
         SetFocus(text);
     }
     return TRUE;

@@ -270,8 +270,9 @@ const std::vector<DialogCase>& DialogCases() {
          After(kRoster, {}, {0, 1, 2, 3})},
         {"Named rosters\xE2\x80\xA6: the installed cars kept under a name come back in place of "
          "a later edit, their rows selected",
-         {KeepNamed("Club soir\xC3\xA9" "e"), Click(kInstalled, 1), Press(res::kUpButton),
-          ChooseNamed(0)},
+         {KeepNamed("Club soir\xC3\xA9"
+                    "e"),
+          Click(kInstalled, 1), Press(res::kUpButton), ChooseNamed(0)},
          After(kRoster, {}, {0, 1, 2, 3})},
         {"Named rosters\xE2\x80\xA6: Ctrl+Z takes the named roster back",
          {Click(kInstalled, 1), Press(res::kUpButton), KeepNamed("Club"), Click(kInstalled, 0),
@@ -285,10 +286,10 @@ const std::vector<DialogCase>& DialogCases() {
 }
 
 std::string Describe(const Step& step) {
-    static const char* const kNames[] = {"Click", "ShiftClick",    "CtrlClick",    "DoubleClick",
-                                         "Press", "Key",           "Type",         "FindText",
-                                         "Drop",  "ChooseEarlier", "ShowPictures", "Reopen",
-                                         "KeepNamed", "ChooseNamed"};
+    static const char* const kNames[] = {
+        "Click",        "ShiftClick", "CtrlClick", "DoubleClick", "Press",
+        "Key",          "Type",       "FindText",  "Drop",        "ChooseEarlier",
+        "ShowPictures", "Reopen",     "KeepNamed", "ChooseNamed"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {

@@ -3,8 +3,8 @@
 #include <deque>
 #include <functional>
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
