@@ -249,7 +249,7 @@ void InstallerDialog::ChooseEarlierRoster() {
                 NamedRosters(m_editor.Folder()).SaveFromKept(named, roster, whenTaken);
             });
         if (name) {
-            window.Tell("The roster is kept as " + Quoted(*name) + ".",
+            window.Tell("The roster is kept as " + QuotedName(*name) + ".",
                         "Named rosters\xE2\x80\xA6 lists it, and never lets it go.");
         }
     });

@@ -4,7 +4,7 @@
 
 namespace gh {
 
-std::string Quoted(std::string_view gameName) {
+std::string QuotedName(std::string_view gameName) {
     return "\xE2\x80\x9C" + Windows1252ToUtf8(gameName) + "\xE2\x80\x9D";
 }
 
@@ -21,7 +21,7 @@ std::optional<std::string> KeepUnderName(
         if (NamedRosters(folder).Find(name)) {
             enum : std::size_t { kReplace, kKeepIt };
             const Question question{
-                "A named roster " + Quoted(name) + " is kept already. Replace it?",
+                "A named roster " + QuotedName(name) + " is kept already. Replace it?",
                 "The one it replaces is kept in Earlier rosters (data\\history), and can be "
                 "brought back from there.",
                 {"Replace", "Cancel"},
@@ -34,7 +34,7 @@ std::optional<std::string> KeepUnderName(
         }
         keep(name, whenTaken);
     } catch (const FileError& error) {
-        window.ReportFileError("The roster could not be kept as " + Quoted(name) + ".", error);
+        window.ReportFileError("The roster could not be kept as " + QuotedName(name) + ".", error);
         return std::nullopt;
     }
     return name;

@@ -21,6 +21,6 @@ std::optional<std::string> KeepUnderName(
     const std::function<void(std::string_view name, NamedRosters::WhenTaken whenTaken)>& keep);
 
 // "“Name”" (UTF-8) for the texts of the boxes, from the game's text of a name.
-std::string Quoted(std::string_view gameName);
+std::string QuotedName(std::string_view gameName);
 
 }  // namespace gh

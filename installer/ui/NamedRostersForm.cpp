@@ -142,7 +142,8 @@ void NamedRostersForm::KeepCurrent(IFormWindow& window) {
 
 void NamedRostersForm::Rename(const NamedRosterSummary& named, IFormWindow& window) {
     const std::string from = named.roster.name;
-    NamePromptForm prompt("Rename", "New name for " + Quoted(from) + ":", Windows1252ToUtf8(from));
+    NamePromptForm prompt("Rename", "New name for " + QuotedName(from) + ":",
+                          Windows1252ToUtf8(from));
     window.RunNamePrompt(prompt);
     if (!prompt.Name() || *prompt.Name() == from) {
         return;
@@ -152,13 +153,13 @@ void NamedRostersForm::Rename(const NamedRosterSummary& named, IFormWindow& wind
         // Another letter case of its own name is no other roster's: that renames it in place.
         const std::optional<NamedRoster> taken = NamedRosters(editor_.Folder()).Find(to);
         if (taken && taken->gamePath != named.roster.gamePath) {
-            window.Tell("A named roster " + Quoted(to) + " is kept already.",
+            window.Tell("A named roster " + QuotedName(to) + " is kept already.",
                         "Choose another name, or delete that one first.");
             return;
         }
         NamedRosters(editor_.Folder()).Rename(from, to);
     } catch (const FileError& error) {
-        window.ReportFileError(Quoted(from) + " could not be renamed.", error);
+        window.ReportFileError(QuotedName(from) + " could not be renamed.", error);
         Reload(window, from, selection_);
         return;
     }
@@ -167,7 +168,7 @@ void NamedRostersForm::Rename(const NamedRosterSummary& named, IFormWindow& wind
 
 void NamedRostersForm::Delete(const NamedRosterSummary& named, IFormWindow& window) {
     enum : std::size_t { kDelete, kKeepIt };
-    const Question question{"Delete the named roster " + Quoted(named.roster.name) + "?",
+    const Question question{"Delete the named roster " + QuotedName(named.roster.name) + "?",
                             "It is kept in Earlier rosters (data\\history), and can be brought "
                             "back from there as long as it is kept.",
                             {"Delete", "Keep it"},
@@ -179,7 +180,7 @@ void NamedRostersForm::Delete(const NamedRosterSummary& named, IFormWindow& wind
     try {
         NamedRosters(editor_.Folder()).Delete(named.roster.name);
     } catch (const FileError& error) {
-        window.ReportFileError(Quoted(named.roster.name) + " could not be deleted.", error);
+        window.ReportFileError(QuotedName(named.roster.name) + " could not be deleted.", error);
     }
     Reload(window, std::string(), selection_);
 }
