@@ -250,7 +250,7 @@ void InstallerDialog::ChooseEarlierRoster() {
             });
         if (name) {
             window.Tell("The roster is kept as " + QuotedName(*name) + ".",
-                        "Named rosters\xE2\x80\xA6 lists it, and never lets it go.");
+                        "Named rosters\xE2\x80\xA6 lists it; a named roster is never rotated out.");
         }
     });
     m_host.RunEarlierRosters(form);
