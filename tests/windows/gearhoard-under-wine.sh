@@ -205,9 +205,9 @@ choices_key='HKCU\Software\Brakmoor 2\Gearhoard'
 "$wine" reg query "$choices_key" >/dev/null 2>&1 && fail "the registry holds $choices_key already"
 cp -a "$work/linux" "$work/pictures"
 start "$work/pictures"
-# From the window menu's last item, About: Earlier rosters, then Show pictures.
+# From the window menu's last item, About: Named rosters, Earlier rosters, then Show pictures.
 key alt+space
-key Up Up Up Return
+key Up Up Up Up Return
 key Escape
 finish
 [ "$(cat "$work/pictures/data/gearhoard.ini" 2>/dev/null)" = $'ShowPictures=1\r' ] ||
