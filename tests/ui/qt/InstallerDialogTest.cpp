@@ -687,6 +687,54 @@ class InstallerDialogTest : public QObject {
         QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
     }
 
+    void keepAsKeepsTheChosenEarlierRosterUnderTheNameGiven() {
+        Harness h;
+        std::filesystem::create_directories(h.folder.Path() / "data" / "history");
+        std::ofstream(h.folder.Path() / "data" / "history" / "opponent-20261201-120000.txt",
+                      std::ios::binary)
+            << TestGameFolder::RosterOf({TestGameFolder::Vesper()});
+        QVERIFY(h.Show());
+        ModalWatcher watcher;
+        bool clicked = false;
+        watcher.Expect([&clicked](QWidget& window) {
+            auto* keepAs = dialogkit::Control<QPushButton>(window, res::kKeepAsButton);
+            if (keepAs != nullptr && keepAs->isEnabled()) {
+                QTest::mouseClick(keepAs, Qt::LeftButton);
+                clicked = true;
+            }
+            window.close();
+        });
+        QString promptTitle;
+        watcher.Expect([&promptTitle](QWidget& window) {
+            promptTitle = window.windowTitle();
+            if (auto* text = dialogkit::Control<QLineEdit>(window, res::kNamePromptText)) {
+                text->insert(QString::fromUtf8("Vesper \xC3\xA0 part"));
+                QTest::keyClick(text, Qt::Key_Return);
+            }
+        });
+        QString told;
+        watcher.ExpectMessageBox(&told);
+        h.dialog.OnSysCommand(res::kEarlierRostersCommand);
+
+        QVERIFY(clicked);
+        QCOMPARE(promptTitle, QStringLiteral("Keep as"));
+        QCOMPARE(told, QString::fromUtf8("The roster is kept as \xE2\x80\x9CVesper \xC3\xA0 "
+                                         "part\xE2\x80\x9D."));
+        QCOMPARE(watcher.Pending(), 0);
+        QCOMPARE(watcher.Unexpected(), 0);
+        // In the roster's own format under a file named after it, the name kept inside.
+        QStringList files;
+        std::string kept;
+        for (const auto& file :
+             std::filesystem::directory_iterator(h.folder.Path() / "data" / "rosters")) {
+            files << QString::fromStdString(file.path().filename().string());
+            kept = h.folder.Read("data/rosters/" + file.path().filename().string());
+        }
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(kept.find("roster name: Vesper \xE0 part") != std::string::npos, kept.c_str());
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
+    }
+
   private:
     struct MenuItemState {
         bool found = false;
