@@ -33,6 +33,7 @@ class IProgress {
 };
 
 class EarlierRostersForm;
+class NamedRostersForm;
 
 // What the dialog's behaviour needs from the window it runs in, beyond its controls.
 class IDialogHost {
@@ -48,6 +49,9 @@ class IDialogHost {
     // Runs the kept rosters' window (EarlierRostersTemplate()) modally over `form`: its rows,
     // the first selection, each control's notification passed on until the form closes.
     virtual void RunEarlierRosters(EarlierRostersForm& form) = 0;
+    // Runs the named rosters' window (NamedRostersTemplate()) modally over `form`, the same way;
+    // the window's own boxes stand over it (IFormWindow).
+    virtual void RunNamedRosters(NamedRostersForm& form) = 0;
     // Opens a progress window titled `title` (UTF-8), kept up while the result lives.
     virtual std::unique_ptr<IProgress> ShowProgress(std::string_view title) = 0;
     // Runs the About box modally.

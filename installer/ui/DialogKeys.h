@@ -6,7 +6,7 @@ namespace gh {
 
 // The keys the dialog acts on itself, as each front end reports them; every other key is left to
 // the control that has the focus.
-enum class Key { Other, Delete, Up, Down, A, F, Z, Y, F1, F3, Escape, Enter };
+enum class Key { Other, Delete, Up, Down, A, F, Z, Y, F1, F3, Escape, Enter, F2 };
 
 struct KeyPress {
     Key key = Key::Other;

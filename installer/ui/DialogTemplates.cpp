@@ -107,9 +107,65 @@ const DialogTemplate& EarlierRostersTemplate() {
              kNotify | kNoIntegral | kVScroll | kBorder | kTabStop, "Earlier rosters",
              "Put in place makes the chosen roster the installed cars, as one edit that Undo takes "
              "back; Ok in the main window saves it."},
+            {res::kKeepAsButton, ControlKind::PushButton, "&Keep as\xE2\x80\xA6", 7, 139, 50, 14,
+             kTabStop, "Keep as", "Keeps the chosen roster under a name, in Named rosters."},
             {res::kOkCommand, ControlKind::PushButton, "&Put in place", 139, 139, 50, 14,
              kDefault | kTabStop | kGroup},
             {res::kCancelCommand, ControlKind::PushButton, "Cancel", 193, 139, 50, 14, kTabStop},
+        },
+    };
+    return dialog;
+}
+
+const DialogTemplate& NamedRostersTemplate() {
+    static const DialogTemplate dialog{
+        res::kNamedRostersBox,
+        "Named rosters",
+        280,
+        160,
+        "Tahoma",
+        8,
+        kCaption | kSysMenu | kModalFrame,
+        {
+            {kNoId, ControlKind::StaticText,
+             "The rosters you keep under names of your own, never rotated out: each name, how "
+             "many opponents, and what putting it in place would change.",
+             7, 7, 266, 18, kNoPrefix},
+            {res::kNamedRostersList, ControlKind::ListBox, "", 7, 28, 266, 104,
+             kNotify | kNoIntegral | kVScroll | kBorder | kTabStop, "Named rosters",
+             "Put in place makes the chosen roster the installed cars, as one edit that Undo takes "
+             "back; Ok in the main window saves it. F2 renames it, Delete deletes it."},
+            {res::kKeepCurrentButton, ControlKind::PushButton, "&Keep current as\xE2\x80\xA6", 7,
+             139, 66, 14, kTabStop | kGroup, "Keep current as",
+             "Keeps the installed cars as they stand under a name."},
+            {res::kRenameButton, ControlKind::PushButton, "&Rename\xE2\x80\xA6", 77, 139, 44, 14,
+             kTabStop, "Rename"},
+            {res::kDeleteButton, ControlKind::PushButton, "&Delete", 125, 139, 40, 14, kTabStop,
+             "Delete", "Deletes the chosen named roster; Earlier rosters keeps it."},
+            {res::kOkCommand, ControlKind::PushButton, "&Put in place", 179, 139, 50, 14,
+             kDefault | kTabStop},
+            {res::kCancelCommand, ControlKind::PushButton, "Close", 233, 139, 40, 14, kTabStop},
+        },
+    };
+    return dialog;
+}
+
+const DialogTemplate& NamePromptTemplate() {
+    static const DialogTemplate dialog{
+        res::kNamePromptBox,
+        "Name",
+        200,
+        62,
+        "Tahoma",
+        8,
+        kCaption | kSysMenu | kModalFrame,
+        {
+            {res::kNamePromptLabel, ControlKind::StaticText, "Name:", 7, 7, 186, 10, kNoPrefix},
+            {res::kNamePromptText, ControlKind::Edit, "", 7, 20, 186, 12,
+             kAutoHScroll | kBorder | kTabStop, "Name"},
+            {res::kOkCommand, ControlKind::PushButton, "Ok", 89, 41, 50, 14,
+             kDefault | kTabStop | kGroup},
+            {res::kCancelCommand, ControlKind::PushButton, "Cancel", 143, 41, 50, 14, kTabStop},
         },
     };
     return dialog;

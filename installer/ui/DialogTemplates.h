@@ -12,6 +12,12 @@ const dialogkit::DialogTemplate& AboutBoxTemplate();         // 100
 // 103: the kept rosters to choose from (list res::kEarlierRostersList, "Put in place"
 // res::kOkCommand, "Cancel" res::kCancelCommand).
 const dialogkit::DialogTemplate& EarlierRostersTemplate();
+// 104: the named rosters (list res::kNamedRostersList, "Put in place" res::kOkCommand, "Close"
+// res::kCancelCommand, and the buttons of what else can be done with them).
+const dialogkit::DialogTemplate& NamedRostersTemplate();
+// 105: a name asked for (label res::kNamePromptLabel and caption set by the window from its
+// form, one-line box res::kNamePromptText, "Ok" res::kOkCommand, "Cancel" res::kCancelCommand).
+const dialogkit::DialogTemplate& NamePromptTemplate();
 
 // String 101.
 const char* AboutMenuText();

@@ -21,6 +21,12 @@ bool EarlierRostersForm::CanChoose(int selectedRow) const {
     return selectedRow >= 0 && static_cast<std::size_t>(selectedRow) < rows_.size();
 }
 
+void EarlierRostersForm::OnKeepAs(int selectedRow, IFormWindow& window) {
+    if (keepAs_ && CanChoose(selectedRow)) {
+        keepAs_(static_cast<std::size_t>(selectedRow), window);
+    }
+}
+
 bool EarlierRostersForm::OnCommand(int controlId, Notification notification, int selectedRow) {
     const bool choose =
         (controlId == res::kOkCommand && notification == Notification::Clicked) ||

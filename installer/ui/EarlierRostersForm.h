@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "session/RosterEditor.h"
 #include "ui/DialogControls.h"
+#include "ui/FormWindow.h"
 
 namespace gh {
 
@@ -32,9 +34,16 @@ class EarlierRostersForm {
     // The row chosen once the window closed; none when it was cancelled.
     std::optional<std::size_t> Chosen() const { return chosen_; }
 
+    // What "Keep as…" (res::kKeepAsButton) does with a row; the window stays open.
+    using KeepAs = std::function<void(std::size_t row, IFormWindow& window)>;
+    void KeepAsWith(KeepAs keepAs) { keepAs_ = std::move(keepAs); }
+    // "Keep as…" clicked while `selectedRow` is selected; boxes go to `window`.
+    void OnKeepAs(int selectedRow, IFormWindow& window);
+
   private:
     std::vector<std::string> rows_;
     std::optional<std::size_t> chosen_;
+    KeepAs keepAs_;
 };
 
 }  // namespace gh

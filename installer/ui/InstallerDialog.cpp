@@ -8,6 +8,7 @@
 
 #include "fileio/CodePage.h"
 #include "fileio/GamePaths.h"
+#include "fileio/WallClock.h"
 #include "gamedata/PrepareGameData.h"
 #include "roster/RestoreRoster.h"
 #include "ui/AddReportText.h"
@@ -15,6 +16,8 @@
 #include "ui/ChoicesFile.h"
 #include "ui/EarlierRostersForm.h"
 #include "ui/ExactDuplicatesText.h"
+#include "ui/KeepUnderName.h"
+#include "ui/NamedRostersForm.h"
 #include "ui/ResourceIds.h"
 
 namespace gh {
@@ -165,6 +168,9 @@ bool InstallerDialog::OnSysCommand(int id) {
         case res::kRemoveDuplicatesCommand:
             RemoveExactDuplicates();
             return true;
+        case res::kNamedRostersCommand:
+            ChooseNamedRoster();
+            return true;
         default:
             return false;
     }
@@ -208,6 +214,7 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
          AnyExactDuplicateSelected(), false, false},
         {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
          false},
+        {res::kNamedRostersCommand, "&Named rosters\xE2\x80\xA6", "", true, false, false},
         {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
     };
 }
@@ -310,6 +317,21 @@ void InstallerDialog::ChooseEarlierRoster() {
         rows.push_back(EarlierRosterRow(summary));
     }
     EarlierRostersForm form(std::move(rows));
+    form.KeepAsWith([&](std::size_t row, IFormWindow& window) {
+        const KeptRoster& roster = kept[row].roster;
+        const std::optional<std::string> name = KeepUnderName(
+            window, m_editor.Folder(),
+            NamePromptForm("Keep as", "Keep the roster replaced " +
+                                          TimeText(roster.replacedAt, TimeZone::Local) +
+                                          " under the name:"),
+            [&](std::string_view named, NamedRosters::WhenTaken whenTaken) {
+                NamedRosters(m_editor.Folder()).SaveFromKept(named, roster, whenTaken);
+            });
+        if (name) {
+            window.Tell("The roster is kept as " + QuotedName(*name) + ".",
+                        "Named rosters\xE2\x80\xA6 lists it; a named roster is never rotated out.");
+        }
+    });
     m_host.RunEarlierRosters(form);
     const std::optional<std::size_t> chosen = form.Chosen();
     if (!chosen) {
@@ -318,6 +340,24 @@ void InstallerDialog::ChooseEarlierRoster() {
     CloseFind();
     Run("The earlier roster could not be put in place.", [&] {
         const RowsToShow shown = m_editor.PutKeptRoster(kept[*chosen].roster.id);
+        std::vector<int> selected(shown.rows.begin(), shown.rows.end());
+        m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
+        m_controls.installedList.ShowSelection();
+    });
+}
+
+void InstallerDialog::ChooseNamedRoster() {
+    std::optional<NamedRostersForm> form;
+    if (!Run("The named rosters could not be read.", [&] { form.emplace(m_editor); })) {
+        return;
+    }
+    m_host.RunNamedRosters(*form);
+    if (!form->Chosen()) {
+        return;
+    }
+    CloseFind();
+    Run("The named roster could not be put in place.", [&] {
+        const RowsToShow shown = m_editor.PutNamedRoster(*form->Chosen());
         std::vector<int> selected(shown.rows.begin(), shown.rows.end());
         m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
         m_controls.installedList.ShowSelection();

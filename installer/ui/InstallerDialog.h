@@ -84,6 +84,8 @@ class InstallerDialog {
     // package into data\removed, keeping the first of each set.
     void RemoveExactDuplicates();
     bool AnyExactDuplicateSelected() const;
+    // Lets the user keep, rename and delete named rosters, and put one in place.
+    void ChooseNamedRoster();
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();

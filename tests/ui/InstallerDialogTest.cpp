@@ -634,5 +634,73 @@ TEST_F(InstallerDialogTest, aDroppedZipReplacesArtworkOnlyWhenTheUserSaysSo) {
     }
 }
 
+TEST_F(InstallerDialogTest, aNamedRosterIsPutInPlaceAsOneEditThatOnlyOkSaves) {
+    dialog.OnShowWindow(true);
+    const auto entry = [&] {
+        const std::vector<MenuEntry> entries = dialog.MenuEntries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].command == res::kNamedRostersCommand) {
+                EXPECT_EQ(entries[i - 1].command, res::kEarlierRostersCommand);
+                return entries[i];
+            }
+        }
+        return MenuEntry{};
+    };
+    EXPECT_STREQ(entry().text, "&Named rosters\xE2\x80\xA6");
+    // With none kept yet it opens all the same: it is where the first one is kept.
+    EXPECT_TRUE(entry().enabled);
+
+    const std::string roster = temp.Read("data/opponent.txt");
+    host.boxes.names = {"Pair"};
+    host.namedWindows.push_back([](NamedRostersForm& form, IFormWindow& window) {
+        form.OnCommand(res::kKeepCurrentButton, Notification::Clicked, -1, window);
+        form.OnCommand(res::kCancelCommand, Notification::Clicked, 0, window);
+    });
+    EXPECT_TRUE(dialog.OnSysCommand(res::kNamedRostersCommand));
+    Select(available, res::kAvailableList, 0);
+    dialog.OnCommand(res::kInstallButton, Notification::Clicked);
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+
+    host.namedWindows.push_back([](NamedRostersForm& form, IFormWindow& window) {
+        EXPECT_EQ(form.Rows(),
+                  std::vector<std::string>{"Pair \xE2\x80\x94 2 opponents \xE2\x80\x94 1 removed"});
+        form.OnCommand(res::kOkCommand, Notification::Clicked, 0, window);
+    });
+    dialog.OnSysCommand(res::kNamedRostersCommand);
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_EQ(installed.SelectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(temp.Read("data/opponent.txt"), roster);
+    EXPECT_TRUE(dialog.OnSysCommand(res::kUndoCommand));
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta", "Alpha"}));
+    EXPECT_TRUE(dialog.OnSysCommand(res::kRedoCommand));
+    dialog.OnCommand(res::kSaveButton, Notification::Clicked);
+    EXPECT_EQ(host.endings.size(), 1u);
+    EXPECT_EQ(temp.Read("data/opponent.txt"), roster);
+    EXPECT_TRUE(host.reports.empty()) << host.reports[0];
+    EXPECT_TRUE(host.boxes.reports.empty()) << host.boxes.reports[0];
+}
+
+TEST_F(InstallerDialogTest, keepAsInEarlierRostersKeepsTheChosenOneUnderAName) {
+    temp.Write("data/history/opponent-20261201-120000.txt", fixtures::RosterText({Entry("Alpha")}));
+    dialog.OnShowWindow(true);
+    host.earlierKeeps = {0};
+    host.boxes.names = {"Old club"};
+    dialog.OnSysCommand(res::kEarlierRostersCommand);
+    ASSERT_EQ(host.boxes.prompts.size(), 1u);
+    EXPECT_EQ(host.boxes.prompts[0].Caption(), "Keep as");
+    const NamedRosters named(dialog.Folder());
+    const std::optional<NamedRoster> kept = named.Find("Old club");
+    ASSERT_TRUE(kept);
+    const OpponentList entries = named.Read(*kept);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->m_strCar, "Alpha");
+    ASSERT_EQ(host.boxes.told.size(), 1u);
+    EXPECT_NE(host.boxes.told[0].find("kept as \xE2\x80\x9COld club\xE2\x80\x9D"),
+              std::string::npos)
+        << host.boxes.told[0];
+    // Cancelled afterwards: the installed cars stay.
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+}
+
 }  // namespace
 }  // namespace gh

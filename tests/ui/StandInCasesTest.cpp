@@ -81,6 +81,9 @@ class StandInDriver : public cases::IDialogDriver {
                 host_.earlierChoices.push_back(step.row);
                 return dialog_->OnSysCommand(res::kEarlierRostersCommand) &&
                        host_.earlierChoices.empty();
+            case Do::KeepNamed:
+            case Do::ChooseNamed:
+                return WorkNamed(step);
             case Do::ShowPictures:
                 return dialog_->OnSysCommand(res::kShowPicturesCommand);
             case Do::RemoveDuplicates:
@@ -117,6 +120,8 @@ class StandInDriver : public cases::IDialogDriver {
     std::vector<std::string> Told() override {
         std::vector<std::string> told = host_.told;
         told.insert(told.end(), host_.reports.begin(), host_.reports.end());
+        told.insert(told.end(), host_.boxes.told.begin(), host_.boxes.told.end());
+        told.insert(told.end(), host_.boxes.reports.begin(), host_.boxes.reports.end());
         if (host_.aboutBoxes > 0) {
             told.emplace_back(AboutBoxTemplate().caption);
         }
@@ -133,6 +138,29 @@ class StandInDriver : public cases::IDialogDriver {
         dialog_->OpenZipsWith(OpenZipWithLibarchive());
         dialog_->OnShowWindow(true);
         dialog_->OnShown();
+    }
+    // The named rosters' window, worked as its buttons would be.
+    bool WorkNamed(const cases::Step& step) {
+        bool closed = false;
+        host_.namedWindows.push_back([&](NamedRostersForm& form, IFormWindow& boxes) {
+            using Outcome = NamedRostersForm::Outcome;
+            if (step.what == cases::Do::KeepNamed) {
+                host_.boxes.names.push_back(step.text);
+                const std::size_t before = form.Rows().size();
+                if (form.OnCommand(res::kKeepCurrentButton, Notification::Clicked, form.Selection(),
+                                   boxes) != Outcome::RowsChanged ||
+                    form.Rows().size() != before + 1) {
+                    return;
+                }
+                closed = form.OnCommand(res::kCancelCommand, Notification::Clicked,
+                                        form.Selection(), boxes) == Outcome::Closed;
+                return;
+            }
+            closed = form.OnCommand(res::kOkCommand, Notification::Clicked, step.row, boxes) ==
+                     Outcome::Closed;
+        });
+        return dialog_->OnSysCommand(res::kNamedRostersCommand) && host_.namedWindows.empty() &&
+               closed;
     }
     testing::RoutedList& List(int id) {
         return id == res::kInstalledList ? installed_ : available_;

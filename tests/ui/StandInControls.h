@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,7 +11,10 @@
 
 #include "support/MemoryListView.h"
 #include "ui/EarlierRostersForm.h"
+#include "ui/FormWindow.h"
 #include "ui/InstallerDialog.h"
+#include "ui/NamePromptForm.h"
+#include "ui/NamedRostersForm.h"
 #include "ui/ResourceIds.h"
 
 // The dialog's controls and window without a toolkit, recording what the dialog does to them.
@@ -62,6 +66,46 @@ struct RecordingProgress : IProgress {
     ProgressRecord& record_;
 };
 
+// The boxes of a small window: each name prompt is given the names queued, one "Ok" each until
+// one is taken, then "Cancel"; each question the answers queued, then its cancel answer.
+struct FormBoxes : IFormWindow {
+    void ReportFileError(std::string_view headline, const FileError& error) override {
+        reports.push_back(std::string(headline) + " " + error.Message());
+    }
+    std::size_t Ask(const Question& question) override {
+        questions.push_back(question);
+        if (answers.empty()) {
+            return question.cancelAnswer;
+        }
+        const std::size_t answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Tell(std::string_view headline, std::string_view detail) override {
+        told.push_back(std::string(headline) + "\n" + std::string(detail));
+    }
+    void RunNamePrompt(NamePromptForm& form) override {
+        prompts.push_back(form);
+        while (!names.empty()) {
+            const std::string name = names.front();
+            names.pop_front();
+            if (form.OnCommand(res::kOkCommand, name)) {
+                return;
+            }
+            refusals.push_back(form.Refusal());
+        }
+        form.OnCommand(res::kCancelCommand, "");
+    }
+
+    std::deque<std::string> names;  // UTF-8, as typed
+    std::deque<std::size_t> answers;
+    std::vector<NamePromptForm> prompts;  // as each opened
+    std::vector<std::string> refusals;
+    std::vector<Question> questions;
+    std::vector<std::string> told;  // headline, a line break, detail
+    std::vector<std::string> reports;
+};
+
 struct Host : IDialogHost {
     void ReportFileError(std::string_view headline, const FileError& error) override {
         reports.push_back(std::string(headline) + " " + error.Message());
@@ -82,12 +126,26 @@ struct Host : IDialogHost {
     // Chooses the rows queued, as "Put in place" would, then cancels.
     void RunEarlierRosters(EarlierRostersForm& form) override {
         earlierRows.push_back(form.Rows());
+        for (; !earlierKeeps.empty(); earlierKeeps.pop_front()) {
+            form.OnKeepAs(earlierKeeps.front(), boxes);
+        }
         if (earlierChoices.empty()) {
             form.OnCommand(res::kCancelCommand, Notification::Clicked, form.FirstSelection());
             return;
         }
         form.OnCommand(res::kOkCommand, Notification::Clicked, earlierChoices.front());
         earlierChoices.pop_front();
+    }
+    // Works the window with the next of `namedWindows`, or closes it.
+    void RunNamedRosters(NamedRostersForm& form) override {
+        namedRows.push_back(form.Rows());
+        if (namedWindows.empty()) {
+            form.OnCommand(res::kCancelCommand, Notification::Clicked, form.Selection(), boxes);
+            return;
+        }
+        const auto work = std::move(namedWindows.front());
+        namedWindows.pop_front();
+        work(form, boxes);
     }
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override {
         progress.emplace_back().title = title;
@@ -108,6 +166,10 @@ struct Host : IDialogHost {
     std::vector<std::string> told;  // headline, a line break, detail
     std::vector<std::vector<std::string>> earlierRows;
     std::deque<int> earlierChoices;
+    std::deque<int> earlierKeeps;  // rows "Keep as…" is clicked on, before the choice
+    std::vector<std::vector<std::string>> namedRows;
+    std::deque<std::function<void(NamedRostersForm&, IFormWindow&)>> namedWindows;
+    FormBoxes boxes;  // of the small windows
     std::vector<Question> questions;
     std::deque<std::size_t> answers;
     int aboutBoxes = 0;

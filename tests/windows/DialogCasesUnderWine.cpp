@@ -282,6 +282,8 @@ WORD VirtualKeyOf(gh::Key key) {
             return VK_F1;
         case gh::Key::F3:
             return VK_F3;
+        case gh::Key::F2:
+            return VK_F2;
         case gh::Key::Escape:
             return VK_ESCAPE;
         case gh::Key::Enter:
@@ -349,6 +351,10 @@ class WineDriver : public gh::cases::IDialogDriver {
                 return Drop(step.control, step.text);
             case Do::ChooseEarlier:
                 return ChooseEarlier(step.row);
+            case Do::KeepNamed:
+                return KeepNamed(step.text);
+            case Do::ChooseNamed:
+                return ChooseNamed(step.row);
             case Do::ShowPictures:
                 // As the window menu's item sends it.
                 PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kShowPicturesCommand, 0);
@@ -597,6 +603,75 @@ class WineDriver : public gh::cases::IDialogDriver {
         Settle();
         CloseBoxes(kBoxGraceMs);
         return true;
+    }
+
+    // The window of ours captioned `caption` once it shows; nullptr when it does not in time.
+    HWND AwaitWindow(const wchar_t* caption) {
+        const ULONGLONG deadline = GetTickCount64() + kWindowTimeoutMs;
+        while (GetTickCount64() < deadline) {
+            for (HWND found : WindowsOf(processId_, L"#32770", dialog_)) {
+                if (WindowText(found) == caption) {
+                    return found;
+                }
+            }
+            Sleep(20);
+        }
+        return nullptr;
+    }
+
+    // Whether `window` closes in time.
+    bool AwaitClosing(HWND window) {
+        const ULONGLONG closing = GetTickCount64() + kWindowTimeoutMs;
+        while (IsWindow(window) && IsWindowVisible(window) && GetTickCount64() < closing) {
+            Sleep(20);
+        }
+        Settle();
+        return !IsWindow(window) || !IsWindowVisible(window);
+    }
+
+    // "Named rosters…" from the window menu; in its window "Keep current as…", the name typed
+    // into the prompt and "Ok", then "Close".
+    bool KeepNamed(const char* name) {
+        PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kNamedRostersCommand, 0);
+        HWND window = AwaitWindow(L"Named rosters");
+        if (window == nullptr) {
+            return false;
+        }
+        SetForegroundWindow(window);
+        HWND list = GetDlgItem(window, gh::res::kNamedRostersList);
+        const LRESULT before = Ask(list, LB_GETCOUNT);
+        if (!PressIn(window, gh::res::kKeepCurrentButton)) {
+            return false;
+        }
+        HWND prompt = AwaitWindow(L"Keep current as");
+        if (prompt == nullptr) {
+            return false;
+        }
+        SetForegroundWindow(prompt);
+        // A click in its box (empty as it opens) keeps the pointer over the prompt, where the
+        // keys then go.
+        RECT box;
+        if (!GetWindowRect(GetDlgItem(prompt, gh::res::kNamePromptText), &box) ||
+            !ClickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, 0, 1) ||
+            !Type(name) || !PressIn(prompt, gh::res::kOkCommand) || !AwaitClosing(prompt) ||
+            Ask(list, LB_GETCOUNT) != before + 1) {
+            return false;
+        }
+        SetForegroundWindow(window);
+        return PressIn(window, gh::res::kCancelCommand) && AwaitClosing(window);
+    }
+
+    // "Named rosters…" from the window menu; in its window a click on the row and on "Put in
+    // place".
+    bool ChooseNamed(int row) {
+        PostMessageW(dialog_, WM_SYSCOMMAND, gh::res::kNamedRostersCommand, 0);
+        HWND window = AwaitWindow(L"Named rosters");
+        if (window == nullptr) {
+            return false;
+        }
+        SetForegroundWindow(window);
+        return ClickRowOf(GetDlgItem(window, gh::res::kNamedRostersList), row, 0, 1) &&
+               PressIn(window, gh::res::kOkCommand) && AwaitClosing(window);
     }
 
     // "Earlier rosters…" from the window menu; in its window a click on the row and on "Put in

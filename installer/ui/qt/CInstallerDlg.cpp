@@ -28,6 +28,7 @@
 #include "ui/qt/EarlierRostersWindow.h"
 #include "ui/qt/FileErrorReport.h"
 #include "ui/qt/KeyTranslation.h"
+#include "ui/qt/NamedRostersWindow.h"
 #include "ui/qt/ProgressWindow.h"
 #include "ui/qt/QuestionBox.h"
 #include "ui/qt/dialogkit/DialogBuilder.h"
@@ -267,6 +268,10 @@ void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
 
 void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {
     RunEarlierRostersWindow(this, form);
+}
+
+void CInstallerDlg::RunNamedRosters(NamedRostersForm& form) {
+    RunNamedRostersWindow(this, form);
 }
 
 std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {

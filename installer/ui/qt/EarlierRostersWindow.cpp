@@ -6,6 +6,7 @@
 
 #include "ui/DialogTemplates.h"
 #include "ui/ResourceIds.h"
+#include "ui/qt/FormWindowBoxes.h"
 #include "ui/qt/dialogkit/DialogBuilder.h"
 
 namespace gh::qt {
@@ -16,7 +17,9 @@ void RunEarlierRostersWindow(QWidget* parent, EarlierRostersForm& form) {
     auto* list = dialogkit::Control<QListWidget>(window, res::kEarlierRostersList);
     auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
     auto* cancel = dialogkit::Control<QPushButton>(window, res::kCancelCommand);
-    Q_ASSERT(list != nullptr && put != nullptr && cancel != nullptr);
+    auto* keepAs = dialogkit::Control<QPushButton>(window, res::kKeepAsButton);
+    Q_ASSERT(list != nullptr && put != nullptr && cancel != nullptr && keepAs != nullptr);
+    FormWindowBoxes boxes(window);
     for (const std::string& row : form.Rows()) {
         list->addItem(QString::fromStdString(row));
     }
@@ -30,9 +33,16 @@ void RunEarlierRostersWindow(QWidget* parent, EarlierRostersForm& form) {
             window.done(form.Chosen() ? QDialog::Accepted : QDialog::Rejected);
         }
     };
-    put->setEnabled(form.CanChoose(selected()));
-    QObject::connect(list, &QListWidget::itemSelectionChanged, &window,
-                     [&] { put->setEnabled(form.CanChoose(selected())); });
+    const auto enable = [&] {
+        put->setEnabled(form.CanChoose(selected()));
+        keepAs->setEnabled(form.CanChoose(selected()));
+    };
+    enable();
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &window, enable);
+    QObject::connect(keepAs, &QPushButton::clicked, &window, [&] {
+        form.OnKeepAs(selected(), boxes);
+        list->setFocus(Qt::OtherFocusReason);
+    });
     QObject::connect(list, &QListWidget::itemDoubleClicked, &window,
                      [&] { pass(res::kEarlierRostersList, Notification::DoubleClicked); });
     QObject::connect(put, &QPushButton::clicked, &window,

@@ -14,6 +14,7 @@
 #include "ui/win32/DroppedFiles.h"
 #include "ui/win32/EarlierRostersWindow.h"
 #include "ui/win32/KeyTranslation.h"
+#include "ui/win32/NamedRostersWindow.h"
 #include "ui/win32/ProgressWindow.h"
 #include "ui/win32/QuestionBox.h"
 #include "ui/win32/RedrawPause.h"
@@ -306,6 +307,10 @@ void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
 
 void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {
     RunEarlierRostersWindow(m_hWnd, form);
+}
+
+void CInstallerDlg::RunNamedRosters(NamedRostersForm& form) {
+    RunNamedRostersWindow(m_hWnd, form);
 }
 
 std::unique_ptr<IProgress> CInstallerDlg::ShowProgress(std::string_view title) {

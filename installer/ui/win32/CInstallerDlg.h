@@ -51,6 +51,7 @@ class CInstallerDlg : private IDialogHost {
     std::size_t Ask(const Question& question) override;
     void Tell(std::string_view headline, std::string_view detail) override;
     void RunEarlierRosters(EarlierRostersForm& form) override;
+    void RunNamedRosters(NamedRostersForm& form) override;
     std::unique_ptr<IProgress> ShowProgress(std::string_view title) override;
     void ShowAbout() override;
     void EndDialog(DialogResult result) override;

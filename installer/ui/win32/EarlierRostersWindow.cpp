@@ -3,6 +3,7 @@
 #include "ui/DialogTemplates.h"
 #include "ui/ResourceIds.h"
 #include "ui/win32/AccessibleNames.h"
+#include "ui/win32/FormWindowBoxes.h"
 #include "ui/win32/dialogkit/TemplateBytes.h"
 #include "ui/win32/dialogkit/WideText.h"
 
@@ -17,6 +18,7 @@ int SelectedRow(HWND window) {
 
 void EnablePut(HWND window, const EarlierRostersForm& form) {
     EnableWindow(GetDlgItem(window, res::kOkCommand), form.CanChoose(SelectedRow(window)));
+    EnableWindow(GetDlgItem(window, res::kKeepAsButton), form.CanChoose(SelectedRow(window)));
 }
 
 INT_PTR CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,6 +51,11 @@ INT_PTR CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         }
     } else if (code != BN_CLICKED) {
         return FALSE;
+    } else if (id == res::kKeepAsButton) {
+        FormWindowBoxes boxes(window);
+        form->OnKeepAs(SelectedRow(window), boxes);
+        SetFocus(GetDlgItem(window, res::kEarlierRostersList));
+        return TRUE;
     }
     // Enter and Escape come as the ids of "Put in place" and "Cancel" (IDOK and IDCANCEL).
     const Notification notification = code == LBN_DBLCLK && id == res::kEarlierRostersList

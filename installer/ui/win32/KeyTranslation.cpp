@@ -24,6 +24,8 @@ Key KeyOf(WPARAM virtualKey) {
             return Key::F1;
         case VK_F3:
             return Key::F3;
+        case VK_F2:
+            return Key::F2;
         case VK_ESCAPE:
             return Key::Escape;
         case VK_RETURN:

@@ -60,6 +60,12 @@ Step PutFile(const char* file) {
 Step RemoveDuplicates() {
     return {Do::RemoveDuplicates, res::kRemoveDuplicatesCommand};
 }
+Step KeepNamed(const char* name) {
+    return {Do::KeepNamed, res::kKeepCurrentButton, -1, {}, name};
+}
+Step ChooseNamed(int row) {
+    return {Do::ChooseNamed, res::kNamedRostersList, row};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -275,6 +281,16 @@ const std::vector<DialogCase>& DialogCases() {
         {"Earlier rosters\xE2\x80\xA6: Ctrl+Z brings the previous rows back",
          {ChooseEarlier(1), Ctrl(kInstalled, Key::Z)},
          After(kRoster, {}, {0, 1, 2, 3})},
+        {"Named rosters\xE2\x80\xA6: the installed cars kept under a name come back in place of "
+         "a later edit, their rows selected",
+         {KeepNamed("Club soir\xC3\xA9"
+                    "e"),
+          Click(kInstalled, 1), Press(res::kUpButton), ChooseNamed(0)},
+         After(kRoster, {}, {0, 1, 2, 3})},
+        {"Named rosters\xE2\x80\xA6: Ctrl+Z takes the named roster back",
+         {Click(kInstalled, 1), Press(res::kUpButton), KeepNamed("Club"), Click(kInstalled, 0),
+          Press(res::kDownButton), ChooseNamed(0), Ctrl(kInstalled, Key::Z)},
+         After({"Falcon", "Gecko", "Hornet", "Ibis"}, {}, {0, 1, 2, 3})},
         {"\"Show pictures\" is kept: the dialog opened again shows them",
          {ShowPictures(), Reopen()},
          WithPicturesShown(After(kRoster, {}, {}), true)},
@@ -294,7 +310,7 @@ std::string Describe(const Step& step) {
     static const char* const kNames[] = {
         "Click",   "ShiftClick",      "CtrlClick", "DoubleClick",   "Press",        "Key",
         "Type",    "FindText",        "Drop",      "ChooseEarlier", "ShowPictures", "Reopen",
-        "PutFile", "RemoveDuplicates"};
+        "PutFile", "RemoveDuplicates", "KeepNamed", "ChooseNamed"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {

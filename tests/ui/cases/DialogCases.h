@@ -39,6 +39,8 @@ enum class Do {
     // "Remove exact duplicates…" chosen from the dialog's menu, its question answered with its
     // first answer ("Move them").
     RemoveDuplicates,
+    KeepNamed,      // "Named rosters…": "Keep current as…", `text` typed and "Ok", then "Close"
+    ChooseNamed,    // "Named rosters…" chosen, and in its window `row` put in place
 };
 
 struct Step {

@@ -110,6 +110,10 @@ class QtDriver : public cases::IDialogDriver {
                 return DropOn(step.control, folder_ / step.text);
             case Do::ChooseEarlier:
                 return ChooseEarlier(step.row);
+            case Do::KeepNamed:
+                return KeepNamed(QString::fromUtf8(step.text));
+            case Do::ChooseNamed:
+                return ChooseNamed(step.row);
             case Do::ShowPictures:
                 dialog_->OnSysCommand(res::kShowPicturesCommand);
                 return true;
@@ -233,6 +237,58 @@ class QtDriver : public cases::IDialogDriver {
         });
         dialog_->OnSysCommand(res::kRemoveDuplicatesCommand);
         return moved && watcher_.Pending() == 0;
+    }
+
+    // "Named rosters…"; in its window a click on "Keep current as…", the name typed into the
+    // prompt and "Ok" clicked, then "Close".
+    bool KeepNamed(const QString& name) {
+        bool kept = false;
+        watcher_.Expect([&kept](QWidget& window) {
+            auto* keep = dialogkit::Control<QPushButton>(window, res::kKeepCurrentButton);
+            auto* list = dialogkit::Control<QListWidget>(window, res::kNamedRostersList);
+            auto* close = dialogkit::Control<QPushButton>(window, res::kCancelCommand);
+            if (keep == nullptr || list == nullptr || close == nullptr) {
+                window.close();
+                return;
+            }
+            const int before = list->count();
+            QTest::mouseClick(keep, Qt::LeftButton);
+            kept = list->count() == before + 1;
+            QTest::mouseClick(close, Qt::LeftButton);
+        });
+        bool typed = false;
+        watcher_.Expect([&typed, name](QWidget& window) {
+            auto* text = dialogkit::Control<QLineEdit>(window, res::kNamePromptText);
+            auto* ok = dialogkit::Control<QPushButton>(window, res::kOkCommand);
+            if (text == nullptr || ok == nullptr || !text->hasFocus()) {
+                window.close();
+                return;
+            }
+            TypeInto(text, name);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            typed = true;
+        });
+        dialog_->OnSysCommand(res::kNamedRostersCommand);
+        return kept && typed && watcher_.Pending() == 0;
+    }
+
+    // "Named rosters…"; in its window a click on the row and on "Put in place".
+    bool ChooseNamed(int row) {
+        bool chosen = false;
+        watcher_.Expect([row, &chosen](QWidget& window) {
+            auto* list = dialogkit::Control<QListWidget>(window, res::kNamedRostersList);
+            auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
+            if (list == nullptr || put == nullptr || row >= list->count()) {
+                window.close();
+                return;
+            }
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(put, Qt::LeftButton);
+            chosen = true;
+        });
+        dialog_->OnSysCommand(res::kNamedRostersCommand);
+        return chosen && watcher_.Pending() == 0;
     }
 
     // Gives the control the focus as Tab would (the find box has it already while open).

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -565,6 +567,172 @@ class InstallerDialogTest : public QObject {
         QCOMPARE(read.cancel, QStringLiteral("Cancel"));
         QCOMPARE(h.Rows(res::kInstalledList), QStringList{QStringLiteral("Vesper 900")});
         QCOMPARE(watcher.Unexpected(), 0);
+    }
+
+    void namedRostersAreNamedForScreenReadersAndWorkedByKeys() {
+        const QString entry = QString::fromUtf8("&Named rosters\xE2\x80\xA6");
+        Harness h;
+        QVERIFY(h.Show());
+        ModalWatcher watcher;
+        watcher.Expect([&entry](QWidget& window) {
+            auto* popup = qobject_cast<QMenu*>(&window);
+            QAction* chosen = nullptr;
+            for (QAction* action : popup != nullptr ? popup->actions() : QList<QAction*>{}) {
+                chosen = action->text() == entry ? action : chosen;
+            }
+            window.hide();
+            if (chosen != nullptr && chosen->isEnabled()) {
+                chosen->trigger();
+            }
+        });
+        struct Read {
+            QString title, listName, listDescription;
+            QStringList buttons;
+            QAccessible::Role listRole = QAccessible::NoRole;
+            int rowsKept = -1, rowsRenamed = -1, rowsDeleted = -1;
+            QString promptTitle, promptLabel, promptName, refusal, renameText, question;
+            bool promptFocused = false;
+        } read;
+        watcher.Expect([&read](QWidget& window) {
+            auto* list = dialogkit::Control<QListWidget>(window, res::kNamedRostersList);
+            if (list == nullptr) {
+                window.close();
+                return;
+            }
+            read.title = window.windowTitle();
+            QAccessibleInterface* listAccess = QAccessible::queryAccessibleInterface(list);
+            read.listRole = listAccess->role();
+            read.listName = listAccess->text(QAccessible::Name);
+            read.listDescription = listAccess->text(QAccessible::Description);
+            for (const int id : {res::kKeepCurrentButton, res::kRenameButton, res::kDeleteButton,
+                                 res::kOkCommand, res::kCancelCommand}) {
+                auto* button = dialogkit::Control<QPushButton>(window, id);
+                read.buttons << (button != nullptr
+                                     ? QAccessible::queryAccessibleInterface(button)->text(
+                                           QAccessible::Name)
+                                     : QString());
+            }
+            // Space on "Keep current as…" opens the prompt; F2 renames (cancelled) and Delete
+            // deletes.
+            auto* keep = dialogkit::Control<QPushButton>(window, res::kKeepCurrentButton);
+            keep->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(keep, Qt::Key_Space);
+            read.rowsKept = list->count();
+            QTest::keyClick(list, Qt::Key_F2);
+            read.rowsRenamed = list->count();
+            QTest::keyClick(list, Qt::Key_Delete);
+            read.rowsDeleted = list->count();
+            QTest::keyClick(list, Qt::Key_Escape);
+        });
+        watcher.Expect([&read](QWidget& window) {
+            auto* label = dialogkit::Control<QLabel>(window, res::kNamePromptLabel);
+            auto* text = dialogkit::Control<QLineEdit>(window, res::kNamePromptText);
+            if (label == nullptr || text == nullptr) {
+                window.close();
+                return;
+            }
+            read.promptTitle = window.windowTitle();
+            read.promptLabel = label->text();
+            read.promptName = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
+            read.promptFocused = text->hasFocus();
+            // Empty: refused in a box, the prompt staying; then a name and Enter.
+            QTest::keyClick(text, Qt::Key_Return);
+            QTest::keyClicks(text, "Vesper club");
+            QTest::keyClick(text, Qt::Key_Return);
+        });
+        watcher.ExpectMessageBox(&read.refusal);
+        watcher.Expect([&read](QWidget& window) {
+            auto* text = dialogkit::Control<QLineEdit>(window, res::kNamePromptText);
+            read.renameText = text != nullptr ? text->text() : QString();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+        watcher.Expect([&read](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            if (box == nullptr) {
+                window.close();
+                return;
+            }
+            read.question = box->text() + "\n" + box->informativeText();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("Delete")) {
+                    button->click();
+                }
+            }
+        });
+        const QPoint where(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where, h.dialog.mapToGlobal(where));
+        QApplication::sendEvent(&h.dialog, &event);
+
+        QCOMPARE(read.title, QStringLiteral("Named rosters"));
+        QCOMPARE(read.listRole, QAccessible::List);
+        QCOMPARE(read.listName, QStringLiteral("Named rosters"));
+        QVERIFY(!read.listDescription.isEmpty());
+        QCOMPARE(read.buttons,
+                 (QStringList{QStringLiteral("Keep current as"), QStringLiteral("Rename"),
+                              QStringLiteral("Delete"), QStringLiteral("Put in place"),
+                              QStringLiteral("Close")}));
+        QCOMPARE(read.promptTitle, QStringLiteral("Keep current as"));
+        QCOMPARE(read.promptLabel, QStringLiteral("Keep the installed cars under the name:"));
+        QCOMPARE(read.promptName, QStringLiteral("Name"));
+        QVERIFY(read.promptFocused);
+        QCOMPARE(read.refusal, QStringLiteral("Type a name first."));
+        QCOMPARE(read.rowsKept, 1);
+        QCOMPARE(read.renameText, QStringLiteral("Vesper club"));
+        QCOMPARE(read.rowsRenamed, 1);
+        QVERIFY2(read.question.contains(QStringLiteral("Earlier rosters")),
+                 qPrintable(read.question));
+        QCOMPARE(read.rowsDeleted, 0);
+        QCOMPARE(watcher.Pending(), 0);
+        QCOMPARE(watcher.Unexpected(), 0);
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
+    }
+
+    void keepAsKeepsTheChosenEarlierRosterUnderTheNameGiven() {
+        Harness h;
+        std::filesystem::create_directories(h.folder.Path() / "data" / "history");
+        std::ofstream(h.folder.Path() / "data" / "history" / "opponent-20261201-120000.txt",
+                      std::ios::binary)
+            << TestGameFolder::RosterOf({TestGameFolder::Vesper()});
+        QVERIFY(h.Show());
+        ModalWatcher watcher;
+        bool clicked = false;
+        watcher.Expect([&clicked](QWidget& window) {
+            auto* keepAs = dialogkit::Control<QPushButton>(window, res::kKeepAsButton);
+            if (keepAs != nullptr && keepAs->isEnabled()) {
+                QTest::mouseClick(keepAs, Qt::LeftButton);
+                clicked = true;
+            }
+            window.close();
+        });
+        QString promptTitle;
+        watcher.Expect([&promptTitle](QWidget& window) {
+            promptTitle = window.windowTitle();
+            if (auto* text = dialogkit::Control<QLineEdit>(window, res::kNamePromptText)) {
+                text->insert(QString::fromUtf8("Vesper \xC3\xA0 part"));
+                QTest::keyClick(text, Qt::Key_Return);
+            }
+        });
+        QString told;
+        watcher.ExpectMessageBox(&told);
+        h.dialog.OnSysCommand(res::kEarlierRostersCommand);
+
+        QVERIFY(clicked);
+        QCOMPARE(promptTitle, QStringLiteral("Keep as"));
+        QCOMPARE(told, QString::fromUtf8("The roster is kept as \xE2\x80\x9CVesper \xC3\xA0 "
+                                         "part\xE2\x80\x9D."));
+        QCOMPARE(watcher.Pending(), 0);
+        QCOMPARE(watcher.Unexpected(), 0);
+        // In the roster's own format under a file named after it, the name kept inside.
+        QStringList files;
+        std::string kept;
+        for (const auto& file :
+             std::filesystem::directory_iterator(h.folder.Path() / "data" / "rosters")) {
+            files << QString::fromStdString(file.path().filename().string());
+            kept = h.folder.Read("data/rosters/" + file.path().filename().string());
+        }
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(kept.find("roster name: Vesper \xE0 part") != std::string::npos, kept.c_str());
+        QCOMPARE(h.Rows(res::kInstalledList), kInstalledRows);
     }
 
   private:

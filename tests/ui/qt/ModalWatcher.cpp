@@ -41,10 +41,11 @@ void ModalWatcher::Poll() {
     if (window == nullptr) {
         window = QApplication::activeModalWidget();
     }
-    if (window == nullptr || window == last_ || !window->isVisible()) {
+    if (window == nullptr || seen_.contains(window) || !window->isVisible()) {
         return;
     }
-    last_ = window;
+    seen_.removeAll(nullptr);
+    seen_.append(window);
     Answer answer;
     if (answers_.empty()) {
         ++unexpected_;

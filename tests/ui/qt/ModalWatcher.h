@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -39,7 +40,9 @@ class ModalWatcher : public QObject {
 
     QTimer timer_;
     std::deque<Answer> answers_;
-    QPointer<QWidget> last_;
+    // Each window answered once: one that is active again when a window it opened closes is
+    // not a new one.
+    QList<QPointer<QWidget>> seen_;
     int unexpected_ = 0;
     QStringList unexpectedTexts_;
 };

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPalette>
@@ -50,6 +51,9 @@ QWidget* CreateDefault(const ControlTemplate& control, QWidget* parent) {
         case ControlKind::ListBox:
             return new QListWidget(parent);
         case ControlKind::Edit:
+            if (!Has(control.style, kMultiLine)) {
+                return new QLineEdit(parent);
+            }
             return new QPlainTextEdit(parent);
         case ControlKind::GroupBox:
             return new QGroupBox(parent);
@@ -109,6 +113,12 @@ void ConfigureEdit(QPlainTextEdit& edit, const ControlTemplate& control) {
     SetBorder(edit, control.style);
 }
 
+void ConfigureLine(QLineEdit& line, const ControlTemplate& control) {
+    line.setReadOnly(Has(control.style, kReadOnly));
+    line.setFrame(Has(control.style, kBorder));
+    line.setText(QString::fromUtf8(control.text));
+}
+
 void ConfigureGroupBox(QGroupBox& group, const ControlTemplate& control) {
     group.setTitle(QString::fromUtf8(control.text));
     // A group box only frames its neighbours: clicks go through to them, and it lies beneath.
@@ -150,6 +160,8 @@ void Configure(QWidget& widget, const ControlTemplate& control, const QWidget& d
         case ControlKind::Edit:
             if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
                 ConfigureEdit(*edit, control);
+            } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+                ConfigureLine(*line, control);
             }
             break;
         case ControlKind::GroupBox:

@@ -14,7 +14,8 @@ namespace gh::dialogkit {
 // Makes a widget for a control the default way does not suit (e.g. a frame that also draws), or
 // returns nullptr to leave it to the builder. The builder still gives the widget its place, id,
 // text and the style of its kind, so the widget should derive from the class that kind gets:
-// QPushButton, QListView (a QListWidget by default), QPlainTextEdit, QGroupBox, QLabel or QFrame.
+// QPushButton, QListView (a QListWidget by default), QPlainTextEdit (QLineEdit for an edit that is
+// not multi-line), QGroupBox, QLabel or QFrame.
 using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QWidget* parent)>;
 
 // The template's font; where the face is not installed the system's substitute stands in, and

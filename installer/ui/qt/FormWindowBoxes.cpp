@@ -1,0 +1,41 @@
+#include "ui/qt/FormWindowBoxes.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/qt/FileErrorReport.h"
+#include "ui/qt/NamePromptWindow.h"
+#include "ui/qt/QuestionBox.h"
+
+namespace gh::qt {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void FormWindowBoxes::ReportFileError(std::string_view headline, const FileError& error) {
+    ShowFileError(&window_, FromUtf8(headline), error);
+}
+
+std::size_t FormWindowBoxes::Ask(const Question& question) {
+    return AskQuestion(&window_, question);
+}
+
+void FormWindowBoxes::Tell(std::string_view headline, std::string_view detail) {
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    FromUtf8(headline), QMessageBox::Ok, &window_);
+    if (!detail.empty()) {
+        box.setInformativeText(FromUtf8(detail));
+    }
+    box.exec();
+}
+
+void FormWindowBoxes::RunNamePrompt(NamePromptForm& form) {
+    RunNamePromptWindow(&window_, form);
+}
+
+}  // namespace gh::qt
