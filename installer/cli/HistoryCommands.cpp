@@ -13,6 +13,7 @@
 #include "cli/ConsoleText.h"
 #include "cli/EditorSteps.h"
 #include "cli/FileArgument.h"
+#include "cli/RosterSummaryText.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
@@ -51,22 +52,8 @@ void History(const CommandContext& context, bool json) {
                 {"file", ToUtf8(line.roster.gamePath)},
                 {"replaced", TimeText(line.roster.replacedAt, TimeZone::Utc)},
                 {"replacedLocal", TimeText(line.roster.replacedAt, TimeZone::Local)},
-                {"opponents", nullptr},
-                {"added", nullptr},
-                {"removed", nullptr},
-                {"moved", nullptr},
             };
-            if (line.opponents) {
-                item["opponents"] = *line.opponents;
-            } else {
-                item["error"] = line.problem;
-            }
-            if (line.difference) {
-                item["added"] = line.difference->added.size();
-                item["removed"] = line.difference->removed.size();
-                item["moved"] = line.difference->moved.size();
-                item["difference"] = DescribeDifference(*line.difference);
-            }
+            AddSummaryJson(item, {line.opponents, line.difference, line.problem});
             out.push_back(std::move(item));
         }
         std::cout << out.dump(2) << '\n';
@@ -84,15 +71,7 @@ void History(const CommandContext& context, bool json) {
         for (const KeptRosterSummary& line : lines) {
             std::cout << "  " << line.roster.id << std::string(width - line.roster.id.size(), ' ')
                       << "  " << TimeText(line.roster.replacedAt, TimeZone::Local);
-            if (!line.opponents) {
-                std::cout << "  unreadable: " << line.problem << '\n';
-                continue;
-            }
-            std::cout << "  " << *line.opponents << " opponents";
-            if (line.difference) {
-                std::cout << ", " << DescribeDifference(*line.difference);
-            }
-            std::cout << '\n';
+            std::cout << SummaryLineEnd({line.opponents, line.difference, line.problem}) << '\n';
         }
     }
     if (unreadable) {

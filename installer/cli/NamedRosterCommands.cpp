@@ -12,6 +12,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleText.h"
 #include "cli/EditorSteps.h"
+#include "cli/RosterSummaryText.h"
 #include "fileio/FileError.h"
 #include "fileio/GamePaths.h"
 #include "fileio/QuotedText.h"
@@ -59,22 +60,8 @@ void List(const CommandContext& context, bool json) {
             nlohmann::json item = {
                 {"name", ToUtf8(line.roster.name)},
                 {"file", ToUtf8(line.roster.gamePath)},
-                {"opponents", nullptr},
-                {"added", nullptr},
-                {"removed", nullptr},
-                {"moved", nullptr},
             };
-            if (line.opponents) {
-                item["opponents"] = *line.opponents;
-            } else {
-                item["error"] = line.problem;
-            }
-            if (line.difference) {
-                item["added"] = line.difference->added.size();
-                item["removed"] = line.difference->removed.size();
-                item["moved"] = line.difference->moved.size();
-                item["difference"] = DescribeDifference(*line.difference);
-            }
+            AddSummaryJson(item, {line.opponents, line.difference, line.problem});
             out.push_back(std::move(item));
         }
         std::cout << out.dump(2) << '\n';
@@ -87,15 +74,7 @@ void List(const CommandContext& context, bool json) {
                      "roster):\n";
         for (const NamedRosterSummary& line : lines) {
             std::cout << "  " << Quoted(ToUtf8(line.roster.name));
-            if (!line.opponents) {
-                std::cout << "  unreadable: " << line.problem << '\n';
-                continue;
-            }
-            std::cout << "  " << *line.opponents << " opponents";
-            if (line.difference) {
-                std::cout << ", " << DescribeDifference(*line.difference);
-            }
-            std::cout << '\n';
+            std::cout << SummaryLineEnd({line.opponents, line.difference, line.problem}) << '\n';
         }
     }
     if (unreadable) {

@@ -66,9 +66,10 @@ struct RecordingProgress : IProgress {
     ProgressRecord& record_;
 };
 
-// The boxes of a small window: each name prompt is given the names queued, one "Ok" each until
-// one is taken, then "Cancel"; each question the answers queued, then its cancel answer.
-struct FormBoxes : IFormWindow {
+// A window's boxes as a test sees them: each question is given the answers queued, then its
+// cancel answer; what is reported and told is recorded.
+template <class Window>
+struct RecordingBoxes : Window {
     void ReportFileError(std::string_view headline, const FileError& error) override {
         reports.push_back(std::string(headline) + " " + error.Message());
     }
@@ -84,6 +85,16 @@ struct FormBoxes : IFormWindow {
     void Tell(std::string_view headline, std::string_view detail) override {
         told.push_back(std::string(headline) + "\n" + std::string(detail));
     }
+
+    std::deque<std::size_t> answers;
+    std::vector<Question> questions;
+    std::vector<std::string> told;  // headline, a line break, detail
+    std::vector<std::string> reports;
+};
+
+// The boxes of a small window: each name prompt is given the names queued, one "Ok" each until
+// one is taken, then "Cancel".
+struct FormBoxes : RecordingBoxes<IFormWindow> {
     void RunNamePrompt(NamePromptForm& form) override {
         prompts.push_back(form);
         while (!names.empty()) {
@@ -97,32 +108,12 @@ struct FormBoxes : IFormWindow {
         form.OnCommand(res::kCancelCommand, "");
     }
 
-    std::deque<std::string> names;  // UTF-8, as typed
-    std::deque<std::size_t> answers;
+    std::deque<std::string> names;        // UTF-8, as typed
     std::vector<NamePromptForm> prompts;  // as each opened
     std::vector<std::string> refusals;
-    std::vector<Question> questions;
-    std::vector<std::string> told;  // headline, a line break, detail
-    std::vector<std::string> reports;
 };
 
-struct Host : IDialogHost {
-    void ReportFileError(std::string_view headline, const FileError& error) override {
-        reports.push_back(std::string(headline) + " " + error.Message());
-    }
-    // Gives the answers queued, then the cancel answer.
-    std::size_t Ask(const Question& question) override {
-        questions.push_back(question);
-        if (answers.empty()) {
-            return question.cancelAnswer;
-        }
-        const std::size_t answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    void Tell(std::string_view headline, std::string_view detail) override {
-        told.push_back(std::string(headline) + "\n" + std::string(detail));
-    }
+struct Host : RecordingBoxes<IDialogHost> {
     // Chooses the rows queued, as "Put in place" would, then cancels.
     void RunEarlierRosters(EarlierRostersForm& form) override {
         earlierRows.push_back(form.Rows());
@@ -162,16 +153,12 @@ struct Host : IDialogHost {
         return kept == oldChoices.end() ? std::nullopt : std::optional<bool>(kept->second);
     }
 
-    std::vector<std::string> reports;
-    std::vector<std::string> told;  // headline, a line break, detail
     std::vector<std::vector<std::string>> earlierRows;
     std::deque<int> earlierChoices;
     std::deque<int> earlierKeeps;  // rows "Keep as…" is clicked on, before the choice
     std::vector<std::vector<std::string>> namedRows;
     std::deque<std::function<void(NamedRostersForm&, IFormWindow&)>> namedWindows;
     FormBoxes boxes;  // of the small windows
-    std::vector<Question> questions;
-    std::deque<std::size_t> answers;
     int aboutBoxes = 0;
     std::vector<DialogResult> endings;
     std::deque<ProgressRecord> progress;     // stays where it is while windows report to it

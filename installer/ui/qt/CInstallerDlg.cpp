@@ -258,12 +258,7 @@ std::size_t CInstallerDlg::Ask(const Question& question) {
 }
 
 void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
-    QMessageBox box(QMessageBox::Information, windowTitle(), FromUtf8(headline), QMessageBox::Ok,
-                    this);
-    if (!detail.empty()) {
-        box.setInformativeText(FromUtf8(detail));
-    }
-    box.exec();
+    TellInBox(this, windowTitle(), headline, detail);
 }
 
 void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {

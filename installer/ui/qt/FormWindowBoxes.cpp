@@ -1,7 +1,6 @@
 #include "ui/qt/FormWindowBoxes.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "ui/qt/FileErrorReport.h"
 #include "ui/qt/NamePromptWindow.h"
@@ -26,12 +25,7 @@ std::size_t FormWindowBoxes::Ask(const Question& question) {
 }
 
 void FormWindowBoxes::Tell(std::string_view headline, std::string_view detail) {
-    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                    FromUtf8(headline), QMessageBox::Ok, &window_);
-    if (!detail.empty()) {
-        box.setInformativeText(FromUtf8(detail));
-    }
-    box.exec();
+    TellInBox(&window_, QCoreApplication::applicationName(), headline, detail);
 }
 
 void FormWindowBoxes::RunNamePrompt(NamePromptForm& form) {

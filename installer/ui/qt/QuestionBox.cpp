@@ -34,4 +34,16 @@ std::size_t AskQuestion(QWidget* parent, const Question& question) {
     return question.cancelAnswer;
 }
 
+void TellInBox(QWidget* parent, const QString& title, std::string_view headline,
+               std::string_view detail) {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    QMessageBox box(QMessageBox::Information, title, text(headline), QMessageBox::Ok, parent);
+    if (!detail.empty()) {
+        box.setInformativeText(text(detail));
+    }
+    box.exec();
+}
+
 }  // namespace gh::qt

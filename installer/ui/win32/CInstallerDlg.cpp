@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/AppInfo.h"
 #include "ui/DialogTemplates.h"
-#include "ui/FileErrorSentence.h"
 #include "ui/ResourceIds.h"
 #include "ui/win32/AccessibleNames.h"
 #include "ui/win32/CAboutDlg.h"
@@ -287,9 +285,7 @@ bool CInstallerDlg::OnPaint() {
 }
 
 void CInstallerDlg::ReportFileError(std::string_view headline, const FileError& error) {
-    const std::string sentence = FileErrorSentence(error);
-    const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + sentence);
-    MessageBoxW(m_hWnd, text.c_str(), Utf8ToWide(appinfo::kName).c_str(), MB_OK | MB_ICONWARNING);
+    ReportFileErrorBox(m_hWnd, headline, error);
 }
 
 std::size_t CInstallerDlg::Ask(const Question& question) {
@@ -297,12 +293,7 @@ std::size_t CInstallerDlg::Ask(const Question& question) {
 }
 
 void CInstallerDlg::Tell(std::string_view headline, std::string_view detail) {
-    std::string text(headline);
-    if (!detail.empty()) {
-        text += "\n\n" + std::string(detail);
-    }
-    MessageBoxW(m_hWnd, Utf8ToWide(text).c_str(), Utf8ToWide(appinfo::kName).c_str(),
-                MB_OK | MB_ICONINFORMATION);
+    TellBox(m_hWnd, headline, detail);
 }
 
 void CInstallerDlg::RunEarlierRosters(EarlierRostersForm& form) {

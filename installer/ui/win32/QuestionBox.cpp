@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "ui/AppInfo.h"
+#include "ui/FileErrorSentence.h"
 #include "ui/win32/dialogkit/TemplateBytes.h"
+#include "ui/win32/dialogkit/WideText.h"
 
 namespace gh::win32 {
 
@@ -119,6 +121,20 @@ std::size_t AskQuestion(HWND owner, const Question& question) {
         return question.cancelAnswer;
     }
     return static_cast<std::size_t>(answer);
+}
+
+void ReportFileErrorBox(HWND owner, std::string_view headline, const FileError& error) {
+    const std::wstring text = Utf8ToWide(std::string(headline) + "\n\n" + FileErrorSentence(error));
+    MessageBoxW(owner, text.c_str(), Utf8ToWide(appinfo::kName).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void TellBox(HWND owner, std::string_view headline, std::string_view detail) {
+    std::string text(headline);
+    if (!detail.empty()) {
+        text += "\n\n" + std::string(detail);
+    }
+    MessageBoxW(owner, Utf8ToWide(text).c_str(), Utf8ToWide(appinfo::kName).c_str(),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace gh::win32

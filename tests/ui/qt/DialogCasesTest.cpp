@@ -109,11 +109,12 @@ class QtDriver : public cases::IDialogDriver {
             case Do::Drop:
                 return DropOn(step.control, folder_ / step.text);
             case Do::ChooseEarlier:
-                return ChooseEarlier(step.row);
+                return ChooseInWindow(res::kEarlierRostersCommand, res::kEarlierRostersList,
+                                      step.row);
             case Do::KeepNamed:
                 return KeepNamed(QString::fromUtf8(step.text));
             case Do::ChooseNamed:
-                return ChooseNamed(step.row);
+                return ChooseInWindow(res::kNamedRostersCommand, res::kNamedRostersList, step.row);
             case Do::ShowPictures:
                 dialog_->OnSysCommand(res::kShowPicturesCommand);
                 return true;
@@ -201,12 +202,12 @@ class QtDriver : public cases::IDialogDriver {
         return drop.isAccepted();
     }
 
-    // "Earlier rosters…" from the dialog's menu; in its window a click on the row and on "Put in
-    // place".
-    bool ChooseEarlier(int row) {
+    // The window a command of the dialog's menu opens ("Earlier rosters…", "Named rosters…"); in
+    // it a click on the row of list `listId` and on "Put in place".
+    bool ChooseInWindow(int command, int listId, int row) {
         bool chosen = false;
-        watcher_.Expect([row, &chosen](QWidget& window) {
-            auto* list = dialogkit::Control<QListWidget>(window, res::kEarlierRostersList);
+        watcher_.Expect([listId, row, &chosen](QWidget& window) {
+            auto* list = dialogkit::Control<QListWidget>(window, listId);
             auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
             if (list == nullptr || put == nullptr || row >= list->count()) {
                 window.close();
@@ -217,7 +218,7 @@ class QtDriver : public cases::IDialogDriver {
             QTest::mouseClick(put, Qt::LeftButton);
             chosen = true;
         });
-        dialog_->OnSysCommand(res::kEarlierRostersCommand);
+        dialog_->OnSysCommand(command);
         return chosen && watcher_.Pending() == 0;
     }
 
@@ -270,25 +271,6 @@ class QtDriver : public cases::IDialogDriver {
         });
         dialog_->OnSysCommand(res::kNamedRostersCommand);
         return kept && typed && watcher_.Pending() == 0;
-    }
-
-    // "Named rosters…"; in its window a click on the row and on "Put in place".
-    bool ChooseNamed(int row) {
-        bool chosen = false;
-        watcher_.Expect([row, &chosen](QWidget& window) {
-            auto* list = dialogkit::Control<QListWidget>(window, res::kNamedRostersList);
-            auto* put = dialogkit::Control<QPushButton>(window, res::kOkCommand);
-            if (list == nullptr || put == nullptr || row >= list->count()) {
-                window.close();
-                return;
-            }
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(row)).center());
-            QTest::mouseClick(put, Qt::LeftButton);
-            chosen = true;
-        });
-        dialog_->OnSysCommand(res::kNamedRostersCommand);
-        return chosen && watcher_.Pending() == 0;
     }
 
     // Gives the control the focus as Tab would (the find box has it already while open).
