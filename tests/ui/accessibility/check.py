@@ -1,7 +1,8 @@
 """Gearhoard's dialog as a screen reader meets it, over AT-SPI: every control found by its name and
 role, both lists read row by row, then a car installed the way a screen reader user would (select
-it, press "Install") and the dialog left with "Cancel". Run by screen-reader-test.sh on a fresh
-demo folder, with /usr/bin/python3 (which sees Debian's pyatspi)."""
+it, press "Install"), the "Named rosters" window opened from the menu by keys and read, and the
+dialog left with "Cancel". Run by screen-reader-test.sh on a fresh demo folder, with
+/usr/bin/python3 (which sees Debian's pyatspi)."""
 
 import sys
 import time
@@ -24,6 +25,16 @@ CONTROLS = [
     ("text", "Installed car's description"),
     ("image", "Available car's picture"),
     ("image", "Installed car's picture"),
+]
+
+# What a screen reader says for each control of the "Named rosters" window, opened from the
+# dialog's menu by keys alone.
+NAMED_ROSTERS_CONTROLS = [
+    ("list", "Named rosters"),
+    ("push button", "Keep current as"),
+    ("push button", "Rename"),
+    ("push button", "Delete"),
+    ("push button", "Put in place"),
 ]
 
 # Rows of the demo folder that must come through intact: punctuation, and a car in both lists.
@@ -56,13 +67,31 @@ def children(accessible):
     return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
 
 
-def find_dialog():
+def find_dialog(name="Gearhoard"):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Gearhoard":
             for window in children(app):
-                if window.getRoleName() == "dialog" and window.name == "Gearhoard":
+                if window.getRoleName() == "dialog" and window.name == name:
                     return window
     return None
+
+
+def press_keys(*keysyms):
+    """Types keys as a keyboard would, through the X server, to whatever has the focus."""
+    for keysym in keysyms:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        time.sleep(0.1)
+
+
+def controls_by_role_and_name(window, expected):
+    by_key = {}
+    for child in children(window):
+        by_key.setdefault((child.getRoleName(), child.name), []).append(child)
+    missing = [key for key in expected if len(by_key.get(key, [])) != 1]
+    if missing:
+        raise CheckFailed(f"{window.name!r}: not found exactly once by (role, name): {missing}; "
+                          f"it has {sorted(by_key)}")
+    return {key[1]: by_key[key][0] for key in expected}
 
 
 def rows(list_accessible):
@@ -100,14 +129,7 @@ def select_row(list_accessible, row):
 
 def main():
     dialog = wait_for("the Gearhoard dialog on the accessibility bus", find_dialog)
-    by_key = {}
-    for child in children(dialog):
-        by_key.setdefault((child.getRoleName(), child.name), []).append(child)
-    missing = [key for key in CONTROLS if len(by_key.get(key, [])) != 1]
-    if missing:
-        found = sorted(by_key)
-        raise CheckFailed(f"not found exactly once by (role, name): {missing}; the dialog has {found}")
-    control = {key[1]: by_key[key][0] for key in CONTROLS}
+    control = controls_by_role_and_name(dialog, CONTROLS)
     print("found every control by role and name")
 
     available = control["Available cars"]
@@ -137,6 +159,15 @@ def main():
     if grown.count(car) != installed_rows.count(car) + 1:
         raise CheckFailed(f"after Install the installed rows are {grown}")
     print(f"Install added {car!r}: {len(grown)} installed rows")
+
+    # The menu key, then the item's mnemonic: what a screen reader user types.
+    XK_MENU, XK_N, XK_ESCAPE = 0xFF67, ord("n"), 0xFF1B
+    press_keys(XK_MENU, XK_N)
+    named = wait_for("the Named rosters window", lambda: find_dialog("Named rosters"))
+    controls_by_role_and_name(named, NAMED_ROSTERS_CONTROLS)
+    print("opened Named rosters by keys and found its controls by role and name")
+    press_keys(XK_ESCAPE)
+    wait_for("the Named rosters window to close", lambda: find_dialog("Named rosters") is None)
 
     press(control["Cancel"])
 
