@@ -101,10 +101,18 @@ InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& 
                                  DialogControls controls, Clock clock)
     : m_host(host),
       m_controls(controls),
-      m_editor(std::move(gameFolder), &controls.availableList, &controls.installedList),
-      m_edits(m_editor, controls.availableList, controls.installedList),
-      m_finder(m_editor.Roster(), controls.availableList, controls.installedList),
-      m_clock(std::move(clock)) {}
+      m_availableFilter(controls.availableList),
+      m_installedFilter(controls.installedList),
+      m_editor(std::move(gameFolder), &m_availableFilter, &m_installedFilter),
+      m_edits(m_editor, m_availableFilter, m_installedFilter),
+      m_finder(m_editor.Roster(), m_availableFilter, m_installedFilter),
+      m_clock(std::move(clock)) {
+    m_availableFilter.Watch(m_editor.Roster().Available());
+    m_installedFilter.Watch(m_editor.Roster().Installed());
+    m_finder.LookOnlyAt([this](Side side, const COpponent& entry) {
+        return (side == Side::Installed ? m_installedFilter : m_availableFilter).Shows(entry);
+    });
+}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -161,6 +169,15 @@ bool InstallerDialog::OnSysCommand(int id) {
         case res::kEarlierRostersCommand:
             ChooseEarlierRoster();
             return true;
+        case res::kFilterAvailableCommand:
+        case res::kFilterInstalledCommand: {
+            const int listId = (id & 0xFFF0) == res::kFilterInstalledCommand ? res::kInstalledList
+                                                                             : res::kAvailableList;
+            if (!ClearFilter(listId)) {
+                OpenFilter(listId);
+            }
+            return true;
+        }
         default:
             return false;
     }
@@ -172,6 +189,8 @@ void InstallerDialog::OnShowWindow(bool show) {
         m_keepError.reset();
         CloseFind();
         m_editor.Clear();
+        ClearFilter(res::kAvailableList);
+        ClearFilter(res::kInstalledList);
         return;
     }
     const ChoicesFile choices(m_editor.Folder());
@@ -202,6 +221,10 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
         {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
         {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
          false},
+        {res::kFilterAvailableCommand, "&Filter available cars", "Ctrl+L", true, true,
+         m_availableFilterShown},
+        {res::kFilterInstalledCommand, "F&ilter installed cars", "Ctrl+L", true, true,
+         m_installedFilterShown},
         {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
     };
 }
@@ -237,11 +260,13 @@ void InstallerDialog::ChooseEarlierRoster() {
         return;
     }
     CloseFind();
+    // The whole roster chosen is shown, as a load shows it.
+    ClearFilter(res::kInstalledList);
     Run("The earlier roster could not be put in place.", [&] {
         const RowsToShow shown = m_editor.PutKeptRoster(kept[*chosen].roster.id);
         std::vector<int> selected(shown.rows.begin(), shown.rows.end());
-        m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
-        m_controls.installedList.ShowSelection();
+        m_installedFilter.SelectRows(selected, selected.empty() ? -1 : selected.back());
+        m_installedFilter.ShowSelection();
     });
 }
 
@@ -289,10 +314,17 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
         focus = KeyFocus::InstalledList;
     } else if (focusedId == res::kFindBox) {
         focus = KeyFocus::FindBox;
+    } else if (focusedId == res::kAvailableFilterBox || focusedId == res::kInstalledFilterBox) {
+        focus = KeyFocus::FilterBox;
     }
+    const bool plainEscape = key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt;
     // With the find box open, Escape closes it wherever the focus is: the dialog stays.
-    if (key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt && m_finder.IsOpen()) {
+    if (plainEscape && m_finder.IsOpen()) {
         return CloseFind();
+    }
+    // So does a filter: Escape ends the dialog only once no filter is left.
+    if (plainEscape && ClearFiltersOnEscape(focusedId)) {
+        return true;
     }
     const KeyCommand command = CommandForKey(focus, key);
     switch (command) {
@@ -321,6 +353,19 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
             return true;
         case KeyCommand::CloseFind:
             return CloseFind();
+        case KeyCommand::OpenFilter:
+            if (focus == KeyFocus::FilterBox) {
+                OpenFilter(focusedId == res::kInstalledFilterBox ? res::kInstalledList
+                                                                 : res::kAvailableList);
+            } else {
+                OpenFilter(focus == KeyFocus::InstalledList ? res::kInstalledList
+                                                            : res::kAvailableList);
+            }
+            return true;
+        case KeyCommand::LeaveFilter:
+            m_host.FocusControl(focusedId == res::kInstalledFilterBox ? res::kInstalledList
+                                                                      : res::kAvailableList);
+            return true;
         case KeyCommand::Undo:
             return OnSysCommand(res::kUndoCommand);
         case KeyCommand::Redo:
@@ -347,16 +392,14 @@ void InstallerDialog::OnFindText(std::string_view utf8) {
 }
 
 void InstallerDialog::SelectAll(int listId) {
-    IListView& view = ViewOf(listId);
-    const std::size_t count = m_editor.Roster().Of(SideOf(listId)).size();
-    if (count == 0) {
+    ListFilter& view = FilterOf(listId);
+    const std::vector<std::size_t> shown = view.Rows();
+    if (shown.empty()) {
         return;
     }
-    std::vector<int> rows(count);
-    for (std::size_t row = 0; row < count; ++row) {
-        rows[row] = static_cast<int>(row);
-    }
-    view.SelectRows(rows, std::max(view.FocusedRow(), 0));
+    const std::vector<int> rows(shown.begin(), shown.end());
+    const int focus = view.FocusedRow();
+    view.SelectRows(rows, focus >= 0 ? focus : rows.front());
     view.ShowSelection();
 }
 
@@ -422,10 +465,10 @@ void InstallerDialog::RunBatch(BatchKind kind) {
                 batch = m_edits.Uninstall(step);
                 break;
             case BatchKind::MoveUp:
-                batch = m_edits.MoveUp();
+                batch = m_edits.MoveUp(m_installedFilter.ShownRows());
                 break;
             case BatchKind::MoveDown:
-                batch = m_edits.MoveDown();
+                batch = m_edits.MoveDown(m_installedFilter.ShownRows());
                 break;
         }
     });
@@ -439,8 +482,56 @@ void InstallerDialog::RunBatch(BatchKind kind) {
     }
 }
 
-IListView& InstallerDialog::ViewOf(int listId) const {
-    return listId == res::kInstalledList ? m_controls.installedList : m_controls.availableList;
+IListView& InstallerDialog::ViewOf(int listId) {
+    return FilterOf(listId);
+}
+
+ListFilter& InstallerDialog::FilterOf(int listId) {
+    return listId == res::kInstalledList ? m_installedFilter : m_availableFilter;
+}
+
+bool InstallerDialog::FilterShown(int listId) const {
+    return listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown;
+}
+
+void InstallerDialog::OpenFilter(int listId) {
+    (listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown) = true;
+    m_host.ShowFilterBox(listId, true);
+}
+
+bool InstallerDialog::ClearFilter(int listId) {
+    bool& shown = listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown;
+    if (!shown) {
+        return false;
+    }
+    shown = false;
+    FilterOf(listId).SetText({});
+    m_host.ShowFilterBox(listId, false);
+    return true;
+}
+
+bool InstallerDialog::ClearFiltersOnEscape(int focusedId) {
+    int onList = 0;
+    if (focusedId == res::kAvailableList || focusedId == res::kAvailableFilterBox) {
+        onList = res::kAvailableList;
+    } else if (focusedId == res::kInstalledList || focusedId == res::kInstalledFilterBox) {
+        onList = res::kInstalledList;
+    }
+    if (onList != 0 && ClearFilter(onList)) {
+        return true;
+    }
+    const bool available = ClearFilter(res::kAvailableList);
+    const bool installed = ClearFilter(res::kInstalledList);
+    return available || installed;
+}
+
+void InstallerDialog::OnFilterText(int listId, std::string_view utf8) {
+    if (!FilterShown(listId)) {
+        return;
+    }
+    // A character the game's code page cannot hold is in no row: a line break stands for it, as
+    // no name or summary line holds one.
+    FilterOf(listId).SetText(Utf8ToWindows1252(utf8).value_or(std::string("\n")));
 }
 
 void InstallerDialog::OnShown() {
@@ -504,6 +595,8 @@ void InstallerDialog::OnOk() {
     if (changed) {
         switch (m_host.Ask(ChangedRosterQuestion())) {
             case kReload:
+                ClearFilter(res::kAvailableList);
+                ClearFilter(res::kInstalledList);
                 m_editor.Clear();
                 Load();
                 ReportLoadError();
@@ -533,7 +626,7 @@ void InstallerDialog::OnOk() {
 
 void InstallerDialog::ShowSelection(int listId) {
     const bool installed = listId == res::kInstalledList;
-    const IListView& view = installed ? m_controls.installedList : m_controls.availableList;
+    const IListView& view = installed ? m_installedFilter : m_availableFilter;
     const CRoster::List& list = m_editor.Roster().Of(installed ? Side::Installed : Side::Available);
     const int row = view.SelectedRow();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {
