@@ -146,6 +146,7 @@ BOOL CInstallerDlg::OnInitDialog() {
                        *m_pAvailableCan, *m_pInstalledCan});
     m_dialog->OpenZipsWith(OpenZipWithLibarchive());
     m_pFindBox = std::make_unique<FindBox>(m_hWnd);
+    m_pFilterBoxes = std::make_unique<FilterBoxes>(m_hWnd);
     m_pKeyFilter = std::make_unique<DialogMessageFilter>(
         [this](const MSG& message) { return OnInputMessage(message); });
     AddWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
@@ -246,6 +247,13 @@ bool CInstallerDlg::OnCommand(int id, int code) {
         }
         return true;
     }
+    if (const int listId = FilterBoxes::ListOf(id)) {
+        if (code == EN_CHANGE && !m_pFilterBoxes->Filling()) {
+            const RedrawPause pause = PauseListDrawing();
+            m_dialog->OnFilterText(listId, m_pFilterBoxes->Text(listId));
+        }
+        return true;
+    }
     const RedrawPause pause = PauseListDrawing();
     // Enter with no default button and Escape or the close box give the system's commands.
     if (id == IDOK || id == IDCANCEL) {
@@ -328,6 +336,15 @@ void CInstallerDlg::CloseFindBox(int listId) {
     m_pFindBox->Close(listId);
 }
 
+void CInstallerDlg::ShowFilterBox(int listId, bool shown) {
+    m_pFilterBoxes->Show(listId, shown);
+}
+
+void CInstallerDlg::FocusControl(int controlId) {
+    SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(m_hWnd, controlId)),
+                 TRUE);
+}
+
 void CInstallerDlg::ShowPictures(bool shown) {
     const dialogkit::DialogTemplate& layout =
         shown ? InstallerPicturesTemplate() : InstallerDialogTemplate();
@@ -339,6 +356,7 @@ void CInstallerDlg::ShowPictures(bool shown) {
         SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    m_pFilterBoxes->LayOut();
     RECT client{0, 0, layout.cx, layout.cy};
     MapDialogUnits(m_hWnd, client);
     // Never cut a frame off below, should a picture come out higher than its place.
