@@ -32,6 +32,7 @@ enum class Do {
     ChooseEarlier,  // "Earlier rosters…" chosen, and in its window `row` put in place
     ShowPictures,   // "Show pictures" chosen from the dialog's menu
     Reopen,         // the dialog closed with "Can" and opened again on the same folder
+    FilterText,     // list `control`'s filter box (open) given `text`, as typed into it
 };
 
 struct Step {
