@@ -218,13 +218,13 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
     return {
         {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false, false},
         {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false, false},
-        {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
-        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
-         false},
         {res::kFilterAvailableCommand, "&Filter available cars", "Ctrl+L", true, true,
          m_availableFilterShown},
         {res::kFilterInstalledCommand, "F&ilter installed cars", "Ctrl+L", true, true,
          m_installedFilterShown},
+        {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
+        {res::kEarlierRostersCommand, "&Earlier rosters\xE2\x80\xA6", "", AnyEarlierRoster(), false,
+         false},
         {res::kAboutCommand, AboutMenuText(), "", true, false, false, true},
     };
 }

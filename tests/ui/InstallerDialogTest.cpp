@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <filesystem>
@@ -436,7 +437,12 @@ TEST_F(InstallerDialogTest, thePicturesChoiceIsKeptInTheGameFolder) {
                                          availableFrame, installedFrame}};
     again.OnShowWindow(true);
     EXPECT_TRUE(again.PicturesShown());
-    EXPECT_TRUE(again.MenuEntries()[2].checked);
+    const std::vector<MenuEntry> entries = again.MenuEntries();
+    const auto pictures = std::find_if(entries.begin(), entries.end(), [](const MenuEntry& e) {
+        return e.command == res::kShowPicturesCommand;
+    });
+    ASSERT_NE(pictures, entries.end());
+    EXPECT_TRUE(pictures->checked);
     EXPECT_EQ(host.oldChoiceReads, oldReads);
     EXPECT_TRUE(again.OnSysCommand(res::kShowPicturesCommand));
     EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=0\r\n");
