@@ -32,7 +32,7 @@ const char* const kFindKeys[] = {"a", "e", "o", "r"};
 
 // Letters typed into the filter box: each is in some of the cars' texts and not in others, so
 // each hides thousands of scattered rows and looks through the whole text of each it hides.
-const char* const kFilterKeys[] = {"q", "j", "z", "x"};
+const char* const kFilterKeys[] = {"q", "j", "b", "u"};
 
 // Counts the events delivered anywhere in the application while it is installed.
 class EventCounter : public QObject {
