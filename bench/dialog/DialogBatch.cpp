@@ -131,7 +131,7 @@ class ShownDialog {
         return seconds;
     }
     // One keystroke into the (empty) filter box of the available list; the seconds until the
-    // list shows only the rows that hold the letter. Escape then shows every row again, for the
+    // list shows only the rows that hold the letter. Every row is shown again after it, for the
     // pairs that follow.
     double FilterKeystroke(const char* letter) {
         QLineEdit& box = dialog_->FilterBox(res::kAvailableList);
@@ -144,10 +144,11 @@ class ShownDialog {
         });
         const int shown = Rows(res::kAvailableList);
         Check(shown > 0 && shown < availableAtStart_, "the filter hid some rows, not all");
-        QTest::keyClick(&box, Qt::Key_Escape);
+        // From the menu: Escape would close the find box, which the find pairs leave open, first.
+        dialog_->OnSysCommand(res::kFilterAvailableCommand);
         Settle();
         Check(box.isHidden() && Rows(res::kAvailableList) == availableAtStart_,
-              "Escape showed every row again");
+              "the filter turned off showed every row again");
         return seconds;
     }
     const CRoster& Roster() const { return dialog_->Roster(); }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "fixtures/OpponentText.h"
-#include "session/RosterEditor.h"
 #include "support/MemoryListView.h"
 #include "support/RosterEntries.h"
 #include "support/TempFolder.h"
