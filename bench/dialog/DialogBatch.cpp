@@ -133,9 +133,12 @@ class ShownDialog {
     // One keystroke into the (empty) filter box of the available list; the seconds until the
     // list shows only the rows that hold the letter. Every row is shown again after it, for the
     // pairs that follow.
-    double FilterKeystroke(const char* letter) {
+    double FilterKeystroke(const char* letter, std::vector<double>& openings) {
         QLineEdit& box = dialog_->FilterBox(res::kAvailableList);
-        Key(res::kAvailableList, Qt::Key_L);
+        openings.push_back(SecondsOf([&] {
+            Key(res::kAvailableList, Qt::Key_L);
+            Settle();
+        }));
         Check(!box.isHidden() && box.text().isEmpty(), "the filter box is open and empty");
         Settle();
         const double seconds = SecondsOf([&] {
@@ -265,6 +268,7 @@ struct Batches {
     std::size_t oursFinds = 0;
     std::size_t baselineFinds = 0;
     std::vector<double> filterKeystrokes;
+    std::vector<double> filterOpenings;  // Ctrl+L, which folds the list's texts once
     std::size_t oursFilters = 0;
     std::size_t baselineFilters = 0;
 };
@@ -366,7 +370,7 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
         "filter-keystroke" + tag,
         [b] {
             const char* letter = kFilterKeys[b->oursFilters++ % std::size(kFilterKeys)];
-            b->filterKeystrokes.push_back(b->dialog->FilterKeystroke(letter));
+            b->filterKeystrokes.push_back(b->dialog->FilterKeystroke(letter, b->filterOpenings));
             return b->filterKeystrokes.back();
         },
         [b] {
@@ -440,6 +444,10 @@ std::vector<std::string> FindKeystrokeLines(const BenchOptions& options, bool& m
                                   options.smoke ? "(smoke)"
                                   : isMet       ? "yes"
                                                 : "**no**"));
+        lines.push_back(TableLine("dialog: Ctrl+L opening the filter box on " + batches->name +
+                                      ", which keeps a folded copy of each row's text",
+                                  Milliseconds(Median(batches->filterOpenings)), "", 0,
+                                  "(information)", ""));
     }
     return lines;
 }

@@ -496,6 +496,8 @@ bool InstallerDialog::FilterShown(int listId) const {
 
 void InstallerDialog::OpenFilter(int listId) {
     (listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown) = true;
+    // Folded once here, so that each letter typed looks through one copy.
+    FilterOf(listId).Prepare();
     m_host.ShowFilterBox(listId, true);
 }
 
@@ -505,7 +507,7 @@ bool InstallerDialog::ClearFilter(int listId) {
         return false;
     }
     shown = false;
-    FilterOf(listId).SetText({});
+    FilterOf(listId).Release();
     m_host.ShowFilterBox(listId, false);
     return true;
 }

@@ -22,11 +22,34 @@ std::string_view ValueOfSummaryLine(std::string_view line) {
 
 }  // namespace
 
-bool FilterMatches(const COpponent& entry, std::string_view folded) {
-    if (ContainsFolded(entry.m_strCar, folded)) {
+bool FilterMatches(const COpponent& entry, const FoldedSearch& search) {
+    // No value holds a line's end: a text with one matches nothing.
+    if (search.Folded().find_first_of("\r\n") != std::string::npos) {
+        return false;
+    }
+    if (search.AnyIn(entry.m_strCar, [](std::size_t) { return true; })) {
         return true;
     }
     const std::string_view summary = entry.m_strSummary;
+    return search.AnyIn(summary, [summary](std::size_t at) {
+        std::size_t start = at;
+        while (start > 0 && summary[start - 1] != '\n') {
+            --start;
+        }
+        const std::string_view line = summary.substr(start);
+        return at - start >= line.size() - ValueOfSummaryLine(line).size();
+    });
+}
+
+bool FilterMatches(const COpponent& entry, std::string_view folded) {
+    return FilterMatches(entry, FoldedSearch(std::string(folded)));
+}
+
+std::string FilterText(const COpponent& entry) {
+    const std::string_view summary = entry.m_strSummary;
+    std::string text;
+    text.reserve(entry.m_strCar.size() + summary.size() + 1);
+    text += FoldCarName(entry.m_strCar);
     for (std::size_t at = 0; at < summary.size();) {
         std::size_t end = summary.find('\n', at);
         if (end == std::string_view::npos) {
@@ -36,16 +59,71 @@ bool FilterMatches(const COpponent& entry, std::string_view folded) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (ContainsFolded(ValueOfSummaryLine(line), folded)) {
-            return true;
+        text += '\n';
+        for (const char c : ValueOfSummaryLine(line)) {
+            text += FoldCarNameByte(c);
         }
         at = end + 1;
     }
-    return false;
+    return text;
+}
+
+void ListFilter::Prepare() {
+    if (prepared_ || list_ == nullptr) {
+        return;
+    }
+    texts_.reserve(list_->size());
+    for (const auto& entry : *list_) {
+        texts_.push_back(FilterText(*entry));
+    }
+    prepared_ = true;
+}
+
+void ListFilter::Release() {
+    SetText({});
+    std::vector<std::string>().swap(texts_);
+    prepared_ = false;
+}
+
+bool ListFilter::RowMatches(std::size_t row) const {
+    if (!prepared_) {
+        return FilterMatches(*(*list_)[row], search_);
+    }
+    return !newlineInText_ && texts_[row].find(folded_) != std::string::npos;
+}
+
+void ListFilter::KeepTexts(const std::vector<int>& rows, bool inserted) {
+    if (!prepared_) {
+        return;
+    }
+    std::vector<std::string> kept;
+    kept.reserve(inserted ? texts_.size() + rows.size() : texts_.size());
+    std::size_t next = 0;
+    std::size_t old = 0;
+    if (inserted) {
+        // Each row where it ends up, as the roster put them in.
+        while (next < rows.size() || old < texts_.size()) {
+            if (next < rows.size() &&
+                (old == texts_.size() || static_cast<std::size_t>(rows[next]) == kept.size())) {
+                kept.push_back(FilterText(*(*list_)[static_cast<std::size_t>(rows[next++])]));
+            } else {
+                kept.push_back(std::move(texts_[old++]));
+            }
+        }
+    } else {
+        for (; old < texts_.size(); ++old) {
+            if (next < rows.size() && static_cast<std::size_t>(rows[next]) == old) {
+                ++next;
+            } else {
+                kept.push_back(std::move(texts_[old]));
+            }
+        }
+    }
+    texts_ = std::move(kept);
 }
 
 bool ListFilter::Shows(const COpponent& entry) const {
-    return !IsSet() || broughtIn_.count(&entry) != 0 || FilterMatches(entry, folded_);
+    return !IsSet() || broughtIn_.count(&entry) != 0 || FilterMatches(entry, search_);
 }
 
 std::function<bool(const COpponent&)> ListFilter::ShownRows() const {
@@ -73,6 +151,8 @@ void ListFilter::SetText(std::string_view gameText) {
     const bool narrows = IsSet() && folded.find(folded_) != std::string::npos;
     std::vector<std::size_t> before = Rows();
     folded_ = std::move(folded);
+    search_ = FoldedSearch(folded_);
+    newlineInText_ = folded_.find_first_of("\r\n") != std::string::npos;
     broughtIn_.clear();
     shown_ = std::move(before);
     if (!IsSet()) {
@@ -82,15 +162,16 @@ void ListFilter::SetText(std::string_view gameText) {
     }
     std::vector<std::size_t> rows;
     const OpponentList& list = *list_;
+    Prepare();
     if (narrows) {
         for (const std::size_t row : shown_) {
-            if (FilterMatches(*list[row], folded_)) {
+            if (RowMatches(row)) {
                 rows.push_back(row);
             }
         }
     } else {
         for (std::size_t row = 0; row < list.size(); ++row) {
-            if (FilterMatches(*list[row], folded_)) {
+            if (RowMatches(row)) {
                 rows.push_back(row);
             }
         }
@@ -157,7 +238,7 @@ void ListFilter::DeleteRow(int index) {
 }
 
 void ListFilter::DeleteRows(int first, int count) {
-    if (!IsSet()) {
+    if (!IsSet() && !prepared_) {
         view_.DeleteRows(first, count);
         return;
     }
@@ -167,6 +248,11 @@ void ListFilter::DeleteRows(int first, int count) {
 }
 
 void ListFilter::AppendRows(const std::vector<std::string>& texts) {
+    if (prepared_) {
+        for (std::size_t row = Size() - texts.size(); row < Size(); ++row) {
+            texts_.push_back(FilterText(*(*list_)[row]));
+        }
+    }
     if (!IsSet()) {
         view_.AppendRows(texts);
         return;
@@ -174,7 +260,7 @@ void ListFilter::AppendRows(const std::vector<std::string>& texts) {
     const std::size_t first = Size() - texts.size();
     for (std::size_t row = first; row < Size(); ++row) {
         const COpponent& entry = *(*list_)[row];
-        if (!FilterMatches(entry, folded_)) {
+        if (!FilterMatches(entry, search_)) {
             broughtIn_.insert(&entry);
         }
         shown_.push_back(row);
@@ -183,6 +269,7 @@ void ListFilter::AppendRows(const std::vector<std::string>& texts) {
 }
 
 void ListFilter::InsertRowsAt(const std::vector<int>& rows, const std::vector<std::string>& texts) {
+    KeepTexts(rows, true);
     if (!IsSet()) {
         view_.InsertRowsAt(rows, texts);
         return;
@@ -207,7 +294,7 @@ void ListFilter::InsertRowsAt(const std::vector<int>& rows, const std::vector<st
     shown_ = std::move(merged);
     for (const int row : rows) {
         const COpponent& entry = *(*list_)[static_cast<std::size_t>(row)];
-        if (!FilterMatches(entry, folded_)) {
+        if (!FilterMatches(entry, search_)) {
             broughtIn_.insert(&entry);
         }
     }
@@ -215,6 +302,7 @@ void ListFilter::InsertRowsAt(const std::vector<int>& rows, const std::vector<st
 }
 
 void ListFilter::DeleteRowsAt(const std::vector<int>& rows) {
+    KeepTexts(rows, false);
     if (!IsSet()) {
         view_.DeleteRowsAt(rows);
         return;
@@ -240,6 +328,12 @@ void ListFilter::DeleteRowsAt(const std::vector<int>& rows) {
 }
 
 void ListFilter::ReplaceRows(int first, const std::vector<std::string>& texts) {
+    if (prepared_) {
+        for (std::size_t row = static_cast<std::size_t>(first);
+             row < static_cast<std::size_t>(first) + texts.size(); ++row) {
+            texts_[row] = FilterText(*(*list_)[row]);
+        }
+    }
     if (!IsSet()) {
         view_.ReplaceRows(first, texts);
         return;

@@ -9,12 +9,17 @@
 
 #include "roster/COpponent.h"
 #include "roster/ListView.h"
+#include "ui/CarNameSearch.h"
 
 namespace gh {
 
 // Whether `entry`'s car name, or a value of its summary (its driver among them, each without the
 // label the summary gives it), holds `folded` (FoldCarName), as find compares names.
 bool FilterMatches(const COpponent& entry, std::string_view folded);
+bool FilterMatches(const COpponent& entry, const FoldedSearch& search);
+// What FilterMatches() looks through, folded: the car name, then each summary value after a line
+// break. A folded text without a line break is in it exactly when FilterMatches() finds it.
+std::string FilterText(const COpponent& entry);
 
 // One list narrowed to the rows that hold a text, between the roster and the list view that shows
 // it. The roster and the edits see every row of the list; the view behind sees only the rows
@@ -34,6 +39,12 @@ class ListFilter : public IListView {
     // Shows only the rows that hold `gameText` (windows-1252); all of them for "". A text that
     // holds the one before needs only the rows shown to be looked at again.
     void SetText(std::string_view gameText);
+    // Keeps each row's FilterText() from now on, kept up to date as rows come and go, so that
+    // each text typed is looked for in one folded copy instead of in each entry's own text.
+    // SetText() prepares so too.
+    void Prepare();
+    // Shows every row and lets the copy go.
+    void Release();
     // Whether some row may be hidden.
     bool IsSet() const { return !folded_.empty(); }
     // Whether `entry`, a row of the list, is shown.
@@ -67,12 +78,20 @@ class ListFilter : public IListView {
     // The shown place of list row `row`; -1 when it is hidden.
     int ShownPlaceOf(std::size_t row) const;
     int ListRowOf(int place) const;
+    bool RowMatches(std::size_t row) const;
+    // The rows' texts after `rows` came in (each where it ends up) or went (as they were).
+    void KeepTexts(const std::vector<int>& rows, bool inserted);
     // Shows `rows` (ascending) in place of shown_, telling the view which rows go and come.
     void ShowOnly(std::vector<std::size_t> rows);
 
     IListView& view_;
     const OpponentList* list_ = nullptr;
     std::string folded_;
+    FoldedSearch search_;
+    bool newlineInText_ = false;
+    // While prepared: FilterText() of each row.
+    std::vector<std::string> texts_;
+    bool prepared_ = false;
     // While a text is set: the list rows shown, ascending; place i of the view is row shown_[i].
     std::vector<std::size_t> shown_;
     // Rows an edit brought in that do not hold the text, shown until it changes.

@@ -42,8 +42,15 @@ TEST(ListFilter, MatchesTheCarNameTheDriverOrASummaryValueBlindToLetterCaseAsFin
         {"bends\r\nDescription", false},
         {"Lotus", false},
     };
+    // The folded copy a prepared filter looks through finds the same.
+    const std::string copy = FilterText(entry);
     for (const auto& c : cases) {
-        EXPECT_EQ(FilterMatches(entry, FoldCarName(c.text)), c.matches) << c.text;
+        const std::string folded = FoldCarName(c.text);
+        EXPECT_EQ(FilterMatches(entry, folded), c.matches) << c.text;
+        EXPECT_EQ(folded.find_first_of("\r\n") == std::string::npos &&
+                      copy.find(folded) != std::string::npos,
+                  c.matches)
+            << c.text;
     }
 }
 

@@ -146,7 +146,6 @@ BOOL CInstallerDlg::OnInitDialog() {
                        *m_pAvailableCan, *m_pInstalledCan});
     m_dialog->OpenZipsWith(OpenZipWithLibarchive());
     m_pFindBox = std::make_unique<FindBox>(m_hWnd);
-    m_pFilterBoxes = std::make_unique<FilterBoxes>(m_hWnd);
     m_pKeyFilter = std::make_unique<DialogMessageFilter>(
         [this](const MSG& message) { return OnInputMessage(message); });
     AddWindowMenuItems(GetSystemMenu(m_hWnd, FALSE), m_dialog->MenuEntries());
@@ -156,6 +155,8 @@ BOOL CInstallerDlg::OnInitDialog() {
     }
 
     ApplyTabOrder();
+    // After the tab order, which each box joins just before its list.
+    m_pFilterBoxes = std::make_unique<FilterBoxes>(m_hWnd);
     // The focus starts on "Ok", not on the first tab stop.
     SetFocus(item(res::kSaveButton));
     return FALSE;  // the focus is set
