@@ -195,7 +195,7 @@ bool CInstallerDlg::eventFilter(QObject* watched, QEvent* event) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     auto* control = qobject_cast<QWidget*>(watched);
     int id = control == m_pFindBox ? res::kFindBox : dialogkit::ControlId(*control);
-    if (const int filtered = m_pFilterBoxes->ListOf(control)) {
+    if (const int filtered = m_pFilterBoxes ? m_pFilterBoxes->ListOf(control) : 0) {
         id = FilterBoxPlace(filtered).id;
     }
     if (m_dialog->OnKey(id, ToKeyPress(key))) {
