@@ -284,5 +284,18 @@ TEST(ListFilter, ARowAnEditBringsInIsShownUntilTheTextChangesThoughItDoesNotMatc
     game.ExpectViewsShowTheRowsShown();
 }
 
+TEST(ListFilter, ADroppedPackageIsLookedForByItsOwnText) {
+    FilteredGame game({"Falcon"}, {"Alpha", "Vector", "Venom"});
+    game.available.SetText("v");
+    game.temp.Write("downloads/Zeta.c2c", fixtures::EntryText(PlainEntry("Zeta")));
+    game.editor.AddCars({game.temp.Path() / "downloads" / "Zeta.c2c"}, {});
+    EXPECT_EQ(game.availableView.Rows(), (Strings{"Vector", "Venom", "Zeta"}));
+    game.available.SetText("ve");
+    EXPECT_EQ(game.availableView.Rows(), (Strings{"Vector", "Venom"}));
+    game.available.SetText("zeta");
+    EXPECT_EQ(game.availableView.Rows(), (Strings{"Zeta"}));
+    game.ExpectViewsShowTheRowsShown();
+}
+
 }  // namespace
 }  // namespace gh
