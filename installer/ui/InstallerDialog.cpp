@@ -357,6 +357,8 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
             if (focus == KeyFocus::FilterBox) {
                 OpenFilter(focusedId == res::kInstalledFilterBox ? res::kInstalledList
                                                                  : res::kAvailableList);
+            } else if (focus == KeyFocus::FindBox) {
+                OpenFilter(ListIdOf(m_finder.OpenOn()));
             } else {
                 OpenFilter(focus == KeyFocus::InstalledList ? res::kInstalledList
                                                             : res::kAvailableList);
