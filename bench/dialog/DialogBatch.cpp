@@ -30,6 +30,10 @@ using qt::CInstallerDlg;
 // names, so each selects thousands of scattered rows.
 const char* const kFindKeys[] = {"a", "e", "o", "r"};
 
+// Letters typed into the filter box: each is in some of the cars' texts and not in others, so
+// each hides thousands of scattered rows and looks through the whole text of each it hides.
+const char* const kFilterKeys[] = {"q", "j", "b", "u"};
+
 // Counts the events delivered anywhere in the application while it is installed.
 class EventCounter : public QObject {
   public:
@@ -126,6 +130,30 @@ class ShownDialog {
               "the find box selected its matches");
         return seconds;
     }
+    // One keystroke into the (empty) filter box of the available list; the seconds until the
+    // list shows only the rows that hold the letter. Every row is shown again after it, for the
+    // pairs that follow.
+    double FilterKeystroke(const char* letter, std::vector<double>& openings) {
+        QLineEdit& box = dialog_->FilterBox(res::kAvailableList);
+        openings.push_back(SecondsOf([&] {
+            Key(res::kAvailableList, Qt::Key_L);
+            Settle();
+        }));
+        Check(!box.isHidden() && box.text().isEmpty(), "the filter box is open and empty");
+        Settle();
+        const double seconds = SecondsOf([&] {
+            QTest::keyClicks(&box, QString::fromLatin1(letter));
+            Settle();
+        });
+        const int shown = Rows(res::kAvailableList);
+        Check(shown > 0 && shown < availableAtStart_, "the filter hid some rows, not all");
+        // From the menu: Escape would close the find box, which the find pairs leave open, first.
+        dialog_->OnSysCommand(res::kFilterAvailableCommand);
+        Settle();
+        Check(box.isHidden() && Rows(res::kAvailableList) == availableAtStart_,
+              "the filter turned off showed every row again");
+        return seconds;
+    }
     const CRoster& Roster() const { return dialog_->Roster(); }
     int AvailableRows() const { return availableAtStart_; }
     int InstalledRows() const { return installedAtStart_; }
@@ -191,6 +219,27 @@ double PlainScan(const CRoster& roster, const char* letter) {
     return seconds;
 }
 
+// The same scan of each car's name and its summary, the text a filter looks through.
+double PlainTextScan(const CRoster& roster, const char* letter) {
+    std::size_t found = 0;
+    const auto blind = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    };
+    const double seconds = SecondsOf([&] {
+        for (const auto& entry : roster.Available()) {
+            const std::string& name = entry->m_strCar;
+            const std::string_view summary = entry->m_strSummary;
+            found +=
+                std::search(name.begin(), name.end(), letter, letter + 1, blind) != name.end() ||
+                std::search(summary.begin(), summary.end(), letter, letter + 1, blind) !=
+                    summary.end();
+        }
+    });
+    Check(found > 0, "the scan found matches");
+    return seconds;
+}
+
 // A copy of `folder` whose files are links to the same bytes: quick to make, and a folder of its
 // own, so the dialog held open here does not stand in the way of the others opened on `folder`.
 fs::path LinkedCopy(const fs::path& folder) {
@@ -218,6 +267,10 @@ struct Batches {
     // every repetition whichever of them goes first.
     std::size_t oursFinds = 0;
     std::size_t baselineFinds = 0;
+    std::vector<double> filterKeystrokes;
+    std::vector<double> filterOpenings;  // Ctrl+L, which folds the list's texts once
+    std::size_t oursFilters = 0;
+    std::size_t baselineFilters = 0;
 };
 
 std::vector<std::unique_ptr<Batches>>& AllBatches() {
@@ -313,6 +366,17 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
             const char* letter = kFindKeys[b->baselineFinds++ % std::size(kFindKeys)];
             return PlainScan(b->dialog->Roster(), letter);
         });
+    RegisterPair(
+        "filter-keystroke" + tag,
+        [b] {
+            const char* letter = kFilterKeys[b->oursFilters++ % std::size(kFilterKeys)];
+            b->filterKeystrokes.push_back(b->dialog->FilterKeystroke(letter, b->filterOpenings));
+            return b->filterKeystrokes.back();
+        },
+        [b] {
+            const char* letter = kFilterKeys[b->baselineFilters++ % std::size(kFilterKeys)];
+            return PlainTextScan(b->dialog->Roster(), letter);
+        });
 
     const std::string available = Count(static_cast<std::size_t>(b->dialog->AvailableRows()));
     const std::string installed = Count(static_cast<std::size_t>(b->dialog->InstalledRows()));
@@ -342,6 +406,11 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name, const fs:
              ", selecting every match, vs a plain case-blind scan of the same names for the same "
              "letter",
          "find-keystroke" + tag, 3.0},
+        {"dialog: one keystroke in the available list's filter box over " + available +
+             " rows of " + name +
+             ", until only the rows that hold it show, vs a plain case-blind scan of the same "
+             "names and summaries for the same letter",
+         "filter-keystroke" + tag, 3.0},
     };
 }
 
@@ -360,6 +429,25 @@ std::vector<std::string> FindKeystrokeLines(const BenchOptions& options, bool& m
                                   options.smoke ? "(smoke)"
                                   : isMet       ? "yes"
                                                 : "**no**"));
+    }
+    for (const std::unique_ptr<Batches>& batches : AllBatches()) {
+        if (batches->filterKeystrokes.empty()) {
+            continue;
+        }
+        const double median = Median(batches->filterKeystrokes);
+        const bool isMet = median < 0.016;
+        met = met && (options.smoke || isMet);
+        lines.push_back(TableLine("dialog: one keystroke in the filter box on " + batches->name +
+                                      ", until only its rows show, against a frame of a 60 Hz "
+                                      "screen",
+                                  Milliseconds(median), "", 0, "< 16 ms",
+                                  options.smoke ? "(smoke)"
+                                  : isMet       ? "yes"
+                                                : "**no**"));
+        lines.push_back(TableLine("dialog: Ctrl+L opening the filter box on " + batches->name +
+                                      ", which keeps a folded copy of each row's text",
+                                  Milliseconds(Median(batches->filterOpenings)), "", 0,
+                                  "(information)", ""));
     }
     return lines;
 }

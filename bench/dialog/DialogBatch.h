@@ -18,7 +18,7 @@ std::vector<Comparison> RegisterDialogBatches(const std::string& name,
 // Closes the dialogs and the sessions the pairs used, once they have run.
 void ReleaseDialogBatches();
 
-// The find box's keystrokes against the 16 ms of a frame, once the pairs have run.
+// The find and filter boxes' keystrokes against the 16 ms of a frame, once the pairs have run.
 std::vector<std::string> FindKeystrokeLines(const BenchOptions& options, bool& met);
 
 // The peak of the dialog after select all, install, undo and redo, in a process of its own.

@@ -264,12 +264,13 @@ std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
         availablePackages_.begin(), availablePackages_.end(),
         [&name](const std::string& listed) { return LessIgnoringCaseThenBytes(name, listed); });
     const auto row = static_cast<std::size_t>(later - availablePackages_.begin());
-    if (availableRows_) {
-        availableRows_->InsertRow(static_cast<int>(row), entry->m_strCar);
-    }
-    twins_.Add(entry->m_strCar, name);
+    const std::string car = entry->m_strCar;
     available_.insert(available_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
     availablePackages_.insert(later, name);
+    twins_.Add(car, name);
+    if (availableRows_) {
+        availableRows_->InsertRow(static_cast<int>(row), car);
+    }
     return row;
 }
 

@@ -7,7 +7,8 @@
 namespace gh {
 
 // The rows of a view that mirrors one of the roster's lists row for row. The roster keeps them
-// in step with its lists as it edits them; it never asks them anything.
+// in step with its lists as it edits them; it never asks them anything. When rows are told, the
+// list already holds them as they are told.
 class IListRows {
   public:
     virtual ~IListRows() = default;

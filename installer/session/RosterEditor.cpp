@@ -1,5 +1,6 @@
 #include "session/RosterEditor.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -207,6 +208,89 @@ BatchEdit RosterEditor::MoveDown(const std::vector<std::size_t>& installedRows) 
     for (const std::size_t row : rows) {
         batch.show.rows.push_back(row + 1);
     }
+    batch.done = rows.size();
+    history_.Record(std::move(step));
+    return batch;
+}
+
+// Passing hidden rows: each swap of the way is a move of the step, so undo and redo take the
+// step back and make it again as they do any move.
+BatchEdit RosterEditor::MoveUp(const std::vector<std::size_t>& installedRows,
+                               const ShownRows& shown) {
+    if (!shown) {
+        return MoveUp(installedRows);
+    }
+    BatchEdit batch;
+    const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
+    batch.total = rows.size();
+    std::vector<const COpponent*> order;
+    order.reserve(roster_.Installed().size());
+    for (const auto& entry : roster_.Installed()) {
+        order.push_back(entry.get());
+    }
+    EditStep step;
+    std::vector<std::size_t> uppers;
+    for (const std::size_t row : rows) {
+        std::size_t target = row;
+        while (target > 0 && !shown(*order[target - 1])) {
+            --target;
+        }
+        if (target == 0) {
+            if (row == rows.front()) {
+                return batch;
+            }
+            continue;
+        }
+        --target;
+        for (std::size_t upper = row; upper-- > target;) {
+            std::swap(order[upper], order[upper + 1]);
+            uppers.push_back(upper);
+            step.push_back({Kind::MovedUp, upper, nullptr});
+        }
+        batch.show.rows.push_back(target);
+    }
+    roster_.SwapInstalled(uppers);
+    batch.done = rows.size();
+    history_.Record(std::move(step));
+    return batch;
+}
+
+BatchEdit RosterEditor::MoveDown(const std::vector<std::size_t>& installedRows,
+                                 const ShownRows& shown) {
+    if (!shown) {
+        return MoveDown(installedRows);
+    }
+    BatchEdit batch;
+    const std::vector<std::size_t> rows = BatchRows(installedRows, roster_.Installed().size());
+    batch.total = rows.size();
+    const std::size_t count = roster_.Installed().size();
+    std::vector<const COpponent*> order;
+    order.reserve(count);
+    for (const auto& entry : roster_.Installed()) {
+        order.push_back(entry.get());
+    }
+    EditStep step;
+    std::vector<std::size_t> uppers;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        std::size_t target = *row + 1;
+        while (target < count && !shown(*order[target])) {
+            ++target;
+        }
+        if (target == count) {
+            if (row == rows.rbegin()) {
+                return batch;
+            }
+            continue;
+        }
+        for (std::size_t upper = *row; upper < target; ++upper) {
+            std::swap(order[upper], order[upper + 1]);
+            uppers.push_back(upper);
+            step.push_back({Kind::MovedDown, upper + 1, nullptr});
+        }
+        batch.show.rows.push_back(target);
+    }
+    std::reverse(batch.show.rows.begin(), batch.show.rows.end());
+    roster_.SwapInstalled(uppers);
     batch.done = rows.size();
     history_.Record(std::move(step));
     return batch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -67,6 +68,13 @@ class RosterEditor {
                         const BatchProgress& progress = {});
     BatchEdit MoveUp(const std::vector<std::size_t>& installedRows);
     BatchEdit MoveDown(const std::vector<std::size_t>& installedRows);
+    // The same among the rows `shown` holds, as a filtered list shows them (empty: every row):
+    // each row goes just above (below) the nearest shown row above (below) it, past the hidden
+    // rows between, which keep their order; none of them when the first (last) has no shown row
+    // above (below) it.
+    using ShownRows = std::function<bool(const COpponent&)>;
+    BatchEdit MoveUp(const std::vector<std::size_t>& installedRows, const ShownRows& shown);
+    BatchEdit MoveDown(const std::vector<std::size_t>& installedRows, const ShownRows& shown);
 
     // Adds car packages, and zips of them, to the game folder; the cars added join the available
     // list at their places, leaving its selection, the installed list and the edits as they are.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace gh {
 namespace {
@@ -56,6 +57,28 @@ bool StartsWithFolded(std::string_view name, std::string_view folded) {
 bool ContainsFolded(std::string_view name, std::string_view folded) {
     return std::search(name.begin(), name.end(), folded.begin(), folded.end(), SameFolded) !=
            name.end();
+}
+
+FoldedSearch::FoldedSearch(std::string folded) : folded_(std::move(folded)) {
+    if (folded_.empty()) {
+        return;
+    }
+    const auto first = static_cast<unsigned char>(folded_.front());
+    for (unsigned c = 0; c < 256 && firstCount_ < static_cast<int>(sizeof firsts_); ++c) {
+        if (kFold[c] == first) {
+            firsts_[firstCount_++] = static_cast<char>(c);
+        }
+    }
+}
+
+bool FoldedSearch::HoldsRestAt(std::string_view text, std::size_t at) const {
+    for (std::size_t i = 1; i < folded_.size(); ++i) {
+        if (kFold[static_cast<unsigned char>(text[at + i])] !=
+            static_cast<unsigned char>(folded_[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace gh

@@ -63,6 +63,12 @@ class IDialogHost {
     virtual void OpenFindBox(int listId) = 0;
     // Hides it; the focus goes back to list `listId`.
     virtual void CloseFindBox(int listId) = 0;
+    // Shows list `listId`'s filter box (FilterBoxPlace) with the list at FilteredListPlace and the
+    // focus in the box (an open one keeps its text); or hides it, empty, the list back at its
+    // place and the focus on it.
+    virtual void ShowFilterBox(int listId, bool shown) = 0;
+    // Moves the keyboard focus to control `controlId`.
+    virtual void FocusControl(int controlId) = 0;
     // Lays the dialog out as InstallerPicturesTemplate() so that both preview frames show,
     // redrawing their pictures whenever they are repainted; or back to its template.
     virtual void ShowPictures(bool shown) = 0;

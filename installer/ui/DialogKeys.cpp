@@ -15,10 +15,12 @@ enum Where : unsigned {
     kInstalled = 1u << 1,
     kFindBox = 1u << 2,
     kElsewhere = 1u << 3,
+    kFilterBox = 1u << 4,
     kLists = kAvailable | kInstalled,
-    // The find box keeps the keys a text box has of its own (Ctrl+A, Ctrl+Z, Alt+arrows).
+    // The find and filter boxes keep the keys a text box has of its own (Ctrl+A, Ctrl+Z,
+    // Alt+arrows).
     kNotFindBox = kLists | kElsewhere,
-    kAnywhere = kNotFindBox | kFindBox,
+    kAnywhere = kNotFindBox | kFindBox | kFilterBox,
 };
 
 struct Binding {
@@ -41,6 +43,9 @@ constexpr Binding kBindings[] = {
     {Key::F3, true, false, false, kAnywhere, KeyCommand::FindPrevious},
     {Key::Escape, false, false, false, kFindBox, KeyCommand::CloseFind},
     {Key::Enter, false, false, false, kFindBox, KeyCommand::CloseFind},
+    {Key::L, false, true, false, kAnywhere, KeyCommand::OpenFilter},
+    // Escape in a filter box is the dialog's (it clears the filter), wherever the focus is.
+    {Key::Enter, false, false, false, kFilterBox, KeyCommand::LeaveFilter},
     {Key::Z, false, true, false, kNotFindBox, KeyCommand::Undo},
     {Key::Y, false, true, false, kNotFindBox, KeyCommand::Redo},
     {Key::Z, true, true, false, kNotFindBox, KeyCommand::Redo},
@@ -55,6 +60,8 @@ unsigned WhereOf(KeyFocus focus) {
             return kInstalled;
         case KeyFocus::FindBox:
             return kFindBox;
+        case KeyFocus::FilterBox:
+            return kFilterBox;
         case KeyFocus::Elsewhere:
             break;
     }

@@ -6,7 +6,7 @@ namespace gh {
 
 // The keys the dialog acts on itself, as each front end reports them; every other key is left to
 // the control that has the focus.
-enum class Key { Other, Delete, Up, Down, A, F, Z, Y, F1, F3, Escape, Enter, F2 };
+enum class Key { Other, Delete, Up, Down, A, F, L, Z, Y, F1, F3, Escape, Enter, F2 };
 
 struct KeyPress {
     Key key = Key::Other;
@@ -16,7 +16,7 @@ struct KeyPress {
 };
 
 // Where the focus is when the key is pressed.
-enum class KeyFocus { AvailableList, InstalledList, FindBox, Elsewhere };
+enum class KeyFocus { AvailableList, InstalledList, FindBox, FilterBox, Elsewhere };
 
 enum class KeyCommand {
     None,
@@ -28,6 +28,8 @@ enum class KeyCommand {
     FindNext,
     FindPrevious,
     CloseFind,
+    OpenFilter,
+    LeaveFilter,
     Undo,
     Redo,
     About,

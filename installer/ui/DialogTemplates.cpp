@@ -238,4 +238,44 @@ ControlTemplate FindBoxPlace(int listId) {
     return {};
 }
 
+namespace {
+
+// A text box's height, and the gap left between it and the list.
+constexpr int kFilterBoxHeight = 12;
+constexpr int kFilterBoxGap = 2;
+
+ControlTemplate ListPlace(int listId) {
+    for (const ControlTemplate& control : InstallerDialogTemplate().controls) {
+        if (control.id == listId) {
+            return control;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+ControlTemplate FilterBoxPlace(int listId) {
+    const ControlTemplate list = ListPlace(listId);
+    const bool installed = listId == res::kInstalledList;
+    return {installed ? res::kInstalledFilterBox : res::kAvailableFilterBox,
+            ControlKind::Edit,
+            "",
+            list.x,
+            list.y,
+            list.cx,
+            kFilterBoxHeight,
+            kAutoHScroll | kBorder | kTabStop,
+            installed ? "Filter installed cars" : "Filter available cars",
+            "Shows only the cars whose name, driver or description holds the text. Escape shows "
+            "them all again."};
+}
+
+ControlTemplate FilteredListPlace(int listId) {
+    ControlTemplate list = ListPlace(listId);
+    list.y += kFilterBoxHeight + kFilterBoxGap;
+    list.cy -= kFilterBoxHeight + kFilterBoxGap;
+    return list;
+}
+
 }  // namespace gh

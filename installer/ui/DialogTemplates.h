@@ -32,6 +32,11 @@ const std::vector<int>& InstallerTabOrder();
 const dialogkit::DialogTemplate& InstallerPicturesTemplate();
 // Where the find box of list `listId` stands: on the line between the list and its description.
 dialogkit::ControlTemplate FindBoxPlace(int listId);
+// While list `listId`'s filter is on: its filter box (res::kAvailableFilterBox or
+// res::kInstalledFilterBox) over the top of the list's place, and the list below it, as much
+// shorter. The same with and without pictures.
+dialogkit::ControlTemplate FilterBoxPlace(int listId);
+dialogkit::ControlTemplate FilteredListPlace(int listId);
 
 // One item of the dialog's own menu, in the order shown (the window menu, or the context menu).
 struct MenuEntry {

@@ -105,10 +105,18 @@ InstallerDialog::InstallerDialog(std::filesystem::path gameFolder, IDialogHost& 
                                  DialogControls controls, Clock clock)
     : m_host(host),
       m_controls(controls),
-      m_editor(std::move(gameFolder), &controls.availableList, &controls.installedList),
-      m_edits(m_editor, controls.availableList, controls.installedList),
-      m_finder(m_editor.Roster(), controls.availableList, controls.installedList),
-      m_clock(std::move(clock)) {}
+      m_availableFilter(controls.availableList),
+      m_installedFilter(controls.installedList),
+      m_editor(std::move(gameFolder), &m_availableFilter, &m_installedFilter),
+      m_edits(m_editor, m_availableFilter, m_installedFilter),
+      m_finder(m_editor.Roster(), m_availableFilter, m_installedFilter),
+      m_clock(std::move(clock)) {
+    m_availableFilter.Watch(m_editor.Roster().Available());
+    m_installedFilter.Watch(m_editor.Roster().Installed());
+    m_finder.LookOnlyAt([this](Side side, const COpponent& entry) {
+        return (side == Side::Installed ? m_installedFilter : m_availableFilter).Shows(entry);
+    });
+}
 
 InstallerDialog::~InstallerDialog() = default;
 
@@ -171,6 +179,15 @@ bool InstallerDialog::OnSysCommand(int id) {
         case res::kNamedRostersCommand:
             ChooseNamedRoster();
             return true;
+        case res::kFilterAvailableCommand:
+        case res::kFilterInstalledCommand: {
+            const int listId = (id & 0xFFF0) == res::kFilterInstalledCommand ? res::kInstalledList
+                                                                             : res::kAvailableList;
+            if (!ClearFilter(listId)) {
+                OpenFilter(listId);
+            }
+            return true;
+        }
         default:
             return false;
     }
@@ -182,6 +199,8 @@ void InstallerDialog::OnShowWindow(bool show) {
         m_keepError.reset();
         CloseFind();
         m_editor.Clear();
+        ClearFilter(res::kAvailableList);
+        ClearFilter(res::kInstalledList);
         return;
     }
     const ChoicesFile choices(m_editor.Folder());
@@ -209,6 +228,10 @@ std::vector<MenuEntry> InstallerDialog::MenuEntries() const {
     return {
         {res::kUndoCommand, "&Undo", "Ctrl+Z", m_editor.CanUndo(), false, false},
         {res::kRedoCommand, "&Redo", "Ctrl+Y", m_editor.CanRedo(), false, false},
+        {res::kFilterAvailableCommand, "&Filter available cars", "Ctrl+L", true, true,
+         m_availableFilterShown},
+        {res::kFilterInstalledCommand, "F&ilter installed cars", "Ctrl+L", true, true,
+         m_installedFilterShown},
         {res::kShowPicturesCommand, "Show &pictures", "", true, true, m_picturesShown},
         {res::kRemoveDuplicatesCommand, "Remove exact &duplicates\xE2\x80\xA6", "",
          AnyExactDuplicateSelected(), false, false},
@@ -243,7 +266,7 @@ std::vector<std::size_t> SelectedAvailableRows(const IListView& view) {
 bool InstallerDialog::AnyExactDuplicateSelected() const {
     try {
         // Row by row, to stop at the first: each car held twice is compared once, then known.
-        for (const std::size_t row : SelectedAvailableRows(m_controls.availableList)) {
+        for (const std::size_t row : SelectedAvailableRows(m_availableFilter)) {
             if (!m_editor.IdenticalSetsOf({row}).empty()) {
                 return true;
             }
@@ -257,9 +280,8 @@ bool InstallerDialog::AnyExactDuplicateSelected() const {
 
 void InstallerDialog::RemoveExactDuplicates() {
     std::vector<std::vector<std::size_t>> sets;
-    if (!Run("The packages could not be compared.", [&] {
-            sets = m_editor.IdenticalSetsOf(SelectedAvailableRows(m_controls.availableList));
-        })) {
+    if (!Run("The packages could not be compared.",
+             [&] { sets = m_editor.IdenticalSetsOf(SelectedAvailableRows(m_availableFilter)); })) {
         return;
     }
     if (sets.empty()) {
@@ -291,8 +313,8 @@ void InstallerDialog::RemoveExactDuplicates() {
             static_cast<int>(row - static_cast<std::size_t>(before - removed.rows.begin())));
     }
     std::sort(selected.begin(), selected.end());
-    m_controls.availableList.SelectRows(selected, selected.front());
-    m_controls.availableList.ShowSelection();
+    m_availableFilter.SelectRows(selected, selected.front());
+    m_availableFilter.ShowSelection();
     if (removed.error) {
         m_host.ReportFileError(std::to_string(removed.rows.size()) + " of " +
                                    std::to_string(moving.size()) +
@@ -337,12 +359,20 @@ void InstallerDialog::ChooseEarlierRoster() {
     if (!chosen) {
         return;
     }
+    PutRosterInPlace("The earlier roster could not be put in place.",
+                     [&] { return m_editor.PutKeptRoster(kept[*chosen].roster.id); });
+}
+
+void InstallerDialog::PutRosterInPlace(std::string_view headline,
+                                       const std::function<RowsToShow()>& put) {
     CloseFind();
-    Run("The earlier roster could not be put in place.", [&] {
-        const RowsToShow shown = m_editor.PutKeptRoster(kept[*chosen].roster.id);
+    // The whole roster chosen is shown, as a load shows it.
+    ClearFilter(res::kInstalledList);
+    Run(headline, [&] {
+        const RowsToShow shown = put();
         std::vector<int> selected(shown.rows.begin(), shown.rows.end());
-        m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
-        m_controls.installedList.ShowSelection();
+        m_installedFilter.SelectRows(selected, selected.empty() ? -1 : selected.back());
+        m_installedFilter.ShowSelection();
     });
 }
 
@@ -355,13 +385,8 @@ void InstallerDialog::ChooseNamedRoster() {
     if (!form->Chosen()) {
         return;
     }
-    CloseFind();
-    Run("The named roster could not be put in place.", [&] {
-        const RowsToShow shown = m_editor.PutNamedRoster(*form->Chosen());
-        std::vector<int> selected(shown.rows.begin(), shown.rows.end());
-        m_controls.installedList.SelectRows(selected, selected.empty() ? -1 : selected.back());
-        m_controls.installedList.ShowSelection();
-    });
+    PutRosterInPlace("The named roster could not be put in place.",
+                     [&] { return m_editor.PutNamedRoster(*form->Chosen()); });
 }
 
 void InstallerDialog::OnDropFiles(const std::vector<std::filesystem::path>& files) {
@@ -408,10 +433,17 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
         focus = KeyFocus::InstalledList;
     } else if (focusedId == res::kFindBox) {
         focus = KeyFocus::FindBox;
+    } else if (focusedId == res::kAvailableFilterBox || focusedId == res::kInstalledFilterBox) {
+        focus = KeyFocus::FilterBox;
     }
+    const bool plainEscape = key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt;
     // With the find box open, Escape closes it wherever the focus is: the dialog stays.
-    if (key.key == Key::Escape && !key.shift && !key.ctrl && !key.alt && m_finder.IsOpen()) {
+    if (plainEscape && m_finder.IsOpen()) {
         return CloseFind();
+    }
+    // So does a filter: Escape ends the dialog only once no filter is left.
+    if (plainEscape && ClearFiltersOnEscape(focusedId)) {
+        return true;
     }
     const KeyCommand command = CommandForKey(focus, key);
     switch (command) {
@@ -440,6 +472,21 @@ bool InstallerDialog::OnKey(int focusedId, KeyPress key) {
             return true;
         case KeyCommand::CloseFind:
             return CloseFind();
+        case KeyCommand::OpenFilter:
+            if (focus == KeyFocus::FilterBox) {
+                OpenFilter(focusedId == res::kInstalledFilterBox ? res::kInstalledList
+                                                                 : res::kAvailableList);
+            } else if (focus == KeyFocus::FindBox) {
+                OpenFilter(ListIdOf(m_finder.OpenOn()));
+            } else {
+                OpenFilter(focus == KeyFocus::InstalledList ? res::kInstalledList
+                                                            : res::kAvailableList);
+            }
+            return true;
+        case KeyCommand::LeaveFilter:
+            m_host.FocusControl(focusedId == res::kInstalledFilterBox ? res::kInstalledList
+                                                                      : res::kAvailableList);
+            return true;
         case KeyCommand::Undo:
             return OnSysCommand(res::kUndoCommand);
         case KeyCommand::Redo:
@@ -466,16 +513,14 @@ void InstallerDialog::OnFindText(std::string_view utf8) {
 }
 
 void InstallerDialog::SelectAll(int listId) {
-    IListView& view = ViewOf(listId);
-    const std::size_t count = m_editor.Roster().Of(SideOf(listId)).size();
-    if (count == 0) {
+    ListFilter& view = FilterOf(listId);
+    const std::vector<std::size_t> shown = view.Rows();
+    if (shown.empty()) {
         return;
     }
-    std::vector<int> rows(count);
-    for (std::size_t row = 0; row < count; ++row) {
-        rows[row] = static_cast<int>(row);
-    }
-    view.SelectRows(rows, std::max(view.FocusedRow(), 0));
+    const std::vector<int> rows(shown.begin(), shown.end());
+    const int focus = view.FocusedRow();
+    view.SelectRows(rows, focus >= 0 ? focus : rows.front());
     view.ShowSelection();
 }
 
@@ -541,10 +586,10 @@ void InstallerDialog::RunBatch(BatchKind kind) {
                 batch = m_edits.Uninstall(step);
                 break;
             case BatchKind::MoveUp:
-                batch = m_edits.MoveUp();
+                batch = m_edits.MoveUp(m_installedFilter.ShownRows());
                 break;
             case BatchKind::MoveDown:
-                batch = m_edits.MoveDown();
+                batch = m_edits.MoveDown(m_installedFilter.ShownRows());
                 break;
         }
     });
@@ -558,8 +603,58 @@ void InstallerDialog::RunBatch(BatchKind kind) {
     }
 }
 
-IListView& InstallerDialog::ViewOf(int listId) const {
-    return listId == res::kInstalledList ? m_controls.installedList : m_controls.availableList;
+IListView& InstallerDialog::ViewOf(int listId) {
+    return FilterOf(listId);
+}
+
+ListFilter& InstallerDialog::FilterOf(int listId) {
+    return listId == res::kInstalledList ? m_installedFilter : m_availableFilter;
+}
+
+bool InstallerDialog::FilterShown(int listId) const {
+    return listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown;
+}
+
+void InstallerDialog::OpenFilter(int listId) {
+    (listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown) = true;
+    // Folded once here, so that each letter typed looks through one copy.
+    FilterOf(listId).Prepare();
+    m_host.ShowFilterBox(listId, true);
+}
+
+bool InstallerDialog::ClearFilter(int listId) {
+    bool& shown = listId == res::kInstalledList ? m_installedFilterShown : m_availableFilterShown;
+    if (!shown) {
+        return false;
+    }
+    shown = false;
+    FilterOf(listId).Release();
+    m_host.ShowFilterBox(listId, false);
+    return true;
+}
+
+bool InstallerDialog::ClearFiltersOnEscape(int focusedId) {
+    int onList = 0;
+    if (focusedId == res::kAvailableList || focusedId == res::kAvailableFilterBox) {
+        onList = res::kAvailableList;
+    } else if (focusedId == res::kInstalledList || focusedId == res::kInstalledFilterBox) {
+        onList = res::kInstalledList;
+    }
+    if (onList != 0 && ClearFilter(onList)) {
+        return true;
+    }
+    const bool available = ClearFilter(res::kAvailableList);
+    const bool installed = ClearFilter(res::kInstalledList);
+    return available || installed;
+}
+
+void InstallerDialog::OnFilterText(int listId, std::string_view utf8) {
+    if (!FilterShown(listId)) {
+        return;
+    }
+    // A character the game's code page cannot hold is in no row: a line break stands for it, as
+    // no name or summary line holds one.
+    FilterOf(listId).SetText(Utf8ToWindows1252(utf8).value_or(std::string("\n")));
 }
 
 void InstallerDialog::OnShown() {
@@ -623,6 +718,8 @@ void InstallerDialog::OnOk() {
     if (changed) {
         switch (m_host.Ask(ChangedRosterQuestion())) {
             case kReload:
+                ClearFilter(res::kAvailableList);
+                ClearFilter(res::kInstalledList);
                 m_editor.Clear();
                 Load();
                 ReportLoadError();
@@ -652,7 +749,7 @@ void InstallerDialog::OnOk() {
 
 void InstallerDialog::ShowSelection(int listId) {
     const bool installed = listId == res::kInstalledList;
-    const IListView& view = installed ? m_controls.installedList : m_controls.availableList;
+    const IListView& view = installed ? m_installedFilter : m_availableFilter;
     const CRoster::List& list = m_editor.Roster().Of(installed ? Side::Installed : Side::Available);
     const int row = view.SelectedRow();
     if (row < 0 || static_cast<std::size_t>(row) >= list.size()) {

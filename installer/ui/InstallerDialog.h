@@ -14,6 +14,7 @@
 #include "ui/DialogHost.h"
 #include "ui/DialogKeys.h"
 #include "ui/DialogTemplates.h"
+#include "ui/ListFilter.h"
 #include "ui/ListFinder.h"
 #include "ui/SelectionEdits.h"
 
@@ -58,6 +59,10 @@ class InstallerDialog {
     void OpenZipsWith(ArchiveOpener opener) { m_openZip = std::move(opener); }
     // The find box's text (UTF-8, as the box holds it) changed.
     void OnFindText(std::string_view utf8);
+    // The text (UTF-8) of list `listId`'s filter box changed.
+    void OnFilterText(int listId, std::string_view utf8);
+    // Whether list `listId`'s filter box is shown.
+    bool FilterShown(int listId) const;
     // The dialog's own items of the window menu or the context menu, About last.
     std::vector<MenuEntry> MenuEntries() const;
     bool PicturesShown() const { return m_picturesShown; }
@@ -72,11 +77,19 @@ class InstallerDialog {
     enum class BatchKind { Install, Uninstall, MoveUp, MoveDown };
     void RunBatch(BatchKind kind);
     void SelectAll(int listId);
-    IListView& ViewOf(int listId) const;
+    IListView& ViewOf(int listId);
     void OpenFind(int listId);
     // False when no find box is open.
     bool CloseFind();
     void SetPicturesShown(bool shown);
+    ListFilter& FilterOf(int listId);
+    // Shows list `listId`'s filter box, or moves the focus into it when it is shown.
+    void OpenFilter(int listId);
+    // Shows every row of list `listId` again and hides its box; false when it was not shown.
+    bool ClearFilter(int listId);
+    // Escape with filters shown: clears the filter of the list the focus is on (`focusedId`, the
+    // list or its box), or else every filter. False when no filter is shown.
+    bool ClearFiltersOnEscape(int focusedId);
     // Lets the user choose a kept roster and puts it in place of the installed list.
     void ChooseEarlierRoster();
     bool AnyEarlierRoster() const;
@@ -86,6 +99,8 @@ class InstallerDialog {
     bool AnyExactDuplicateSelected() const;
     // Lets the user keep, rename and delete named rosters, and put one in place.
     void ChooseNamedRoster();
+    // Puts the roster `put` gives in place of the installed list, shown whole and selected.
+    void PutRosterInPlace(std::string_view headline, const std::function<RowsToShow()>& put);
     void OnOk();
     // Prepares the game data and loads both lists; an error is kept for OnShown().
     void Load();
@@ -96,6 +111,11 @@ class InstallerDialog {
 
     IDialogHost& m_host;
     DialogControls m_controls;
+    // Between the roster and each list's view: the editor, the edits and find see every row.
+    ListFilter m_availableFilter;
+    ListFilter m_installedFilter;
+    bool m_availableFilterShown = false;
+    bool m_installedFilterShown = false;
     // Marks the folder while the dialog lives, so a second one on it can tell.
     RosterEditor m_editor;
     SelectionEdits m_edits;

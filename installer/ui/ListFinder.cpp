@@ -41,7 +41,7 @@ bool ListFinder::Type(Side side, char c, std::uint64_t milliseconds) {
     const std::size_t start = focus < 0 ? 0 : static_cast<std::size_t>(focus) + (goesOn ? 0 : 1);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::size_t row = (start + i) % list.size();
-        if (StartsWithFolded(list[row]->m_strCar, typed_)) {
+        if (StartsWithFolded(list[row]->m_strCar, typed_) && Shown(side, *list[row])) {
             view.SelectRow(static_cast<int>(row));
             view.ShowSelection();
             return true;
@@ -68,7 +68,7 @@ std::vector<std::size_t> ListFinder::Matches() const {
     }
     const CRoster::List& list = roster_.Of(side_);
     for (std::size_t row = 0; row < list.size(); ++row) {
-        if (ContainsFolded(list[row]->m_strCar, folded_)) {
+        if (ContainsFolded(list[row]->m_strCar, folded_) && Shown(side_, *list[row])) {
             rows.push_back(row);
         }
     }

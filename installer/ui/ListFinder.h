@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@ namespace gh {
 class ListFinder {
   public:
     ListFinder(const CRoster& roster, IListView& availableView, IListView& installedView);
+    // Looks only at the rows `shown` holds for their side (every row without it), as a filtered
+    // list shows them.
+    using ShownRows = std::function<bool(Side, const COpponent&)>;
+    void LookOnlyAt(ShownRows shown) { shown_ = std::move(shown); }
 
     // `c` (windows-1252) typed in the list of `side` at `milliseconds`: letters typed within a
     // second of each other make one prefix. Selects and shows the next row whose car name starts
@@ -37,6 +42,7 @@ class ListFinder {
   private:
     IListView& View(Side side) const;
     std::vector<std::size_t> Matches() const;
+    bool Shown(Side side, const COpponent& entry) const { return !shown_ || shown_(side, entry); }
 
     const CRoster& roster_;
     IListView& availableView_;
@@ -47,6 +53,7 @@ class ListFinder {
     bool open_ = false;
     Side side_ = Side::Available;
     std::string folded_;
+    ShownRows shown_;
 };
 
 }  // namespace gh

@@ -20,6 +20,9 @@ inline constexpr int kShowPicturesCommand = 64;
 inline constexpr int kEarlierRostersCommand = 80;
 inline constexpr int kRemoveDuplicatesCommand = 208;
 inline constexpr int kNamedRostersCommand = 96;
+// Each list's filter, on or off.
+inline constexpr int kFilterAvailableCommand = 0x200;
+inline constexpr int kFilterInstalledCommand = 0x210;
 
 inline constexpr int kOkCommand = 1;      // the About box's "OK", "Put in place" of box 103
 inline constexpr int kCancelCommand = 2;  // "Cancel" of box 103
@@ -40,6 +43,9 @@ inline constexpr int kCancelButton = 1026;
 inline constexpr int kSaveButton = 1027;
 // Not in the template: the find box each front end adds over the list it searches.
 inline constexpr int kFindBox = 1100;
+// Not in the template either: each list's filter box, shown above it while its filter is on.
+inline constexpr int kAvailableFilterBox = 1110;
+inline constexpr int kInstalledFilterBox = 1111;
 // The list of box 103.
 inline constexpr int kEarlierRostersList = 1200;
 inline constexpr int kKeepAsButton = 1201;  // "Keep as…" of box 103

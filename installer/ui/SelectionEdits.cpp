@@ -14,12 +14,12 @@ BatchEdit SelectionEdits::Uninstall(const BatchProgress& progress) {
     return Shown(editor_.Uninstall(Selected(Side::Installed), progress));
 }
 
-BatchEdit SelectionEdits::MoveUp() {
-    return Shown(editor_.MoveUp(Selected(Side::Installed)));
+BatchEdit SelectionEdits::MoveUp(const RosterEditor::ShownRows& shown) {
+    return Shown(editor_.MoveUp(Selected(Side::Installed), shown));
 }
 
-BatchEdit SelectionEdits::MoveDown() {
-    return Shown(editor_.MoveDown(Selected(Side::Installed)));
+BatchEdit SelectionEdits::MoveDown(const RosterEditor::ShownRows& shown) {
+    return Shown(editor_.MoveDown(Selected(Side::Installed), shown));
 }
 
 void SelectionEdits::Undo() {

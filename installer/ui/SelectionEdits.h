@@ -16,8 +16,9 @@ class SelectionEdits {
 
     BatchEdit Install(const BatchProgress& progress = {});
     BatchEdit Uninstall(const BatchProgress& progress = {});
-    BatchEdit MoveUp();
-    BatchEdit MoveDown();
+    // Among the rows `shown` holds, as the installed list's filter shows them (see RosterEditor).
+    BatchEdit MoveUp(const RosterEditor::ShownRows& shown = {});
+    BatchEdit MoveDown(const RosterEditor::ShownRows& shown = {});
     void Undo();
     void Redo();
 

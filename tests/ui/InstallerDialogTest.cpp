@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <filesystem>
@@ -338,6 +339,41 @@ TEST_F(InstallerDialogTest, aSecondDialogOnTheFolderSaysSoAndOpensOnlyWhenTold) 
     }
 }
 
+TEST_F(InstallerDialogTest, escapeClearsTheFiltersBeforeItEndsTheDialog) {
+    dialog.OnShowWindow(true);
+    const KeyPress escape{Key::Escape};
+    // From the menu: each list's own filter, on and off again.
+    ASSERT_TRUE(dialog.OnSysCommand(res::kFilterInstalledCommand));
+    EXPECT_TRUE(host.filterBoxes[res::kInstalledList]);
+    EXPECT_EQ(host.focused, res::kInstalledFilterBox);
+    dialog.OnFilterText(res::kInstalledList, "delta");
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Delta"}));
+    // Its row is the list's second: selecting it shows Delta, not Bravo.
+    Select(installed, res::kInstalledList, 0);
+    EXPECT_EQ(installedText.text, dialog.Roster().Installed()[1]->m_strSummary);
+    // A text box keeps Ctrl+Z; Enter goes to the list.
+    EXPECT_FALSE(dialog.OnKey(res::kInstalledFilterBox, {Key::Z, false, true, false}));
+    EXPECT_TRUE(dialog.OnKey(res::kInstalledFilterBox, {Key::Enter}));
+    EXPECT_EQ(host.focused, res::kInstalledList);
+
+    ASSERT_TRUE(dialog.OnKey(res::kAvailableList, {Key::L, false, true, false}));
+    dialog.OnFilterText(res::kAvailableList, "alpha");
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha"}));
+    // From the available list, its filter; from a button, every one left; then Escape is the
+    // dialog's as always.
+    EXPECT_TRUE(dialog.OnKey(res::kAvailableList, escape));
+    EXPECT_EQ(available.Rows(), (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_TRUE(host.filterBoxes[res::kInstalledList]);
+    EXPECT_TRUE(dialog.OnKey(res::kSaveButton, escape));
+    EXPECT_FALSE(host.filterBoxes[res::kInstalledList]);
+    EXPECT_EQ(installed.Rows(), (std::vector<std::string>{"Bravo", "Delta"}));
+    EXPECT_FALSE(dialog.OnKey(res::kInstalledList, escape));
+    EXPECT_TRUE(host.endings.empty());
+    for (const MenuEntry& entry : dialog.MenuEntries()) {
+        EXPECT_FALSE(entry.command == res::kFilterInstalledCommand && entry.checked);
+    }
+}
+
 TEST_F(InstallerDialogTest, windowMenuCommandSixteenIsTheAboutBox) {
     EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand));
     EXPECT_TRUE(dialog.OnSysCommand(res::kAboutCommand | 0x7));  // low bits are the system's
@@ -401,7 +437,12 @@ TEST_F(InstallerDialogTest, thePicturesChoiceIsKeptInTheGameFolder) {
                                          availableFrame, installedFrame}};
     again.OnShowWindow(true);
     EXPECT_TRUE(again.PicturesShown());
-    EXPECT_TRUE(again.MenuEntries()[2].checked);
+    const std::vector<MenuEntry> entries = again.MenuEntries();
+    const auto pictures = std::find_if(entries.begin(), entries.end(), [](const MenuEntry& e) {
+        return e.command == res::kShowPicturesCommand;
+    });
+    ASSERT_NE(pictures, entries.end());
+    EXPECT_TRUE(pictures->checked);
     EXPECT_EQ(host.oldChoiceReads, oldReads);
     EXPECT_TRUE(again.OnSysCommand(res::kShowPicturesCommand));
     EXPECT_EQ(temp.Read("data/gearhoard.ini"), "ShowPictures=0\r\n");

@@ -74,6 +74,13 @@ class StandInDriver : public cases::IDialogDriver {
                 }
                 dialog_->OnFindText(step.text);
                 return true;
+            case Do::FilterText:
+                if (!host_.filterBoxes[step.control]) {
+                    return false;
+                }
+                focus_ = host_.focused;
+                dialog_->OnFilterText(step.control, step.text);
+                return true;
             case Do::Drop:
                 dialog_->OnDropFiles({folder_ / step.text});
                 return true;
@@ -174,7 +181,12 @@ class StandInDriver : public cases::IDialogDriver {
             focus_ = step.control;
         }
         const int focus = host_.findBoxOn != 0 ? res::kFindBox : focus_;
-        if (dialog_->OnKey(focus, step.key)) {
+        host_.focused = 0;
+        const bool taken = dialog_->OnKey(focus, step.key);
+        if (host_.focused != 0) {
+            focus_ = host_.focused;
+        }
+        if (taken) {
             return true;
         }
         // What a dialog does with the keys its behaviour leaves alone.

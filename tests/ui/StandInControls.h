@@ -146,6 +146,13 @@ struct Host : RecordingBoxes<IDialogHost> {
     void EndDialog(DialogResult result) override { endings.push_back(result); }
     void OpenFindBox(int listId) override { findBoxOn = listId; }
     void CloseFindBox(int) override { findBoxOn = 0; }
+    void ShowFilterBox(int listId, bool shown) override {
+        filterBoxes[listId] = shown;
+        focused = shown ? (listId == res::kInstalledList ? res::kInstalledFilterBox
+                                                         : res::kAvailableFilterBox)
+                        : listId;
+    }
+    void FocusControl(int controlId) override { focused = controlId; }
     void ShowPictures(bool shown) override { pictures.push_back(shown); }
     std::optional<bool> OldChoice(std::string_view name) override {
         ++oldChoiceReads;
@@ -163,6 +170,8 @@ struct Host : RecordingBoxes<IDialogHost> {
     std::vector<DialogResult> endings;
     std::deque<ProgressRecord> progress;     // stays where it is while windows report to it
     int findBoxOn = 0;                       // the list whose find box is open
+    std::map<int, bool> filterBoxes;         // each list's filter box, shown or not
+    int focused = 0;                         // where the dialog last put the focus
     std::vector<bool> pictures;              // each ShowPictures()
     std::map<std::string, bool> oldChoices;  // where the front end kept choices before
     int oldChoiceReads = 0;

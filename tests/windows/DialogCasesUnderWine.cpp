@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/DialogTemplates.h"
 #include "ui/ResourceIds.h"
 #include "ui/cases/DialogCases.h"
 
@@ -274,6 +275,8 @@ WORD VirtualKeyOf(gh::Key key) {
             return 'A';
         case gh::Key::F:
             return 'F';
+        case gh::Key::L:
+            return 'L';
         case gh::Key::Z:
             return 'Z';
         case gh::Key::Y:
@@ -347,6 +350,14 @@ class WineDriver : public gh::cases::IDialogDriver {
                 return Focus(step.control) && Type(step.text);
             case Do::FindText:
                 return FindBoxOpen() && Type(step.text);
+            case Do::FilterText: {
+                const int box = gh::FilterBoxPlace(step.control).id;
+                if (!Focus(box)) {
+                    return false;
+                }
+                Ask(GetDlgItem(dialog_, box), EM_SETSEL, 0, -1);
+                return Type(step.text);
+            }
             case Do::Drop:
                 return Drop(step.control, step.text);
             case Do::ChooseEarlier:

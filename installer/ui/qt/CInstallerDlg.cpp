@@ -110,6 +110,10 @@ void CInstallerDlg::OnInitDialog(const std::filesystem::path& gameFolder) {
 
     ConnectControls();
     ApplyTabOrder();
+    m_pFilterBoxes = std::make_unique<FilterBoxes>(
+        *this, [this](int listId, std::string_view text) { m_dialog->OnFilterText(listId, text); });
+    WatchKeys(m_pFilterBoxes->BoxOf(res::kAvailableList));
+    WatchKeys(m_pFilterBoxes->BoxOf(res::kInstalledList));
 
     // A drop on either list, or anywhere else on the dialog, adds the files.
     setAcceptDrops(true);
@@ -191,7 +195,10 @@ bool CInstallerDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
     auto* control = qobject_cast<QWidget*>(watched);
-    const int id = control == m_pFindBox ? res::kFindBox : dialogkit::ControlId(*control);
+    int id = control == m_pFindBox ? res::kFindBox : dialogkit::ControlId(*control);
+    if (const int filtered = m_pFilterBoxes ? m_pFilterBoxes->ListOf(control) : 0) {
+        id = FilterBoxPlace(filtered).id;
+    }
     if (m_dialog->OnKey(id, ToKeyPress(key))) {
         return true;
     }
@@ -313,9 +320,20 @@ void CInstallerDlg::CloseFindBox(int listId) {
     }
 }
 
+void CInstallerDlg::ShowFilterBox(int listId, bool shown) {
+    m_pFilterBoxes->Show(listId, shown, m_units);
+}
+
+void CInstallerDlg::FocusControl(int controlId) {
+    if (QWidget* control = dialogkit::FindControl(*this, controlId)) {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void CInstallerDlg::ShowPictures(bool shown) {
     dialogkit::ApplyLayout(shown ? InstallerPicturesTemplate() : InstallerDialogTemplate(), *this,
                            m_units);
+    m_pFilterBoxes->LayOut(m_units);
 }
 
 std::optional<bool> CInstallerDlg::OldChoice(std::string_view name) {

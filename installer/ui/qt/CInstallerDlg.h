@@ -10,6 +10,7 @@
 #include "ui/DialogHost.h"
 #include "ui/InstallerDialog.h"
 #include "ui/qt/DescriptionBox.h"
+#include "ui/qt/FilterBoxes.h"
 #include "ui/qt/ListBoxView.h"
 #include "ui/qt/dialogkit/DialogUnits.h"
 
@@ -41,6 +42,8 @@ class CInstallerDlg : public QDialog, private IDialogHost {
 
     // The find box while one is open, else nullptr.
     QLineEdit* FindBox() const { return m_pFindBox; }
+    // List `listId`'s filter box, shown or not.
+    QLineEdit& FilterBox(int listId) const { return m_pFilterBoxes->BoxOf(listId); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +73,8 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     void EndDialog(DialogResult result) override;
     void OpenFindBox(int listId) override;
     void CloseFindBox(int listId) override;
+    void ShowFilterBox(int listId, bool shown) override;
+    void FocusControl(int controlId) override;
     void ShowPictures(bool shown) override;
     std::optional<bool> OldChoice(std::string_view name) override;
 
@@ -82,6 +87,7 @@ class CInstallerDlg : public QDialog, private IDialogHost {
     std::unique_ptr<DescriptionBox> m_pAvailableText;
     std::unique_ptr<DescriptionBox> m_pInstalledText;
     QLineEdit* m_pFindBox = nullptr;
+    std::unique_ptr<FilterBoxes> m_pFilterBoxes;
     std::unique_ptr<InstallerDialog> m_dialog;
 };
 

@@ -2,12 +2,12 @@
 
 namespace gh::qt {
 
-const QtKeyName kQtKeys[13] = {
-    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Up, Key::Up},        {Qt::Key_Down, Key::Down},
-    {Qt::Key_A, Key::A},           {Qt::Key_F, Key::F},          {Qt::Key_Z, Key::Z},
-    {Qt::Key_Y, Key::Y},           {Qt::Key_F1, Key::F1},        {Qt::Key_F3, Key::F3},
-    {Qt::Key_Escape, Key::Escape}, {Qt::Key_Return, Key::Enter}, {Qt::Key_Enter, Key::Enter},
-    {Qt::Key_F2, Key::F2},
+const QtKeyName kQtKeys[14] = {
+    {Qt::Key_Delete, Key::Delete}, {Qt::Key_Up, Key::Up},         {Qt::Key_Down, Key::Down},
+    {Qt::Key_A, Key::A},           {Qt::Key_F, Key::F},           {Qt::Key_L, Key::L},
+    {Qt::Key_Z, Key::Z},           {Qt::Key_Y, Key::Y},           {Qt::Key_F1, Key::F1},
+    {Qt::Key_F3, Key::F3},         {Qt::Key_Escape, Key::Escape}, {Qt::Key_Return, Key::Enter},
+    {Qt::Key_Enter, Key::Enter},   {Qt::Key_F2, Key::F2},
 };
 
 KeyPress ToKeyPress(const QKeyEvent& event) {

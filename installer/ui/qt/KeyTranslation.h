@@ -13,7 +13,7 @@ struct QtKeyName {
     Qt::Key qt;
     Key key;
 };
-extern const QtKeyName kQtKeys[13];
+extern const QtKeyName kQtKeys[14];
 
 // The key of `event` as the dialog's behaviour names it (Key::Other for the rest).
 KeyPress ToKeyPress(const QKeyEvent& event);

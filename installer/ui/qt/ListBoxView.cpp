@@ -161,7 +161,7 @@ void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
         model_->InsertAt(rows, texts);
         return;
     }
-    const std::vector<std::string>& old = model_->Rows();
+    std::vector<std::string>& old = model_->RowsToMoveOut();
     std::vector<std::string> merged;
     merged.reserve(old.size() + rows.size());
     std::vector<int> newRowOf(old.size());
@@ -173,7 +173,7 @@ void ListBoxView::InsertRowsAt(const std::vector<int>& rows,
             merged.push_back(texts[next++]);
         } else {
             newRowOf[kept] = static_cast<int>(merged.size());
-            merged.push_back(old[kept++]);
+            merged.push_back(std::move(old[kept++]));
         }
     }
     Rebuild(std::move(merged), newRowOf);
@@ -185,7 +185,7 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
         model_->DeleteAt(rows);
         return;
     }
-    const std::vector<std::string>& old = model_->Rows();
+    std::vector<std::string>& old = model_->RowsToMoveOut();
     std::vector<std::string> kept;
     kept.reserve(old.size());
     std::vector<int> newRowOf(old.size(), -1);
@@ -196,7 +196,7 @@ void ListBoxView::DeleteRowsAt(const std::vector<int>& rows) {
             continue;
         }
         newRowOf[row] = static_cast<int>(kept.size());
-        kept.push_back(old[row]);
+        kept.push_back(std::move(old[row]));
     }
     Rebuild(std::move(kept), newRowOf);
 }

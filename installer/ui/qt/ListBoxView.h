@@ -31,6 +31,9 @@ class CarRowsModel : public QAbstractListModel {
     // All rows at once, in place of those there were.
     void Reset(std::vector<std::string> rows);
     const std::vector<std::string>& Rows() const { return rows_; }
+    // The rows to move out of, just before Reset() puts others in their place: a change of
+    // thousands of rows then copies none of the names.
+    std::vector<std::string>& RowsToMoveOut() { return rows_; }
 
   private:
     std::vector<std::string> rows_;

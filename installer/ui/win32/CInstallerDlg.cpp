@@ -154,6 +154,8 @@ BOOL CInstallerDlg::OnInitDialog() {
     }
 
     ApplyTabOrder();
+    // After the tab order, which each box joins just before its list.
+    m_pFilterBoxes = std::make_unique<FilterBoxes>(m_hWnd);
     // The focus starts on "Ok", not on the first tab stop.
     SetFocus(item(res::kSaveButton));
     return FALSE;  // the focus is set
@@ -245,6 +247,13 @@ bool CInstallerDlg::OnCommand(int id, int code) {
         }
         return true;
     }
+    if (const int listId = FilterBoxes::ListOf(id)) {
+        if (code == EN_CHANGE && !m_pFilterBoxes->Filling()) {
+            const RedrawPause pause = PauseListDrawing();
+            m_dialog->OnFilterText(listId, m_pFilterBoxes->Text(listId));
+        }
+        return true;
+    }
     const RedrawPause pause = PauseListDrawing();
     // Enter with no default button and Escape or the close box give the system's commands.
     if (id == IDOK || id == IDCANCEL) {
@@ -324,6 +333,15 @@ void CInstallerDlg::CloseFindBox(int listId) {
     m_pFindBox->Close(listId);
 }
 
+void CInstallerDlg::ShowFilterBox(int listId, bool shown) {
+    m_pFilterBoxes->Show(listId, shown);
+}
+
+void CInstallerDlg::FocusControl(int controlId) {
+    SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(m_hWnd, controlId)),
+                 TRUE);
+}
+
 void CInstallerDlg::ShowPictures(bool shown) {
     const dialogkit::DialogTemplate& layout =
         shown ? InstallerPicturesTemplate() : InstallerDialogTemplate();
@@ -335,6 +353,7 @@ void CInstallerDlg::ShowPictures(bool shown) {
         SetWindowPos(m_controls[i], nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    m_pFilterBoxes->LayOut();
     RECT client{0, 0, layout.cx, layout.cy};
     MapDialogUnits(m_hWnd, client);
     // Never cut a frame off below, should a picture come out higher than its place.

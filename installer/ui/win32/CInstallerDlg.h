@@ -12,6 +12,7 @@
 #include "ui/win32/CCarCan.h"
 #include "ui/win32/DescriptionBox.h"
 #include "ui/win32/DialogMessageFilter.h"
+#include "ui/win32/FilterBoxes.h"
 #include "ui/win32/FindBox.h"
 #include "ui/win32/ListBoxView.h"
 #include "ui/win32/RedrawPause.h"
@@ -57,6 +58,8 @@ class CInstallerDlg : private IDialogHost {
     void EndDialog(DialogResult result) override;
     void OpenFindBox(int listId) override;
     void CloseFindBox(int listId) override;
+    void ShowFilterBox(int listId, bool shown) override;
+    void FocusControl(int controlId) override;
     void ShowPictures(bool shown) override;
     std::optional<bool> OldChoice(std::string_view name) override;
 
@@ -74,6 +77,7 @@ class CInstallerDlg : private IDialogHost {
     std::unique_ptr<CCarCan> m_pAvailableCan;
     std::unique_ptr<InstallerDialog> m_dialog;
     std::unique_ptr<FindBox> m_pFindBox;
+    std::unique_ptr<FilterBoxes> m_pFilterBoxes;
     std::unique_ptr<DialogMessageFilter> m_pKeyFilter;
     // An Alt chord the dialog took: the Alt key's release must not open the window menu.
     bool m_bAltChordTaken = false;

@@ -16,6 +16,8 @@ Key KeyOf(WPARAM virtualKey) {
             return Key::A;
         case 'F':
             return Key::F;
+        case 'L':
+            return Key::L;
         case 'Z':
             return Key::Z;
         case 'Y':

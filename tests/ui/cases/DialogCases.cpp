@@ -66,6 +66,9 @@ Step KeepNamed(const char* name) {
 Step ChooseNamed(int row) {
     return {Do::ChooseNamed, res::kNamedRostersList, row};
 }
+Step Filter(int list, const char* text) {
+    return {Do::FilterText, list, -1, {}, text};
+}
 
 Expect After(std::vector<std::string> installed, std::vector<int> availableSelected,
              std::vector<int> installedSelected) {
@@ -302,15 +305,49 @@ const std::vector<DialogCase>& DialogCases() {
          WithFiles(WithAvailable(After(kRoster, {0}, {}), {"Arrow", "Badger", "Bison", "Comet",
                                                            "\xC3\x89lan", "Ember", "\xC3\x9Erym"}),
                    {"arrow-twin.c2c", "data/removed/arrow.c2c"}, {"arrow.c2c"})},
+        // The filter. Every entry's summary holds the same words but its car's name, so the
+        // letters b, k, l, m and accented ones pick cars by name.
+        {"a filter (Ctrl+L) shows the rows whose text holds it, blind to letter case; \">\" "
+         "installs the rows shown and selected",
+         {Ctrl(kAvailable, Key::L), Filter(kAvailable, "B"), Click(kAvailable, 1),
+          ShiftClick(kAvailable, 2), Press(res::kInstallButton)},
+         WithAvailable(After(RosterWith({"Bison", "Ember"}), {1, 2}, {4, 5}),
+                       {"Badger", "Bison", "Ember"})},
+        {"Escape in the filter box clears it: every row shows again, the selection kept, the "
+         "dialog stays",
+         {Ctrl(kAvailable, Key::L), Filter(kAvailable, "\xC3\x89"), Click(kAvailable, 0),
+          KeyIn(res::kAvailableFilterBox, Key::Escape)},
+         WithAvailable(After(kRoster, {4}, {}), {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan",
+                                                 "Ember", "\xC3\x9Erym"})},
+        {"\"<\" under a filter removes the rows shown and selected, exporting the one no package "
+         "holds",
+         {DoubleClick(kAvailable, 1), DoubleClick(kAvailable, 3), DoubleClick(kAvailable, 2),
+          Ctrl(kInstalled, Key::L), Filter(kInstalled, "b"), Click(kInstalled, 0),
+          CtrlClick(kInstalled, 2), Press(res::kUninstallButton), KeyIn(kInstalled, Key::Escape)},
+         WithAvailable(
+             After({"Falcon", "Gecko", "Hornet", "Badger", "Comet"}, {7}, {}),
+             {"Arrow", "Badger", "Bison", "Comet", "\xC3\x89lan", "Ember", "\xC3\x9Erym", "Ibis"})},
+        {"\"Up\" under a filter puts the row just above the shown row above it, past the hidden "
+         "rows",
+         {DoubleClick(kAvailable, 1), DoubleClick(kAvailable, 3), DoubleClick(kAvailable, 2),
+          Ctrl(kInstalled, Key::L), Filter(kInstalled, "b"), Click(kInstalled, 2),
+          Press(res::kUpButton), KeyIn(kInstalled, Key::Escape)},
+         After(RosterWith({"Bison", "Badger", "Comet"}), {2}, {4})},
+        {"Ctrl+Z under a filter takes the move back whole",
+         {DoubleClick(kAvailable, 1), DoubleClick(kAvailable, 3), DoubleClick(kAvailable, 2),
+          Ctrl(kInstalled, Key::L), Filter(kInstalled, "b"), Click(kInstalled, 2),
+          KeyIn(kInstalled, Key::Up, false, false, true), Ctrl(kInstalled, Key::Z),
+          KeyIn(kInstalled, Key::Escape)},
+         After(RosterWith({"Badger", "Comet", "Bison"}), {2}, {6})},
     };
     return cases;
 }
 
 std::string Describe(const Step& step) {
     static const char* const kNames[] = {
-        "Click",   "ShiftClick",      "CtrlClick", "DoubleClick",   "Press",        "Key",
-        "Type",    "FindText",        "Drop",      "ChooseEarlier", "ShowPictures", "Reopen",
-        "PutFile", "RemoveDuplicates", "KeepNamed", "ChooseNamed"};
+        "Click",   "ShiftClick",       "CtrlClick", "DoubleClick",   "Press",        "Key",
+        "Type",    "FindText",         "Drop",      "ChooseEarlier", "ShowPictures", "Reopen",
+        "PutFile", "RemoveDuplicates", "KeepNamed", "ChooseNamed",   "FilterText"};
     std::ostringstream text;
     text << kNames[static_cast<int>(step.what)] << " " << step.control;
     if (step.row >= 0) {

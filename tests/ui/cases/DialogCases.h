@@ -39,8 +39,9 @@ enum class Do {
     // "Remove exact duplicates…" chosen from the dialog's menu, its question answered with its
     // first answer ("Move them").
     RemoveDuplicates,
-    KeepNamed,      // "Named rosters…": "Keep current as…", `text` typed and "Ok", then "Close"
-    ChooseNamed,    // "Named rosters…" chosen, and in its window `row` put in place
+    KeepNamed,    // "Named rosters…": "Keep current as…", `text` typed and "Ok", then "Close"
+    ChooseNamed,  // "Named rosters…" chosen, and in its window `row` put in place
+    FilterText,   // list `control`'s filter box (open) given `text`, as typed into it
 };
 
 struct Step {

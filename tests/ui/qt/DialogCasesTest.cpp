@@ -106,6 +106,16 @@ class QtDriver : public cases::IDialogDriver {
                 }
                 TypeInto(dialog_->FindBox(), QString::fromUtf8(step.text));
                 return true;
+            case Do::FilterText: {
+                QLineEdit& box = dialog_->FilterBox(step.control);
+                if (box.isHidden()) {
+                    return false;
+                }
+                box.setFocus(Qt::OtherFocusReason);
+                box.selectAll();
+                TypeInto(&box, QString::fromUtf8(step.text));
+                return true;
+            }
             case Do::Drop:
                 return DropOn(step.control, folder_ / step.text);
             case Do::ChooseEarlier:

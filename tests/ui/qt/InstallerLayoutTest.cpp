@@ -1,11 +1,14 @@
 // The dialogs as laid out from their templates: ids, texts, places in dialog units, tab order.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/DialogTemplates.h"
+#include "ui/ResourceIds.h"
 #include "ui/qt/CAboutDlg.h"
 #include "ui/qt/CCarCan.h"
 #include "ui/qt/CInstallerDlg.h"
@@ -151,6 +154,43 @@ class InstallerLayoutTest : public QObject {
         // between the lists, the installed list, "Up", "Down" and its description.
         QCOMPARE(order, (QList<int>{1027, 1026, 1001, 1006, 1005, 1009, 1000, 1008, 1002, 1003}));
         QCOMPARE(dialogkit::ControlId(*QApplication::focusWidget()), 1027);
+    }
+
+    // A filter box stands over the top of its list, which grows shorter, with or without the
+    // pictures, and goes with its filter; it is named for screen readers and comes before its
+    // list when tabbing.
+    void aFilterBoxStandsAboveItsListWhileItsFilterIsOn() {
+        TestGameFolder folder;
+        CInstallerDlg dialog(folder.Path());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto pixels = [&](const dialogkit::ControlTemplate& place) {
+            return dialogkit::ToPixels(QRect(place.x, place.y, place.cx, place.cy), dialog.Units());
+        };
+        for (const int listId : {res::kAvailableList, res::kInstalledList}) {
+            QWidget* list = dialogkit::FindControl(dialog, listId);
+            const QRect alone = list->geometry();
+            QLineEdit& box = dialog.FilterBox(listId);
+            QVERIFY(box.isHidden());
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
+            QVERIFY(!box.isHidden());
+            QCOMPARE(QApplication::focusWidget(), &box);
+            QCOMPARE(box.geometry(), pixels(FilterBoxPlace(listId)));
+            QCOMPARE(list->geometry(), pixels(FilteredListPlace(listId)));
+            QCOMPARE(box.accessibleName(),
+                     QString::fromUtf8(FilterBoxPlace(listId).accessibleName));
+            QVERIFY(!box.accessibleDescription().isEmpty());
+            QTest::keyClick(&box, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), list);
+            dialog.OnSysCommand(res::kShowPicturesCommand);
+            QCOMPARE(list->geometry(), pixels(FilteredListPlace(listId)));
+            dialog.OnSysCommand(res::kShowPicturesCommand);
+            QTest::keyClick(list, Qt::Key_Escape);
+            QVERIFY(box.isHidden());
+            QCOMPARE(list->geometry(), alone);
+            QVERIFY(dialog.isVisible());
+        }
     }
 
     void aboutBoxFollowsItsTemplate() {
