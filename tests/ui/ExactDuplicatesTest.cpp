@@ -114,5 +114,27 @@ TEST_F(ExactDuplicatesTest, ExactDuplicatesMoveIntoRemovedOnlyWhenTheUserSaysSo)
     EXPECT_TRUE(host.reports.empty());
 }
 
+TEST_F(ExactDuplicatesTest, UnderAFilterTheRowsShownAndSelectedAreTheOnesComparedAndKept) {
+    temp.Write("Aaron.c2c", Entry("Aaron"));
+    dialog.OnShowWindow(false);
+    dialog.OnShowWindow(true);
+    ASSERT_TRUE(dialog.OnSysCommand(res::kFilterAvailableCommand));
+    dialog.OnFilterText(res::kAvailableList, "alpha");
+    ASSERT_EQ(available.Rows(), (Strings{"Alpha", "Alpha", "Alpha"}));
+    // Shown row 2 is Alpha3.c2c, whose bytes no other package holds; shown row 1 is Alpha2.c2c.
+    Select({2});
+    EXPECT_FALSE(RemoveEntry().enabled);
+    Select({1});
+    ASSERT_TRUE(RemoveEntry().enabled);
+    host.answers.push_back(kMoveThem);
+    dialog.OnSysCommand(res::kRemoveDuplicatesCommand);
+    EXPECT_EQ(temp.Read("data/removed/Alpha2.c2c"), Entry("Alpha"));
+    EXPECT_EQ(available.Rows(), (Strings{"Alpha", "Alpha"}));
+    // Alpha.c2c stays selected: the first row shown.
+    EXPECT_EQ(available.SelectedRows(), std::vector<int>{0});
+    EXPECT_EQ(availableText.text, std::string(dialog.Roster().Available()[1]->m_strSummary) +
+                                      "\r\nAlso in: Alpha3.c2c");
+}
+
 }  // namespace
 }  // namespace gh
