@@ -466,10 +466,12 @@ void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
         const PackageCar* package = byName.at(name);
         return package->bytes ? InputFile::FromBytes(*package->bytes, name) : folder_.Open(name);
     });
-    for (const PackageCar& car : cars_) {
-        twins.Add(car.car, car.name);
-    }
     for (const auto& [car, packages] : byCar) {
+        std::vector<std::string> names;
+        for (const PackageCar* package : packages) {
+            names.push_back(package->name);
+        }
+        SortPackageNames(names);
         for (const PackageCar* package : packages) {
             if (package->file == std::string::npos || packages.size() < 2) {
                 continue;
@@ -487,7 +489,7 @@ void RosterCheck::AddDuplicateFindings(std::vector<FileFindings>& files) const {
                      " times, and players cannot tell which is which"});
             std::string identical;
             try {
-                for (const Twin& twin : twins.TwinsOf(car, package->name)) {
+                for (const Twin& twin : twins.TwinsAmong(car, names, package->name)) {
                     if (twin.sameBytes) {
                         identical += (identical.empty() ? "" : ", ") + Quoted(twin.package);
                     }

@@ -37,7 +37,6 @@ void CRoster::LoadAvailable() {
             InputFile file = folder_.Open(name);
             // A package holds one car; anything after its first entry is not read.
             if (auto entry = ParseOpponent(file, previewLookup_)) {
-                twins_.Add(entry->m_strCar, name);
                 loaded.push_back(std::move(entry));
                 availablePackages_.push_back(name);
             }
@@ -99,7 +98,6 @@ Removal CRoster::Uninstall(std::size_t row) {
         removal.package = ExportPackage(entry);
         Add(std::make_unique<COpponent>(entry.Copy()), available_, availableRows_);
         availablePackages_.push_back(removal.package);
-        twins_.Add(entry.m_strCar, removal.package);
         removal.show = RowToShow{Side::Available, available_.size() - 1};
     }
     removal.removed = Remove(row, installed_, installedRows_);
@@ -156,7 +154,6 @@ Removals CRoster::UninstallRows(const std::vector<std::size_t>& rows,
             available_.push_back(std::make_unique<COpponent>(entry.Copy()));
             availableCars.insert(available_.back()->m_strCar);
             availablePackages_.push_back(removals.packages.back());
-            twins_.Add(entry.m_strCar, removals.packages.back());
             removals.shown.push_back(available_.size() - 1);
         }
         removals.rows.push_back(row);
@@ -267,49 +264,96 @@ std::optional<std::size_t> CRoster::AddAvailable(const std::string& name) {
     const std::string car = entry->m_strCar;
     available_.insert(available_.begin() + static_cast<std::ptrdiff_t>(row), std::move(entry));
     availablePackages_.insert(later, name);
-    twins_.Add(car, name);
     if (availableRows_) {
         availableRows_->InsertRow(static_cast<int>(row), car);
     }
     return row;
 }
 
-std::vector<std::string> CRoster::OthersHoldingCarOf(std::size_t row) const {
-    if (row >= available_.size()) {
+std::unordered_map<std::string_view, std::vector<std::string>> CRoster::PackagesOfCars(
+    const std::function<bool(std::string_view car)>& wanted) const {
+    std::unordered_map<std::string_view, std::vector<std::string>> packages;
+    for (std::size_t row = 0; row < available_.size(); ++row) {
+        const std::string_view car = available_[row]->m_strCar;
+        if (!wanted || wanted(car)) {
+            packages[car].push_back(availablePackages_[row]);
+        }
+    }
+    for (auto& [car, names] : packages) {
+        SortPackageNames(names);
+    }
+    return packages;
+}
+
+std::unordered_map<std::string_view, std::vector<std::string>> CRoster::PackagesOfCarsOf(
+    const std::vector<std::size_t>& rows) const {
+    std::unordered_set<std::string_view> cars;
+    for (const std::size_t row : rows) {
+        if (row < available_.size()) {
+            cars.insert(available_[row]->m_strCar);
+        }
+    }
+    if (cars.empty()) {
         return {};
     }
-    return twins_.OthersHolding(available_[row]->m_strCar, availablePackages_[row]);
+    return PackagesOfCars([&cars](std::string_view car) { return cars.contains(car); });
+}
+
+std::vector<std::vector<std::string>> CRoster::OthersHoldingCarsOf(
+    const std::vector<std::size_t>& rows) const {
+    const auto packages = PackagesOfCarsOf(rows);
+    std::vector<std::vector<std::string>> others(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] >= available_.size()) {
+            continue;
+        }
+        for (const std::string& other : packages.at(available_[rows[i]]->m_strCar)) {
+            if (other != availablePackages_[rows[i]]) {
+                others[i].push_back(other);
+            }
+        }
+    }
+    return others;
 }
 
 std::vector<Twin> CRoster::TwinsOf(std::size_t row) const {
     if (row >= available_.size()) {
         return {};
     }
-    return twins_.TwinsOf(available_[row]->m_strCar, availablePackages_[row]);
+    const std::string_view car = available_[row]->m_strCar;
+    const auto packages = PackagesOfCars([car](std::string_view other) { return other == car; });
+    return twins_.TwinsAmong(car, packages.at(car), availablePackages_[row]);
 }
 
 std::vector<std::vector<std::size_t>> CRoster::IdenticalSetsOf(
     const std::vector<std::size_t>& rows) const {
-    std::vector<std::vector<std::string>> sets;
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string_view> asked;
     for (const std::size_t row : rows) {
-        // Only a car held twice can have a twin in bytes; the others cost nothing.
-        if (row >= available_.size() || seen.contains(availablePackages_[row]) ||
-            !twins_.HeldTwice(available_[row]->m_strCar)) {
-            continue;
+        if (row < available_.size()) {
+            asked.insert(availablePackages_[row]);
         }
-        std::vector<std::string> set =
-            twins_.IdenticalTo(available_[row]->m_strCar, availablePackages_[row]);
-        if (set.size() > 1) {
-            seen.insert(set.begin(), set.end());
-            sets.push_back(std::move(set));
+    }
+    std::vector<std::vector<std::string>> sets;
+    for (const auto& [car, packages] : PackagesOfCarsOf(rows)) {
+        for (std::vector<std::string>& set : twins_.IdenticalAmong(car, packages)) {
+            if (std::any_of(set.begin(), set.end(), [&asked](const std::string& package) {
+                    return asked.contains(package);
+                })) {
+                sets.push_back(std::move(set));
+            }
         }
     }
     return RowSets(sets);
 }
 
 std::vector<std::vector<std::size_t>> CRoster::IdenticalSets() const {
-    return RowSets(twins_.IdenticalSets());
+    std::vector<std::vector<std::string>> sets;
+    for (const auto& [car, packages] : PackagesOfCars({})) {
+        for (std::vector<std::string>& set : twins_.IdenticalAmong(car, packages)) {
+            sets.push_back(std::move(set));
+        }
+    }
+    return RowSets(sets);
 }
 
 std::vector<std::vector<std::size_t>> CRoster::RowSets(
@@ -350,7 +394,6 @@ PackagesRemoved CRoster::RemovePackages(const std::vector<std::size_t>& rows) {
     std::size_t kept = 0;
     for (std::size_t row = 0; row < available_.size(); ++row) {
         if (next < removed.rows.size() && removed.rows[next] == row) {
-            twins_.Remove(available_[row]->m_strCar, availablePackages_[row]);
             viewRows.push_back(static_cast<int>(row));
             ++next;
             continue;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,8 +53,10 @@ class CRoster {
     // its car into the available list where a load would have put it, among the packages listed
     // in file name order. Returns its row; none when the package gives no entry. Throws FileError.
     std::optional<std::size_t> AddAvailable(const std::string& name);
-    // The other packages that hold available car `row`'s name, in file name order; reads nothing.
-    std::vector<std::string> OthersHoldingCarOf(std::size_t row) const;
+    // For each of available `rows`, the other packages that hold its car's name, in file name
+    // order; reads nothing. One look at the list for all of them.
+    std::vector<std::vector<std::string>> OthersHoldingCarsOf(
+        const std::vector<std::size_t>& rows) const;
     // The same, and which of
     // them hold its very bytes. Throws FileError when one cannot be read.
     std::vector<Twin> TwinsOf(std::size_t row) const;
@@ -129,6 +132,12 @@ class CRoster {
     void RemoveAll(List& list, IListRows* rows);
     std::string ExportPackage(const COpponent& entry);
     // The rows of the packages of `sets`, set for set.
+    // The packages of each car (`wanted`, or every car), in file name order, in one look at the
+    // list; of the cars of available `rows`.
+    std::unordered_map<std::string_view, std::vector<std::string>> PackagesOfCars(
+        const std::function<bool(std::string_view car)>& wanted) const;
+    std::unordered_map<std::string_view, std::vector<std::string>> PackagesOfCarsOf(
+        const std::vector<std::size_t>& rows) const;
     std::vector<std::vector<std::size_t>> RowSets(
         const std::vector<std::vector<std::string>>& sets) const;
 
@@ -139,7 +148,7 @@ class CRoster {
     List available_;
     // The package file of each available car, row for row.
     std::vector<std::string> availablePackages_;
-    // Which of them hold the same car, and the same bytes: compared only when asked, and kept.
+    // Which packages of a car held twice hold the same bytes: compared only when asked, and kept.
     mutable PackageTwins twins_;
     List installed_;
     bool availableLoaded_ = false;

@@ -1,6 +1,7 @@
 #include "roster/PackageTwins.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -9,119 +10,62 @@
 
 namespace gh {
 
-void PackageTwins::Add(std::string_view car, std::string package) {
-    Holders& holders = byCar_.try_emplace(std::string(car)).first->second;
-    const auto at = std::upper_bound(
-        holders.packages.begin(), holders.packages.end(), package,
-        [](const std::string& a, const std::string& b) { return LessIgnoringCaseThenBytes(a, b); });
-    holders.packages.insert(at, std::move(package));
-    holders.contents.clear();
+void SortPackageNames(std::vector<std::string>& packages) {
+    std::sort(packages.begin(), packages.end(), [](const std::string& a, const std::string& b) {
+        return LessIgnoringCaseThenBytes(a, b);
+    });
 }
 
-void PackageTwins::Remove(std::string_view car, std::string_view package) {
-    Holders* holders = Find(car);
-    if (holders == nullptr) {
-        return;
-    }
-    const auto at = std::find(holders->packages.begin(), holders->packages.end(), package);
-    if (at != holders->packages.end()) {
-        holders->packages.erase(at);
-        holders->contents.clear();
-    }
-    if (holders->packages.empty()) {
-        byCar_.erase(byCar_.find(std::string(car)));
-    }
-}
-
-bool PackageTwins::HeldTwice(std::string_view car) const {
-    const auto found = byCar_.find(std::string(car));
-    return found != byCar_.end() && found->second.packages.size() > 1;
-}
-
-std::vector<std::string> PackageTwins::OthersHolding(std::string_view car,
-                                                     std::string_view package) const {
-    std::vector<std::string> others;
-    if (const auto found = byCar_.find(std::string(car)); found != byCar_.end()) {
-        for (const std::string& other : found->second.packages) {
-            if (other != package) {
-                others.push_back(other);
-            }
-        }
-    }
-    return others;
-}
-
-std::vector<Twin> PackageTwins::TwinsOf(std::string_view car, std::string_view package) {
+std::vector<Twin> PackageTwins::TwinsAmong(std::string_view car,
+                                           const std::vector<std::string>& packages,
+                                           std::string_view package) {
     std::vector<Twin> twins;
-    Holders* holders = Find(car);
-    if (holders == nullptr || holders->packages.size() < 2) {
+    if (packages.size() < 2) {
         return twins;
     }
-    Compare(*holders);
-    const auto self = std::find(holders->packages.begin(), holders->packages.end(), package);
+    const std::vector<std::size_t>& contents = ContentsOf(car, packages);
+    const auto self = std::find(packages.begin(), packages.end(), package);
     const std::optional<std::size_t> own =
-        self == holders->packages.end()
+        self == packages.end()
             ? std::nullopt
-            : std::optional(
-                  holders->contents[static_cast<std::size_t>(self - holders->packages.begin())]);
-    for (std::size_t i = 0; i < holders->packages.size(); ++i) {
-        if (holders->packages[i] != package) {
-            twins.push_back({holders->packages[i], own && holders->contents[i] == *own});
+            : std::optional(contents[static_cast<std::size_t>(self - packages.begin())]);
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        if (packages[i] != package) {
+            twins.push_back({packages[i], own && contents[i] == *own});
         }
     }
     return twins;
 }
 
-std::vector<std::string> PackageTwins::IdenticalTo(std::string_view car, std::string_view package) {
-    std::vector<std::string> identical;
-    for (const Twin& twin : TwinsOf(car, package)) {
-        if (twin.sameBytes) {
-            identical.push_back(twin.package);
-        }
-    }
-    identical.emplace_back(package);
-    std::sort(identical.begin(), identical.end(), [](const std::string& a, const std::string& b) {
-        return LessIgnoringCaseThenBytes(a, b);
-    });
-    return identical;
-}
-
-std::vector<std::vector<std::string>> PackageTwins::IdenticalSets() {
+std::vector<std::vector<std::string>> PackageTwins::IdenticalAmong(
+    std::string_view car, const std::vector<std::string>& packages) {
     std::vector<std::vector<std::string>> sets;
-    for (auto& [car, holders] : byCar_) {
-        if (holders.packages.size() < 2) {
-            continue;
-        }
-        Compare(holders);
-        std::map<std::size_t, std::vector<std::string>> byContents;
-        for (std::size_t i = 0; i < holders.packages.size(); ++i) {
-            byContents[holders.contents[i]].push_back(holders.packages[i]);
-        }
-        for (auto& [contents, packages] : byContents) {
-            if (packages.size() > 1) {
-                sets.push_back(std::move(packages));
-            }
+    if (packages.size() < 2) {
+        return sets;
+    }
+    const std::vector<std::size_t>& contents = ContentsOf(car, packages);
+    std::map<std::size_t, std::vector<std::string>> byContents;
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        byContents[contents[i]].push_back(packages[i]);
+    }
+    for (auto& [number, same] : byContents) {
+        if (same.size() > 1) {
+            sets.push_back(std::move(same));
         }
     }
-    std::sort(sets.begin(), sets.end(), [](const auto& a, const auto& b) {
-        return LessIgnoringCaseThenBytes(a.front(), b.front());
-    });
     return sets;
 }
 
-PackageTwins::Holders* PackageTwins::Find(std::string_view car) {
-    const auto found = byCar_.find(std::string(car));
-    return found == byCar_.end() ? nullptr : &found->second;
-}
-
-void PackageTwins::Compare(Holders& holders) {
-    if (holders.contents.size() == holders.packages.size()) {
-        return;
+const std::vector<std::size_t>& PackageTwins::ContentsOf(std::string_view car,
+                                                         const std::vector<std::string>& packages) {
+    Compared& compared = compared_[std::string(car)];
+    if (compared.packages == packages) {
+        return compared.contents;
     }
-    const std::size_t count = holders.packages.size();
+    const std::size_t count = packages.size();
     std::vector<std::uint64_t> sizes(count);
     for (std::size_t i = 0; i < count; ++i) {
-        sizes[i] = open_(holders.packages[i]).Size();
+        sizes[i] = open_(packages[i]).Size();
     }
     // Only packages of one size are read, each once, and told apart by their bytes.
     std::vector<std::size_t> contents(count);
@@ -129,7 +73,7 @@ void PackageTwins::Compare(Holders& holders) {
     std::vector<std::optional<std::string>> bytes(count);
     const auto read = [&](std::size_t i) -> const std::string& {
         if (!bytes[i]) {
-            InputFile file = open_(holders.packages[i]);
+            InputFile file = open_(packages[i]);
             bytes[i] = ReadWhole(file);
         }
         return *bytes[i];
@@ -146,7 +90,9 @@ void PackageTwins::Compare(Holders& holders) {
             firsts.push_back(i);
         }
     }
-    holders.contents = std::move(contents);
+    compared.packages = packages;
+    compared.contents = std::move(contents);
+    return compared.contents;
 }
 
 }  // namespace gh

@@ -422,14 +422,20 @@ void RosterEditor::TellCarsHeldTwice(AddReport& report) const {
     for (std::size_t row = 0; row < available.size(); ++row) {
         rows.emplace(roster_.PackageOf(row), row);
     }
+    std::vector<AddedFile*> added;
+    std::vector<std::size_t> addedRows;
     for (AddedFile& file : report.files) {
         const auto row =
             file.outcome == AddedFile::Outcome::Added ? rows.find(file.gamePath) : rows.end();
-        if (row == rows.end()) {
-            continue;
+        if (row != rows.end()) {
+            added.push_back(&file);
+            addedRows.push_back(row->second);
         }
-        file.car = available[row->second]->m_strCar;
-        file.carAlsoIn = roster_.OthersHoldingCarOf(row->second);
+    }
+    std::vector<std::vector<std::string>> others = roster_.OthersHoldingCarsOf(addedRows);
+    for (std::size_t i = 0; i < added.size(); ++i) {
+        added[i]->car = available[addedRows[i]]->m_strCar;
+        added[i]->carAlsoIn = std::move(others[i]);
     }
 }
 

@@ -265,13 +265,8 @@ std::vector<std::size_t> SelectedAvailableRows(const IListView& view) {
 
 bool InstallerDialog::AnyExactDuplicateSelected() const {
     try {
-        // Row by row, to stop at the first: each car held twice is compared once, then known.
-        for (const std::size_t row : SelectedAvailableRows(m_availableFilter)) {
-            if (!m_editor.IdenticalSetsOf({row}).empty()) {
-                return true;
-            }
-        }
-        return false;
+        // Each car held twice is compared once, then known.
+        return !m_editor.IdenticalSetsOf(SelectedAvailableRows(m_availableFilter)).empty();
     } catch (const FileError&) {
         // Chosen, it tells why they cannot be compared.
         return true;
