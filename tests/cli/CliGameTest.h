@@ -49,4 +49,9 @@ class CliGameTest : public ::testing::Test {
     }
 };
 
+// Whether the program's output `text` says `part` somewhere.
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 }  // namespace gh::testing

@@ -15,12 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 using Strings = std::vector<std::string>;
+using testing::Contains;
 using testing::Outcome;
 using testing::RosterOf;
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 // The named roster file of `cars` under `name`, as a save writes it.
 std::string NamedFile(const std::string& name, const Strings& cars) {

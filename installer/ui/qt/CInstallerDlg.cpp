@@ -27,6 +27,7 @@
 #include "ui/qt/CCarCan.h"
 #include "ui/qt/EarlierRostersWindow.h"
 #include "ui/qt/FileErrorReport.h"
+#include "ui/qt/GameText.h"
 #include "ui/qt/KeyTranslation.h"
 #include "ui/qt/NamedRostersWindow.h"
 #include "ui/qt/ProgressWindow.h"
@@ -43,10 +44,6 @@ T& Require(const QWidget& dialog, int id) {
     T* control = dialogkit::Control<T>(dialog, id);
     Q_ASSERT(control != nullptr);
     return *control;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The files a drag carries; empty unless every one is a local file.

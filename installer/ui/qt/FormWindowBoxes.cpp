@@ -3,18 +3,11 @@
 #include <QCoreApplication>
 
 #include "ui/qt/FileErrorReport.h"
+#include "ui/qt/GameText.h"
 #include "ui/qt/NamePromptWindow.h"
 #include "ui/qt/QuestionBox.h"
 
 namespace gh::qt {
-
-namespace {
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 void FormWindowBoxes::ReportFileError(std::string_view headline, const FileError& error) {
     ShowFileError(&window_, FromUtf8(headline), error);

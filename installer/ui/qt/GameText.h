@@ -16,6 +16,11 @@ QString FromGameText(std::string_view bytes);
 // What the user typed, as the game's bytes; nullopt when it holds a character the code page lacks.
 std::optional<std::string> ToGameText(const QString& text);
 
+// The program's own texts (UTF-8), as Qt shows them.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A summary as a description box shows it: its CR LF line ends become line breaks.
 QString SummaryText(std::string_view bytes);
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/qt/GameText.h"
+
 namespace gh::qt {
 
 ProgressWindow::ProgressWindow(QWidget* parent, const QString& title) : window_(parent) {
@@ -14,7 +16,7 @@ ProgressWindow::ProgressWindow(QWidget* parent, const QString& title) : window_(
 
 void ProgressWindow::Step(std::size_t done, std::size_t total, std::string_view what) {
     window_.setMaximum(static_cast<int>(total));
-    window_.setLabelText(QString::fromUtf8(what.data(), static_cast<qsizetype>(what.size())));
+    window_.setLabelText(FromUtf8(what));
     window_.setValue(static_cast<int>(done));
     QCoreApplication::processEvents();
 }

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/qt/GameText.h"
+
 namespace gh::qt {
 
 std::size_t AskQuestion(QWidget* parent, const Question& question) {
@@ -36,12 +38,9 @@ std::size_t AskQuestion(QWidget* parent, const Question& question) {
 
 void TellInBox(QWidget* parent, const QString& title, std::string_view headline,
                std::string_view detail) {
-    const auto text = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    };
-    QMessageBox box(QMessageBox::Information, title, text(headline), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, title, FromUtf8(headline), QMessageBox::Ok, parent);
     if (!detail.empty()) {
-        box.setInformativeText(text(detail));
+        box.setInformativeText(FromUtf8(detail));
     }
     box.exec();
 }
