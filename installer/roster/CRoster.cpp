@@ -320,9 +320,19 @@ std::vector<Twin> CRoster::TwinsOf(std::size_t row) const {
     if (row >= available_.size()) {
         return {};
     }
-    const std::string_view car = available_[row]->m_strCar;
-    const auto packages = PackagesOfCars([car](std::string_view other) { return other == car; });
-    return twins_.TwinsAmong(car, packages.at(car), availablePackages_[row]);
+    // Asked at each change of selection: one plain pass, most cars held once.
+    const std::string& car = available_[row]->m_strCar;
+    std::vector<std::string> packages;
+    for (std::size_t other = 0; other < available_.size(); ++other) {
+        if (available_[other]->m_strCar == car) {
+            packages.push_back(availablePackages_[other]);
+        }
+    }
+    if (packages.size() < 2) {
+        return {};
+    }
+    SortPackageNames(packages);
+    return twins_.TwinsAmong(car, packages, availablePackages_[row]);
 }
 
 std::vector<std::vector<std::size_t>> CRoster::IdenticalSetsOf(
