@@ -1,7 +1,7 @@
 """Gearhoard's dialog as a screen reader meets it, over AT-SPI: every control found by its name and
 role, both lists read row by row, then a car installed the way a screen reader user would (select
-it, press "Install"), the "Named rosters" window opened from the menu by keys and read, and the
-dialog left with "Cancel". Run by screen-reader-test.sh on a fresh demo folder, with
+it, press "Install"), the available list filtered by keys and cleared, the "Named rosters"
+window opened from the menu by keys and read, and the dialog left with "Cancel". Run by screen-reader-test.sh on a fresh demo folder, with
 /usr/bin/python3 (which sees Debian's pyatspi)."""
 
 import sys
@@ -161,8 +161,17 @@ def main():
     print(f"Install added {car!r}: {len(grown)} installed rows")
 
     # The menu key, then the item's mnemonic: what a screen reader user types.
-    XK_MENU, XK_N, XK_ESCAPE = 0xFF67, ord("n"), 0xFF1B
-    press_keys(XK_MENU, XK_N)
+    XK_MENU, XK_ESCAPE = 0xFF67, 0xFF1B
+    press_keys(XK_MENU, ord("f"))
+    wait_for("the available list's filter box",
+             lambda: controls_by_role_and_name(dialog, [("text", "Filter available cars")]))
+    press_keys(*[ord(c) for c in "sable"])
+    wait_for("the available list narrowed to Sable R", lambda: rows(available) == ["Sable R"])
+    press_keys(XK_ESCAPE)
+    wait_for("every available row back", lambda: len(rows(available)) == len(available_rows))
+    print("filtered the available list by keys to the one car that holds the text, and cleared it")
+
+    press_keys(XK_MENU, ord("n"))
     named = wait_for("the Named rosters window", lambda: find_dialog("Named rosters"))
     controls_by_role_and_name(named, NAMED_ROSTERS_CONTROLS)
     print("opened Named rosters by keys and found its controls by role and name")
