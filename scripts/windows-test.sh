@@ -186,8 +186,18 @@ tests/windows/gearhoard-under-wine.sh "$root/build/windows/installer/ui/win32/Ge
     "$root/build/windows/tests/windows/window-driver.exe" "$demo_maker" "$linux_cli" "$work/gearhoard"
 echo "windows-test: the Gearhoard.exe checks took $((SECONDS - gui_start)) s"
 echo "windows-test: the table of dialog cases on Gearhoard.exe"
-"$wine_run" build/windows/tests/windows/dialog-cases.exe \
-    "$(winepath -w build/windows/installer/ui/win32/Gearhoard.exe)" "$(winepath -w "$work/dialog-cases")"
+# Wine now and then loses a program at its start, before it prints a line; the cases always end
+# with their summary line, so a run without one, and only that, is started once more.
+run_dialog_cases() {
+    "$wine_run" build/windows/tests/windows/dialog-cases.exe \
+        "$(winepath -w build/windows/installer/ui/win32/Gearhoard.exe)" \
+        "$(winepath -w "$work/dialog-cases")" | tee "$work/dialog-cases.log"
+}
+if ! run_dialog_cases; then
+    grep -q '^dialog-cases: ' "$work/dialog-cases.log" && exit 1
+    echo "windows-test: dialog-cases.exe ended without a word: started again"
+    run_dialog_cases
+fi
 tests/windows/launcher-under-wine.sh build/windows "$native"
 tests/windows/launcher-in-prefix.sh build/windows "$native"
 tests/windows/dpi-under-wine.sh build/windows "$native"
