@@ -35,10 +35,10 @@ class IProgress {
 class EarlierRostersForm;
 class NamedRostersForm;
 
-// What the dialog's behaviour needs from the window it runs in, beyond its controls.
-class IDialogHost {
+// The boxes a window puts up over itself.
+class IWindowBoxes {
   public:
-    virtual ~IDialogHost() = default;
+    virtual ~IWindowBoxes() = default;
     // Tells the user that `headline` (UTF-8) happened because of `error`; returns when read.
     virtual void ReportFileError(std::string_view headline, const FileError& error) = 0;
     // Asks `question` modally; returns the index of the chosen answer.
@@ -46,6 +46,11 @@ class IDialogHost {
     // Tells the user `headline` (UTF-8, one sentence) with `detail` (UTF-8, lines; may be
     // empty) in a box; returns when read.
     virtual void Tell(std::string_view headline, std::string_view detail) = 0;
+};
+
+// What the dialog's behaviour needs from the window it runs in, beyond its controls.
+class IDialogHost : public IWindowBoxes {
+  public:
     // Runs the kept rosters' window (EarlierRostersTemplate()) modally over `form`: its rows,
     // the first selection, each control's notification passed on until the form closes.
     virtual void RunEarlierRosters(EarlierRostersForm& form) = 0;
